@@ -1,0 +1,2 @@
+// The screens library needs one translation unit until the first screen arrives.
+namespace gw { int screensVersion() { return 1; } }

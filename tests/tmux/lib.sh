@@ -1,0 +1,61 @@
+# Helpers for tests that drive the real program in a tmux pane.
+# Source this file; call tmux_start with a command, then send keys and read the screen.
+set -euo pipefail
+
+TMUX_SOCKET="gwtest-$$-$RANDOM"
+TMUX_SESSION=gw
+export LANG=C.UTF-8 TERM=tmux-256color
+
+t() { tmux -L "$TMUX_SOCKET" "$@"; }
+
+# tmux_start COMMAND...: a detached 80x25 pane running COMMAND; the pane stays when it ends.
+tmux_start() {
+    t -f /dev/null new-session -d -s "$TMUX_SESSION" -x 80 -y 25 "$@"
+    t set-option -g remain-on-exit on
+    trap tmux_stop EXIT
+}
+tmux_stop() { t kill-server 2>/dev/null || true; }
+
+keys() { t send-keys -t "$TMUX_SESSION" "$@"; }
+screen() { t capture-pane -p -t "$TMUX_SESSION"; }
+
+# wait_for TEXT [SECONDS]: until the screen shows TEXT; fails with the screen when it does not.
+wait_for() {
+    local text=$1 limit=${2:-10} i
+    for ((i = 0; i < limit * 10; i++)); do
+        screen | grep -qF -- "$text" && return 0
+        sleep 0.1
+    done
+    echo "FAIL: screen never showed: $text" >&2
+    screen >&2
+    return 1
+}
+
+# wait_gone TEXT [SECONDS]
+wait_gone() {
+    local text=$1 limit=${2:-10} i
+    for ((i = 0; i < limit * 10; i++)); do
+        screen | grep -qF -- "$text" || return 0
+        sleep 0.1
+    done
+    echo "FAIL: screen still shows: $text" >&2
+    screen >&2
+    return 1
+}
+
+# pane_exit_status: the exit status of the pane's command once it has ended (empty before).
+pane_exit_status() { t display-message -p -t "$TMUX_SESSION" '#{pane_dead_status}'; }
+
+# wait_exit [SECONDS]: until the pane's command ends; prints its exit status.
+wait_exit() {
+    local limit=${1:-10} i
+    for ((i = 0; i < limit * 10; i++)); do
+        if [ "$(t display-message -p -t "$TMUX_SESSION" '#{pane_dead}')" = 1 ]; then
+            pane_exit_status
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: program did not end" >&2
+    return 1
+}
