@@ -161,12 +161,18 @@ double gradeAt(const AlignmentDocument& doc, double x)
     return static_cast<double>((2 * p.r * u + p.g1) * 100);
 }
 
+// Stations are typed with four decimals, which binary reals hold only approximately: a PC
+// typed 0.0001 before the previous PT may come out a few billionths further. The slack keeps
+// such a curve from counting as an overlap, and is far below anything a designer enters.
+constexpr Extended overlapSlack = 1e-8L;
+
 int firstOverlap(const AlignmentDocument& doc)
 {
     const int n = doc.piCount();
     if (n <= 1) return 0;
     for (int i = 1; i < n; ++i)
-        if (static_cast<Extended>(pcStation(doc, i)) + overlapTolerance < ptStation(doc, i - 1))
+        if (static_cast<Extended>(pcStation(doc, i)) + overlapTolerance + overlapSlack <
+            ptStation(doc, i - 1))
             return i + 1;
     return 0;
 }
