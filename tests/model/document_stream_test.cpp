@@ -110,7 +110,8 @@ TEST(DocumentStream, FieldsLieAtTheirOffsets)
 TEST(DocumentStream, StoreThenLoadGivesBackTheSameDocument)
 {
     AlignmentDocument doc;
-    for (int k = 0; k < 12; ++k) doc.addPi({double(k % 4) * 100, double(k), 10, std::int16_t(k % 12)});
+    for (int k = 0; k < 12; ++k)
+        doc.addPi({double(k % 4) * 100, double(k), 10, std::int16_t(k % 12)});
     doc.addReportPoint({5, 1, "one"});
     doc.addReportPoint({5, 2, "two"});
     doc.setEndGrades({1, -1});

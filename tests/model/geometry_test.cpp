@@ -40,7 +40,8 @@ TEST(Geometry, SinglePiCurve)
 TEST(Geometry, GradesBetweenPis)
 {
     // The PI added last at 200 goes first there: 0/100, 200/90, 200/104, 300/95.
-    const AlignmentDocument doc = documentOf({{0, 100, 0}, {200, 104, 0}, {200, 90, 0}, {300, 95, 0}});
+    const AlignmentDocument doc =
+        documentOf({{0, 100, 0}, {200, 104, 0}, {200, 90, 0}, {300, 95, 0}});
     EXPECT_DOUBLE_EQ(gradeOut(doc, 0), -5.0);
     EXPECT_DOUBLE_EQ(gradeIn(doc, 1), -5.0);
     // Two PIs at the same station: grade 0 between them, no division by zero.
