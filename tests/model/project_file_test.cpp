@@ -118,6 +118,15 @@ TEST_F(ProjectFile, WriteErrorKeepsTheDocumentModified)
     EXPECT_EQ(storeProjectFile("/dev/full", doc),
               (FileStatus{FileOutcome::writeError, io::diskWrite}));
     EXPECT_TRUE(doc.isModified());
+
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    ByteWriter out(full);
+    doc.store(out);
+    std::fclose(full);
+    EXPECT_FALSE(out.ok());
+    EXPECT_EQ(out.status(), io::diskWrite);
+    EXPECT_TRUE(doc.isModified());
 }
 
 }  // namespace
