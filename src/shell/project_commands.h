@@ -44,8 +44,10 @@ private:
     bool askToSaveChanges(bool forQuit);
     void startNewDocument();
     void writeProject();
-    bool makeBackup();
-    void showSuccess(std::string_view note);
+    // Gives the existing file at path the backup name (extension BAK), replacing an old
+    // backup; false, after saying why, when that fails.
+    bool makeBackup(const std::string& path);
+    void showError(std::string_view text);
 
     AlignmentDocument& document_;
     std::string& fileName_;
