@@ -141,12 +141,9 @@ void ProjectCommands::startNewDocument()
 bool ProjectCommands::makeBackup(const std::string& path)
 {
     const std::string backup = forceExtension(path, backupExtension);
-    // A project whose own extension is BAK has no other name to keep its old content
-    // under; renaming it onto itself and then creating it would lose nothing but gain
-    // nothing either, so it is simply written over.
-    if (backup == path) return true;
     // rename replaces an old backup in one step: when it fails, the project file and the
-    // old backup both stay as they were.
+    // old backup both stay as they were. (Deleting the old backup first would delete a
+    // project whose own extension is BAK before it could be written again.)
     if (std::rename(path.c_str(), backup.c_str()) == 0) return true;
     const int error = errno;
     ui_.errorBeep();
