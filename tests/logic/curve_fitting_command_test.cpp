@@ -66,6 +66,16 @@ TEST(CurveFitting, AnswersNoStopTheCommandWhereTheyAreGiven)
     EXPECT_EQ(doc.reportPointCount(), 0);
 }
 
+TEST(CurveFitting, FittedLengthIsStoredRoundedToFourPlaces)
+{
+    // Straight below the PI the length is 200 x the drop: 123.456789 here.
+    auto doc = crestAt1000();
+    RecordingInteraction ui;
+    fitSelectedCurve(doc, 0, throughPoint(1000.0, 100.0 - 0.61728394500), ui);
+    EXPECT_EQ(doc.piAt(0).curveLength, 123.4568);
+    EXPECT_EQ(ui.boxTexts().front().substr(0, 27), "Suitable length is 123.4568");
+}
+
 TEST(CurveFitting, NoUsableLength)
 {
     struct Case {
