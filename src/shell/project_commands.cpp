@@ -21,6 +21,7 @@ constexpr std::uint16_t hcOpenFile = 37;
 constexpr std::uint16_t hcSaveFileAs = 38;
 
 constexpr std::string_view saveChangesQuestion = "Current file has been modified. Save?";
+constexpr std::string_view cannotWrite = "Could not write data file";
 
 std::string withStatus(std::string_view prefix, std::int16_t status)
 {
@@ -147,7 +148,7 @@ bool ProjectCommands::makeBackup(const std::string& path)
     if (std::rename(path.c_str(), backup.c_str()) == 0) return true;
     const int error = errno;
     ui_.errorBeep();
-    showError(withStatus("Could not write data file", ioStatusFromErrno(error, io::diskWrite)));
+    showError(withStatus(cannotWrite, ioStatusFromErrno(error, io::diskWrite)));
     return false;
 }
 
@@ -158,7 +159,7 @@ void ProjectCommands::writeProject()
     case FileOutcome::ok: showSuccessNote(ui_, "File saved successfully."); return;
     case FileOutcome::cannotCreate:
         ui_.errorBeep();
-        showError(withStatus("Could not write data file", status.ioStatus));
+        showError(withStatus(cannotWrite, status.ioStatus));
         return;
     default:
         ui_.errorBeep();
