@@ -7,6 +7,7 @@
 #include "shell/project_file.h"
 #include "support/io_error.h"
 #include "support/recording_interaction.h"
+#include "button_recorder.h"
 #include "temp_dir.h"
 
 namespace gw {
@@ -307,6 +308,23 @@ TEST_F(ProjectCommandsTest, Quit)
     ui.chooseFileAnswer(std::nullopt);
     EXPECT_TRUE(commands.confirmQuit());  // Save As cancelled: the program still ends
     EXPECT_EQ(ui.log().back(), "file: Save File As");
+}
+
+TEST_F(ProjectCommandsTest, MessageBoxButtons)
+{
+    testing::ButtonRecorder spy(ui);
+    ProjectCommands spied{doc, fileName, defaults, spy};
+    const std::string existing = projectOnDisk("road.PGD", 1);
+    modify();
+    ui.answer(cmd::no);                  // the unsaved-changes question of New
+    ui.chooseFileAnswer(dir.file("x"));  // Open of a missing file
+    ui.chooseFileAnswer(existing);       // Save As over an existing file
+    ui.answer(cmd::no);
+    spied.newFile();
+    spied.openFile();
+    spied.saveFileAs();
+    EXPECT_EQ(spy.buttons, (std::vector<unsigned>{button::yesNoCancel, button::ok,
+                                                  button::yes | button::no}));
 }
 
 TEST_F(ProjectCommandsTest, QuitWithYesSavesANamedProject)
