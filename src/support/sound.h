@@ -43,7 +43,7 @@ public:
     virtual void silence() = 0;
 };
 
-// The timer divisor of a frequency above 18 Hz: timerClockHz / frequency.
+// The timer divisor of a frequency above 18 Hz: timerClockHz / frequency; 0 for a silent one.
 std::uint16_t toneDivisor(unsigned frequency);
 
 // The device that tones go to; setToneDevice(nullptr) restores the default device. The device
