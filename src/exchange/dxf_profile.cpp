@@ -1,5 +1,6 @@
 #include "exchange/dxf_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
