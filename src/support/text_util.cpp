@@ -1,0 +1,127 @@
+#include "support/text_util.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace gw {
+
+namespace {
+
+// Upper-case forms of the accented letters 0x80 to 0xA5 of the PC character set.
+constexpr std::array<unsigned char, 0xA6 - 0x80> countryUpperTable = {
+    0x80, 0x9A, 0x45, 0x41, 0x8E, 0x41, 0x8F, 0x80, 0x45, 0x45, 0x45, 0x49, 0x49,
+    0x49, 0x8E, 0x8F, 0x90, 0x92, 0x92, 0x4F, 0x99, 0x4F, 0x55, 0x55, 0x59, 0x99,
+    0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0x41, 0x49, 0x4F, 0x55, 0xA5, 0xA5,
+};
+
+bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+bool contains(const CharSet& set, char c) { return set.test(static_cast<unsigned char>(c)); }
+
+// Fixed-point digits of a finite value. The largest double has 309 integer digits, and to_chars
+// writes the exact decimal expansion rounded to `places`.
+std::string fixedDigits(double value, int places)
+{
+    std::string digits(std::numeric_limits<double>::max_exponent10 + 5 + places, '\0');
+    auto [end, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                      std::chars_format::fixed, places);
+    (void)error;  // the buffer always holds the whole text
+    digits.resize(static_cast<std::size_t>(end - digits.data()));
+    return digits;
+}
+
+}  // namespace
+
+CharSet charSetOf(std::string_view chars)
+{
+    CharSet set;
+    for (char c : chars) set.set(static_cast<unsigned char>(c));
+    return set;
+}
+
+std::string longToText(std::int32_t value) { return std::to_string(value); }
+
+std::string realToText(double value, int width, int places)
+{
+    places = std::max(places, 0);
+    std::string text;
+    if (std::isnan(value))
+        text = "nan";
+    else if (std::isinf(value))
+        text = value < 0 ? "-inf" : "inf";
+    else {
+        text = fixedDigits(value, places);
+        // A negative value that rounds to zero reads as zero, not "-0.00".
+        if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
+            text.erase(0, 1);
+    }
+    return padLeft(text, width);
+}
+
+std::string charString(char c, int count) { return std::string(std::max(count, 0), c); }
+
+std::string padRightWith(std::string_view text, char fill, int width)
+{
+    std::string result(text);
+    if (width > 0 && result.size() < static_cast<std::size_t>(width)) result.resize(width, fill);
+    return result;
+}
+
+std::string padRight(std::string_view text, int width) { return padRightWith(text, ' ', width); }
+
+std::string padLeftWith(std::string_view text, char fill, int width)
+{
+    if (width <= 0 || text.size() >= static_cast<std::size_t>(width)) return std::string(text);
+    return std::string(width - text.size(), fill).append(text);
+}
+
+std::string padLeft(std::string_view text, int width) { return padLeftWith(text, ' ', width); }
+
+std::string trimLeading(std::string_view text)
+{
+    auto first = std::find_if_not(text.begin(), text.end(), isBlankOrControl);
+    return std::string(first, text.end());
+}
+
+std::string trimBoth(std::string_view text)
+{
+    auto last = std::find_if_not(text.rbegin(), text.rend(), isBlankOrControl).base();
+    return trimLeading(text.substr(0, static_cast<std::size_t>(last - text.begin())));
+}
+
+std::size_t wordPosition(int n, std::string_view text, const CharSet& delimiters)
+{
+    if (n <= 0) return 0;
+    int count = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && contains(delimiters, text[i])) ++i;
+        if (i == text.size()) break;
+        if (++count == n) return i + 1;
+        while (i < text.size() && !contains(delimiters, text[i])) ++i;
+    }
+    return 0;
+}
+
+std::string extractWord(int n, std::string_view text, const CharSet& delimiters)
+{
+    std::size_t position = wordPosition(n, text, delimiters);
+    if (position == 0) return {};
+    std::size_t first = position - 1, end = first;
+    while (end < text.size() && !contains(delimiters, text[end])) ++end;
+    return std::string(text.substr(first, end - first));
+}
+
+char countryUpCase(char c)
+{
+    auto code = static_cast<unsigned char>(c);
+    if (code >= 'a' && code <= 'z') return static_cast<char>(code - 'a' + 'A');
+    if (code >= 0x80 && code <= 0xA5) return static_cast<char>(countryUpperTable[code - 0x80]);
+    return c;
+}
+
+}  // namespace gw
