@@ -41,6 +41,8 @@ public:
     void store(ByteWriter& out);
 
     bool isModified() const { return modified_; }
+    // For a container that wrote content() itself: the document is clean again.
+    void markStored() { modified_ = false; }
 
     const ProjectInfo& projectInfo() const { return content_.projectInfo; }
     void setProjectInfo(ProjectInfo info);

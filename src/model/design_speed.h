@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/records.h"
+
 namespace gw {
 
 struct DesignSpeedRow {
