@@ -53,11 +53,11 @@ AlignmentDocument threeCurveRoad()
 }
 
 std::string reportText(const AlignmentDocument& doc, PrintDestination destination,
-                       RecordingInteraction* ui)
+                       RecordingInteraction* ui, const std::string& fileName)
 {
     RecordingInteraction quiet;
     StringReportSink sink;
-    ReportRun run(sink, destination, "ROAD.PRN", doc, ui ? *ui : quiet, fixedClock);
+    ReportRun run(sink, destination, fileName, doc, ui ? *ui : quiet, fixedClock);
     writeReport(run);
     return sink.text();
 }
