@@ -14,8 +14,6 @@
 namespace gw::test {
 namespace {
 
-using Log = std::vector<std::string>;
-
 const Log statusSteps = {
     "status show cancellable",
     "status: Printing Report - Project Information",

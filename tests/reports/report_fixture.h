@@ -11,6 +11,8 @@
 
 namespace gw::test {
 
+using Log = std::vector<std::string>;
+
 // 5 March 1994, 13:07: the headers read "03\05\94" and "01:07pm".
 ClockReading fixedClock();
 
