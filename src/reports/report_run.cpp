@@ -7,6 +7,7 @@
 #include "model/geometry.h"
 #include "model/required_length.h"
 #include "reports/point_data_list.h"
+#include "reports/profile_index.h"
 #include "support/file_names.h"
 #include "support/text_util.h"
 
@@ -287,15 +288,16 @@ void ReportRun::writePointHeadings(std::string_view title)
     line(rule70);
 }
 
-void ReportRun::writeEntryRow(double station, double adjustment, std::string_view description)
+void ReportRun::writeEntryRow(const ProfileIndex& profile, double station, double adjustment,
+                              std::string_view description)
 {
     startLine()
         .append(7, ' ')
         .append(real(station, 13, 4))
         .append(2, ' ')
-        .append(real(elevationAt(document_, station) + adjustment, 13, 4))
+        .append(real(profile.elevationAt(station) + adjustment, 13, 4))
         .append(2, ' ')
-        .append(real(gradeAt(document_, station), 12, 4))
+        .append(real(profile.gradeAt(station), 12, 4))
         .append(4, ' ')
         .append(real(adjustment, 8, 4))
         .append(3, ' ')
@@ -303,15 +305,15 @@ void ReportRun::writeEntryRow(double station, double adjustment, std::string_vie
     endLine();
 }
 
-void ReportRun::writeRangeRow(double station, double adjustment)
+void ReportRun::writeRangeRow(const ProfileIndex& profile, double station, double adjustment)
 {
     startLine()
         .append(7, ' ')
         .append(real(station, 13, 4))
         .append(2, ' ')
-        .append(real(elevationAt(document_, station) + adjustment, 13, 4))
+        .append(real(profile.elevationAt(station) + adjustment, 13, 4))
         .append(2, ' ')
-        .append(real(gradeAt(document_, station), 12, 4));
+        .append(real(profile.gradeAt(station), 12, 4));
     endLine();
 }
 
@@ -328,6 +330,7 @@ void ReportRun::writePointData()
                          std::isfinite(increment);
 
     const std::vector<ReportPoint> list = buildPointDataList(document_, rangeOn);
+    const ProfileIndex profile(document_);
 
     ++pageNumber_;
     writePointHeadings("POINT DATA");
@@ -352,15 +355,15 @@ void ReportRun::writePointData()
         // below the end marker (a damaged file's huge or undefined station), so that the
         // listing always ends.
         if (entry && (entryStation < listStation || rangeDone)) {
-            writeEntryRow(entryStation, entry->elevationAdjustment, entry->description);
+            writeEntryRow(profile, entryStation, entry->elevationAdjustment, entry->description);
             ++j;
             ++lineNumber;
         } else if (!rangeDone) {
             if (!(std::fabs(listStation - entryStation) < sameStationTolerance)) {
                 if (firstRange)
-                    writeEntryRow(listStation, e, "Start Sta.");
+                    writeEntryRow(profile, listStation, e, "Start Sta.");
                 else
-                    writeRangeRow(listStation, e);
+                    writeRangeRow(profile, listStation, e);
                 ++lineNumber;
             }
             const double previous = listStation;
