@@ -6,6 +6,7 @@
 #include "reports/file_report_sink.h"
 #include "reports/printer_report_sink.h"
 #include "reports/string_report_sink.h"
+#include "support/cp437.h"
 #include "support/file_names.h"
 #include "support/io_error.h"
 
@@ -85,8 +86,8 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
         if (job.destination == destPreview)
             preview->showFromTop();
         else if (job.destination == destFile)
-            ui.messageBox("File written to\r" + job.fileName, MessageKind::information,
-                          button::ok);
+            ui.messageBox("File written to\r" + utf8ToCp437(job.fileName),
+                          MessageKind::information, button::ok);
     } else {
         ui.errorBeep();
         ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);

@@ -8,6 +8,7 @@
 #include "model/required_length.h"
 #include "reports/point_data_list.h"
 #include "reports/profile_index.h"
+#include "support/cp437.h"
 #include "support/file_names.h"
 #include "support/text_util.h"
 
@@ -154,9 +155,10 @@ void ReportRun::writeProjectInformation()
     line(indent10 + "Project No. : " + info.projectNumber);
     line(indent10 + "Task        : " + info.taskDescription);
     line(indent10 + "Designer    : " + info.designer);
+    // File names are the system's (UTF-8); the report is in the PC character set.
     const std::string projectFile =
         projectFileName_.empty() ? forceExtension(fileName_, "PGD") : projectFileName_;
-    line(indent10 + "Filename    : " + projectFile);
+    line(indent10 + "Filename    : " + utf8ToCp437(projectFile));
     endSection();
 }
 

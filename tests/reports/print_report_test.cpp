@@ -105,16 +105,20 @@ TEST(PrintReport, FileDestinationWritesUtf8AndSaysWhere)
     EXPECT_NE(written.find("Filename    : " + (dir / "ROAD.PGD") + "\r\n"), std::string::npos);
 }
 
-TEST(PrintReport, FilenameLineNamesTheProjectFileWhenGiven)
+TEST(PrintReport, FilenameLineNamesTheProjectFileAsTheSystemNamesIt)
 {
     TempDir dir;
-    const std::string project = dir / "road.pgd";
+    std::filesystem::create_directory(dir / "Müller");
+    const std::string project = dir / "Müller/road.pgd";
     PrintJob j = job(destFile, reportFileName(project));
     j.projectFileName = project;
     RecordingInteraction ui;
     printReport(ui, nullptr, j, threeCurveRoad());
-    EXPECT_EQ(j.fileName, dir / "road.PRN");
+    EXPECT_EQ(j.fileName, dir / "Müller/road.PRN");
+    // The system's name, shown in the box in PC characters and written back as UTF-8.
     EXPECT_NE(readFile(j.fileName).find("Filename    : " + project + "\r\n"), std::string::npos);
+    EXPECT_EQ(ui.log().back(), "box information: File written to\r" + utf8ToCp437(j.fileName));
+    EXPECT_NE(ui.log().back().find("M\x81ller"), std::string::npos);
 }
 
 TEST(PrintReport, EscDuringThePointDataEndsCleanlyAndStillReportsTheFile)

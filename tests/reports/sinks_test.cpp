@@ -34,6 +34,22 @@ TEST(Cp437Text, BecomesUtf8WithTheTextControlsKept)
     EXPECT_EQ(cp437ToUnicode(0x0D), U'♪');  // as a glyph on screen, a control in a file
 }
 
+TEST(Cp437Text, HostTextTakesThePcCodesItHas)
+{
+    struct Case {
+        std::string utf8;
+        std::string cp437;
+    };
+    const Case cases[] = {
+        {"/home/ann/road.pgd", "/home/ann/road.pgd"},
+        {"/tmp/José/Straße", "/tmp/Jos\x82/Stra\xE1" "e"},
+        {"€ ☺ 日", "? ? ?"},                // not in the PC set, or only as a control's picture
+        {"bad \xC3 \xFF end", "bad ? ? end"},  // malformed sequences
+        {"\xE2\x82", "?"},                    // cut short
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8ToCp437(c.utf8), c.cp437) << c.utf8;
+}
+
 // Counts the hand-overs a buffered sink makes.
 class CountingSink final : public Utf8ReportSink {
 public:
