@@ -28,7 +28,8 @@ gw::AlignmentDocument longRoad()
     for (int i = 0; i < 1000; ++i)
         doc.addPi({50.0 + 100.0 * i, (i % 2 ? 103.0 : 100.0) + 0.001 * i, 60.0,
                    static_cast<std::int16_t>(i % 12)});
-    for (int i = 0; i < 500; ++i) doc.addReportPoint({37.5 + 200.0 * i, 0.25, "Culvert"});
+    for (int i = 0; i < 500; ++i)
+        doc.addReportPoint({37.5 + 200.0 * i, 0.25, "Culvert"});
     return doc;
 }
 

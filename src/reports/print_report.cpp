@@ -29,8 +29,12 @@ OpenedSink openDestination(const PrintJob& job, PreviewDestination* preview)
     switch (job.destination) {
     case destLpt1:
     case destLpt2:
-    case destLpt3: opened.owned = PrinterReportSink::open(job.destination); break;
-    case destFile: opened.owned = FileReportSink::create(job.fileName); break;
+    case destLpt3:
+        opened.owned = PrinterReportSink::open(job.destination);
+        break;
+    case destFile:
+        opened.owned = FileReportSink::create(job.fileName);
+        break;
     case destPreview:
         if (preview) return {nullptr, preview->replacePreview()};
         [[fallthrough]];
@@ -86,8 +90,8 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
         if (job.destination == destPreview)
             preview->showFromTop();
         else if (job.destination == destFile)
-            ui.messageBox("File written to\r" + utf8ToCp437(job.fileName),
-                          MessageKind::information, button::ok);
+            ui.messageBox("File written to\r" + utf8ToCp437(job.fileName), MessageKind::information,
+                          button::ok);
     } else {
         ui.errorBeep();
         ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);

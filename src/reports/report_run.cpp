@@ -49,9 +49,9 @@ struct OptionLabel {
     std::string_view text;
 };
 constexpr OptionLabel optionLabels[] = {
-    {roPcPiPt, "PC, PI and PT"},      {roMaxMin, "Maximum and Minimum"},
-    {roListedRange, "Listed Range"},  {roIndividualPoints, "Individual Points"},
-    {roCurveData, "Curve Data"},      {roForceEvenStation, "Force Even Sta."},
+    {roPcPiPt, "PC, PI and PT"},     {roMaxMin, "Maximum and Minimum"},
+    {roListedRange, "Listed Range"}, {roIndividualPoints, "Individual Points"},
+    {roCurveData, "Curve Data"},     {roForceEvenStation, "Force Even Sta."},
 };
 
 // Indexed by CodeCriterion.
@@ -63,7 +63,10 @@ constexpr std::string_view criterionLabels[] = {
     "NO Code Checks!",
 };
 
-std::string real(double value, int width, int places) { return realToText(value, width, places); }
+std::string real(double value, int width, int places)
+{
+    return realToText(value, width, places);
+}
 
 bool anyListing(std::uint16_t options)
 {
@@ -75,9 +78,8 @@ bool anyListing(std::uint16_t options)
 ReportRun::ReportRun(ReportSink& sink, PrintDestination destination, std::string fileName,
                      const AlignmentDocument& document, UserInteraction& interaction,
                      ReportClock clock)
-    : sink_(sink), destination_(destination), fileName_(std::move(fileName)),
-      document_(document), interaction_(interaction), clock_(std::move(clock)),
-      ioStatus_(sink.status())
+    : sink_(sink), destination_(destination), fileName_(std::move(fileName)), document_(document),
+      interaction_(interaction), clock_(std::move(clock)), ioStatus_(sink.status())
 {
 }
 
@@ -119,8 +121,8 @@ void ReportRun::writePageHeader()
 {
     const ClockReading now = clock_();
     line(rule70);
-    const std::string stamp = "Date: " + formatDate(datePicture, now.date) + "  Time: " +
-                              formatTime(timePicture, now.time) + "  Page " +
+    const std::string stamp = "Date: " + formatDate(datePicture, now.date) +
+                              "  Time: " + formatTime(timePicture, now.time) + "  Page " +
                               std::to_string(pageNumber_);
     startLine().append(indent5).append(programTitle).append(padLeft(stamp, 41));
     endLine();
@@ -216,8 +218,8 @@ void ReportRun::writeCurveBlock(int i)
     line(indent10 + "PI Elevation = " + real(piElevation(doc, i), 13, 4) + indent5 +
          (std::fabs(required) < requiredLengthTolerance ? std::string("Lrequ   =     NA")
                                                         : "Lrequ   = " + real(required, 11, 4)));
-    line(indent10 + "Curve Length = " + real(length, 13, 4) + indent5 + "g1 (%)  = " +
-         real(gradeIn(doc, i), 11, 4));
+    line(indent10 + "Curve Length = " + real(length, 13, 4) + indent5 +
+         "g1 (%)  = " + real(gradeIn(doc, i), 11, 4));
 
     const std::int16_t speedIndex = doc.piAt(i).designSpeed;
     startLine().append(indent10).append("Design Speed = ");
@@ -370,7 +372,8 @@ void ReportRun::writePointData()
             }
             const double previous = listStation;
             if (firstRange && forceEven)
-                listStation = std::trunc(std::trunc(listStation / increment) * increment) + increment;
+                listStation =
+                    std::trunc(std::trunc(listStation / increment) * increment) + increment;
             else
                 listStation += increment;
             firstRange = false;

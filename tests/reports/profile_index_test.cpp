@@ -22,9 +22,11 @@ TEST(ProfileIndex, AgreesWithTheGeometryBitForBit)
     Case cases[] = {
         {"three curves", threeCurveRoad()},
         {"one PI", project(ReportSetup{}, {pi(100, 50, 40)})},
-        {"overlapping curves", project(ReportSetup{}, {pi(1000, 0, 400), pi(1100, 5, 50), pi(1150, 2, 10)})},
+        {"overlapping curves",
+         project(ReportSetup{}, {pi(1000, 0, 400), pi(1100, 5, 50), pi(1150, 2, 10)})},
         {"equal stations and short curves",
-         project(ReportSetup{}, {pi(500, 10, 0), pi(500, 12, 0.005), pi(600, 8, 0.02), pi(700, 9, 0)})},
+         project(ReportSetup{},
+                 {pi(500, 10, 0), pi(500, 12, 0.005), pi(600, 8, 0.02), pi(700, 9, 0)})},
         {"a wide curve that hides its neighbour's PT",
          project(ReportSetup{}, {pi(100, 0, 20), pi(120, 3, 200), pi(130, 1, 2)}, {-3.0, 4.0})},
     };
@@ -34,8 +36,10 @@ TEST(ProfileIndex, AgreesWithTheGeometryBitForBit)
         std::vector<double> stations;
         for (int i = 0; i < c.doc.piCount(); ++i)
             for (double s : {pcStation(c.doc, i), piStation(c.doc, i), ptStation(c.doc, i)})
-                for (double d : {-1e-9, 0.0, 1e-9, 0.3}) stations.push_back(s + d);
-        for (double s = -1000; s <= 5000; s += 7.3) stations.push_back(s);
+                for (double d : {-1e-9, 0.0, 1e-9, 0.3})
+                    stations.push_back(s + d);
+        for (double s = -1000; s <= 5000; s += 7.3)
+            stations.push_back(s);
         for (double s : stations) {
             EXPECT_EQ(index.elevationAt(s), elevationAt(c.doc, s)) << s;
             EXPECT_EQ(index.gradeAt(s), gradeAt(c.doc, s)) << s;
