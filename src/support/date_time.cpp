@@ -60,12 +60,9 @@ bool isLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 4
 
 int daysInMonth(int month, int year)
 {
-    switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return isLeapYear(windowYear(year)) ? 29 : 28;
-    default: return 0;
-    }
+    constexpr std::array<int, 12> lengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    return lengths[month - 1] + (month == 2 && isLeapYear(windowYear(year)) ? 1 : 0);
 }
 
 bool isValidDate(int day, int month, int year)
@@ -121,7 +118,9 @@ int dayOfWeekDmy(int day, int month, int year)
 void fillPictureField(std::string& picture, char letter, int value)
 {
     const char capital = countryUpCase(letter);
-    std::size_t first = picture.find(letter);
+    const char small = capital >= 'A' && capital <= 'Z' ? static_cast<char>(capital - 'A' + 'a')
+                                                        : letter;
+    std::size_t first = picture.find(small);
     if (first == std::string::npos) first = picture.find(capital);
     if (first == std::string::npos) return;
     std::size_t end = first + 1;

@@ -61,7 +61,8 @@ TEST(JustFileName, PartAfterLastDelimiter)
 TEST(AddBackslash, AppendsSlashWhereNeeded)
 {
     const Pair cases[] = {
-        {"C:", "C:"}, {"C:\\", "C:\\"}, {"", ""}, {"/home/me", "/home/me/"}, {"/home/me/", "/home/me/"},
+        {"C:", "C:"},         {"C:\\", "C:\\"},           {"", ""},
+        {"/home/me", "/home/me/"}, {"/home/me/", "/home/me/"},
     };
     for (auto [dir, result] : cases) EXPECT_EQ(addBackslash(dir), result) << dir;
 }

@@ -41,7 +41,8 @@ TEST(IoStatusFromErrno, HostErrorsMapOntoTableCodes)
         {0, 0},       {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},   {EACCES, 5},
         {EPERM, 5},   {EISDIR, 5}, {EROFS, 5},   {EBADF, 6},    {ENOSPC, 101},
     };
-    for (auto [error, status] : cases) EXPECT_EQ(ioStatusFromErrno(error, io::diskRead), status) << error;
+    for (auto [error, status] : cases)
+        EXPECT_EQ(ioStatusFromErrno(error, io::diskRead), status) << error;
     EXPECT_EQ(ioStatusFromErrno(EIO, io::diskRead), io::diskRead);
     EXPECT_EQ(ioStatusFromErrno(EIO, io::diskWrite), io::diskWrite);
 }

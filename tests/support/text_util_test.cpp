@@ -125,8 +125,9 @@ TEST(Words, PositionAndExtraction)
         {1, "word", 1, "word"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(wordPosition(c.n, c.text, delimiters), c.position) << c.n << " of '" << c.text << "'";
-        EXPECT_EQ(extractWord(c.n, c.text, delimiters), c.word) << c.n << " of '" << c.text << "'";
+        SCOPED_TRACE(std::to_string(c.n) + " of '" + c.text + "'");
+        EXPECT_EQ(wordPosition(c.n, c.text, delimiters), c.position);
+        EXPECT_EQ(extractWord(c.n, c.text, delimiters), c.word);
     }
 }
 
