@@ -83,7 +83,7 @@ inline constexpr Command cmTestA = 200, cmTestB = 201, cmTestC = 202, cmTestD = 
 
 class TestApp : public Application {
 public:
-    explicit TestApp(ScriptedTerminal& t) : Application(t) { initScreen(); }
+    explicit TestApp(Terminal& t) : Application(t) { initScreen(); }
 
     std::vector<Command> commands;  // commands that reached the application unhandled
 
