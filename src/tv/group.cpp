@@ -167,7 +167,9 @@ Command Group::execView(View& view)
     // A modal view takes the focus even when it is not selectable among its siblings.
     view.options |= ofSelectable;
     view.setState(sfModal, true);
-    bringToFront(view);
+    // A view inserted here is in front already; one that was there before keeps its place
+    // (the menu bar must not come in front of the views that cover the end of its line).
+    if (!insertHere && (view.options & ofTopSelect)) bringToFront(view);
     setCurrent(&view);
 
     struct Restore {

@@ -83,6 +83,23 @@ TEST_F(MenuRun, EscClosesOneLevelAtATime)
     EXPECT_FALSE(app.menuBar()->isOpen());
 }
 
+// A view on the top line over the right end of the menu bar, like a clock.
+class Corner : public View {
+public:
+    Corner() : View(Rect(72, 0, 80, 1)) {}
+    void draw(Canvas& c) override { c.text(0, 0, "12:00:00", 0x70); }
+};
+
+TEST_F(MenuRun, ViewsInsertedOverTheBarStayInFrontAfterTheMenuWasUsed)
+{
+    app.insert(std::make_unique<Corner>());
+    term.pushKey(kbAltF);
+    term.pushKey(kbEsc);
+    term.pushKey(kbEsc);
+    run();
+    EXPECT_EQ(term.screen().text(72, 0), "12:00:00");
+}
+
 TEST_F(MenuRun, ShortcutKeysWorkWithTheMenuClosedAndOpen)
 {
     term.pushKey(kbF3);
