@@ -33,16 +33,20 @@ TEST_F(MenuRun, TheBarShowsTitlesWithHotLetters)
 {
     run();
     EXPECT_EQ(row(0).substr(0, 13), " File  Edit  ");
-    EXPECT_EQ(term.screen().attrAt(1, 0), 0x74);  // F in red
+    EXPECT_EQ(term.screen().attrAt(1, 0), 0x74); // F in red
     EXPECT_EQ(term.screen().attrAt(2, 0), 0x70);
-    EXPECT_EQ(term.screen().attrAt(7, 0), 0x74);  // E of Edit
+    EXPECT_EQ(term.screen().attrAt(7, 0), 0x74); // E of Edit
 }
 
 TEST_F(MenuRun, AltHotLetterDropsTheMenuAndEnterChooses)
 {
     std::string line1, line2, line4;
     term.pushKey(kbAltF);
-    term.pushCheck([&] { line1 = row(1); line2 = row(2); line4 = row(4); });
+    term.pushCheck([&] {
+        line1 = row(1);
+        line2 = row(2);
+        line4 = row(4);
+    });
     term.pushKey(kbDown);
     term.pushKey(kbEnter);
     EXPECT_EQ(run(), std::vector<Command>{cmTestB});
@@ -53,15 +57,15 @@ TEST_F(MenuRun, AltHotLetterDropsTheMenuAndEnterChooses)
 
 TEST_F(MenuRun, F10LeftRightHotLettersAndSubmenus)
 {
-    term.pushKey(kbF10);        // highlights File
-    term.pushKey(kbRight);      // Edit
-    term.pushKey(kbDown);       // drops Edit
-    term.pushKey(kbEnter);      // Alignment
+    term.pushKey(kbF10);   // highlights File
+    term.pushKey(kbRight); // Edit
+    term.pushKey(kbDown);  // drops Edit
+    term.pushKey(kbEnter); // Alignment
     term.pushKey(kbAltF);
-    term.type("e");             // Export: its submenu opens
-    term.type("i");             // Inroads
+    term.type("e"); // Export: its submenu opens
+    term.type("i"); // Inroads
     term.pushKey(kbAltF);
-    term.type("x");             // Exit
+    term.type("x"); // Exit
     EXPECT_EQ(run(), (std::vector<Command>{cmTestC, cmTestD}));
 }
 
@@ -76,7 +80,7 @@ TEST_F(MenuRun, EscClosesOneLevelAtATime)
         openAfterFirstEsc = app.menuBar()->isOpen();
     });
     term.pushKey(kbEsc);
-    term.pushKey(kbF4);  // a shortcut with the menu closed again
+    term.pushKey(kbF4); // a shortcut with the menu closed again
     EXPECT_EQ(run(), std::vector<Command>{cmTestC});
     EXPECT_EQ(boxesAfterFirstEsc, 0u);
     EXPECT_TRUE(openAfterFirstEsc);
@@ -132,10 +136,10 @@ TEST_F(MenuRun, TheHighlightedItemGivesTheHelpContextAndTheStatusLine)
 
 TEST_F(MenuRun, MouseOpensTheMenuAndChoosesAnItem)
 {
-    term.click({2, 0});  // File
-    term.click({4, 3});  // New
-    term.click({8, 0});  // Edit
-    term.click({70, 20});  // outside: closes
+    term.click({2, 0});   // File
+    term.click({4, 3});   // New
+    term.click({8, 0});   // Edit
+    term.click({70, 20}); // outside: closes
     EXPECT_EQ(run(), std::vector<Command>{cmTestB});
 }
 
@@ -144,9 +148,9 @@ TEST_F(MenuRun, StatusLineForTheContextKeysAndClicks)
     std::string noWindow, inDialog;
     term.pushCheck([&] { noWindow = row(24); });
     term.pushKey(kbF4);
-    term.click({25, 24});  // on " F4 Edit Alignment "
-    term.click({45, 24});  // on " F10 Menu ": opens the menu ...
-    term.pushKey(kbEsc);   // ... which Esc closes
+    term.click({25, 24}); // on " F4 Edit Alignment "
+    term.click({45, 24}); // on " F10 Menu ": opens the menu ...
+    term.pushKey(kbEsc);  // ... which Esc closes
     EXPECT_EQ(run(), (std::vector<Command>{cmTestC, cmTestC}));
     EXPECT_EQ(noWindow.substr(0, 52), " Alt-X Exit  F1 Help  F4 Edit Alignment  F10 Menu   ");
 
@@ -176,12 +180,12 @@ TEST(StatusLine, FirstMatchingRangeWinsAndEmptyItemsStillHaveTheirKeys)
     line.handleEvent(e);
     EXPECT_EQ(e.what, evCommand);
     EXPECT_EQ(e.message.command, 302);
-    EXPECT_EQ(line.itemAt(1), nullptr);  // nothing shown
+    EXPECT_EQ(line.itemAt(1), nullptr); // nothing shown
     CellBuffer b(80, 1);
     Canvas c(b);
     line.draw(c);
     EXPECT_EQ(b.text(0, 0, 10), "          ");
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -44,17 +44,17 @@ TEST(Cp437, EveryPrintableCodeCanBeTypedBackAndControlCodesCannot)
             EXPECT_EQ(*back, code);
         }
     }
-    EXPECT_EQ(unicodeToCp437(U'\u03B2'), 0xE1);  // beta types as the PC's sharp s
-    EXPECT_FALSE(unicodeToCp437(U'\u20AC'));      // the euro sign is not in CP437
+    EXPECT_EQ(unicodeToCp437(U'\u03B2'), 0xE1); // beta types as the PC's sharp s
+    EXPECT_FALSE(unicodeToCp437(U'\u20AC'));    // the euro sign is not in CP437
 }
 
 TEST(Cp437, Utf8BothWays)
 {
     EXPECT_EQ(cp437ToUtf8("Caf\x82 \xC9\xCD\xBB"), "Café ╔═╗");
     EXPECT_EQ(utf8ToCp437("Café ½ € x"), "Caf\x82 \xAB ? x");
-    EXPECT_EQ(utf8ToCp437("a\rb"), "a\rb");                  // line breaks stay
-    EXPECT_EQ(utf8ToCp437("\xC3"), "?");                      // cut sequence
-    EXPECT_EQ(utf8ToCp437(std::string_view("\x80z", 2)), "?z");  // stray continuation byte
+    EXPECT_EQ(utf8ToCp437("a\rb"), "a\rb");                     // line breaks stay
+    EXPECT_EQ(utf8ToCp437("\xC3"), "?");                        // cut sequence
+    EXPECT_EQ(utf8ToCp437(std::string_view("\x80z", 2)), "?z"); // stray continuation byte
 }
 
 TEST(HotText, LetterAndWidth)
@@ -63,7 +63,7 @@ TEST(HotText, LetterAndWidth)
         const char* text;
         char hot;
         int width;
-    } cases[] = {{"~F~ile", 'F', 4}, {"E~x~it", 'X', 4}, {"Save ~a~s...", 'A', 10},
+    } cases[] = {{"~F~ile", 'F', 4}, {"E~x~it", 'X', 4},        {"Save ~a~s...", 'A', 10},
                  {"Plain", 0, 5},    {"~Alt-X~ Exit", 'A', 10}, {"", 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(hotKey(c.text), c.hot) << c.text;
@@ -76,7 +76,7 @@ TEST(KeyCodes, AltAndCtrlCodes)
     const struct {
         char c;
         KeyCode alt;
-    } cases[] = {{'x', kbAltX}, {'X', kbAltX}, {'f', kbAltF}, {'q', kbAltQ}, {'1', kbAlt1},
+    } cases[] = {{'x', kbAltX}, {'X', kbAltX}, {'f', kbAltF},  {'q', kbAltQ}, {'1', kbAlt1},
                  {'9', 0x8000}, {'0', kbAlt0}, {'-', kbNoKey}, {' ', kbNoKey}};
     for (const auto& c : cases) {
         EXPECT_EQ(altCode(c.c), c.alt) << c.c;
@@ -98,7 +98,7 @@ TEST(DataRecord, FieldsAreLittleEndianAndStringsCarryALengthByte)
     std::array<std::uint8_t, 10> rec{};
     rec.fill(0xEE);
     putU16(rec, 0, 0x1234);
-    putShortString(rec, 2, "abcdefg", 5);  // cut to 5 characters, the rest of the field zeroed
+    putShortString(rec, 2, "abcdefg", 5); // cut to 5 characters, the rest of the field zeroed
     EXPECT_EQ(rec[0], 0x34);
     EXPECT_EQ(rec[1], 0x12);
     EXPECT_EQ(rec[2], 5);
@@ -106,12 +106,12 @@ TEST(DataRecord, FieldsAreLittleEndianAndStringsCarryALengthByte)
     EXPECT_EQ(getU16(rec, 0), 0x1234);
     putShortString(rec, 2, "ab", 5);
     EXPECT_EQ(rec[5], 0);
-    EXPECT_EQ(rec[8], 0xEE);  // just past the field
-    rec[2] = 200;             // a length byte that claims more than the field holds
+    EXPECT_EQ(rec[8], 0xEE); // just past the field
+    rec[2] = 200;            // a length byte that claims more than the field holds
     EXPECT_EQ(getShortString(rec, 2, 5).size(), 5u);
     EXPECT_THROW(putU16(rec, 9, 1), std::out_of_range);
     EXPECT_THROW(getShortString(rec, 5, 5), std::out_of_range);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv
