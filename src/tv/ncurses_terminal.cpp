@@ -102,9 +102,10 @@ struct NcursesTerminal::Impl {
 
 void NcursesTerminal::Impl::initColours()
 {
-    colour = has_colors() && COLORS >= 8;
+    // COLORS and COLOR_PAIRS are known only once colours are started.
+    if (!has_colors() || start_color() == ERR) return;
+    colour = COLORS >= 8;
     if (!colour) return;
-    start_color();
     sixteen = COLORS >= 16 && COLOR_PAIRS >= 129;
     const int fgCount = sixteen ? 16 : 8;
     compactPairs = !sixteen && COLOR_PAIRS < 65;
