@@ -114,11 +114,13 @@ void Program::getEvent(Event& event)
         }
     }
     // The status line sees every key first, so that its keys work in dialogs too, and the
-    // clicks that land on it.
+    // left-button clicks that land on it. Other buttons are left to the program's own
+    // getEvent, which may drop them before anything acts on them.
     if (statusLine_ != nullptr && statusLine_->exposed()) {
-        if (event.what == evKeyDown ||
-            (event.what == evMouseDown && viewAt(makeLocal(event.mouse.where)) == statusLine_))
-            statusLine_->handleEvent(event);
+        const bool leftClickOnIt = event.what == evMouseDown &&
+                                   event.mouse.buttons == mbLeftButton &&
+                                   viewAt(makeLocal(event.mouse.where)) == statusLine_;
+        if (event.what == evKeyDown || leftClickOnIt) statusLine_->handleEvent(event);
     }
 }
 
