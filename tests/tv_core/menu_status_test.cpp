@@ -149,6 +149,9 @@ TEST_F(MenuRun, StatusLineForTheContextKeysAndClicks)
     term.pushCheck([&] { noWindow = row(24); });
     term.pushKey(kbF4);
     term.click({25, 24}); // on " F4 Edit Alignment "
+    // The right button does nothing there.
+    term.push(Event::mouseEvent(evMouseDown, {25, 24}, mbRightButton));
+    term.push(Event::mouseEvent(evMouseUp, {25, 24}, 0));
     term.click({45, 24}); // on " F10 Menu ": opens the menu ...
     term.pushKey(kbEsc);  // ... which Esc closes
     EXPECT_EQ(run(), (std::vector<Command>{cmTestC, cmTestC}));
