@@ -121,6 +121,12 @@ public:
                                       {65000, 65000, {{"", kbNoKey, cmHelp}}},
                                       {0, 0xFFFF, {{"~F1~ Help", kbF1, cmHelp}}}});
     }
+    // As the real program does: clicks of any but the left button alone are dropped.
+    void getEvent(Event& e) override
+    {
+        Application::getEvent(e);
+        if (e.what == evMouseDown && e.mouse.buttons != mbLeftButton) e.what = evNothing;
+    }
     void handleEvent(Event& e) override
     {
         Application::handleEvent(e);
