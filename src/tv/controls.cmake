@@ -1,0 +1,9 @@
+target_sources(tv PRIVATE
+  cluster_layout.cpp
+  filter_validator.cpp
+  input_editor.cpp
+  list_scroll.cpp
+  range_validator.cpp
+  text_layout.cpp
+  validator.cpp
+)
