@@ -44,7 +44,7 @@ TEST(ClusterLayout, ItemAtACell)
         EXPECT_EQ(layout.itemAt(c.x, c.y), c.item) << c.x << "," << c.y;
     }
     // The last column is not full: its empty rows hold no item.
-    EXPECT_EQ(ClusterLayout({"a", "b", "c", "d"}, 3).itemAt(6, 1), -1);
+    EXPECT_EQ(ClusterLayout({"a", "b", "c", "d"}, 3).itemAt(7, 1), -1);
 }
 
 TEST(ClusterLayout, ArrowMovesWrap)
