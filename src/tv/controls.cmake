@@ -4,6 +4,7 @@ target_sources(tv PRIVATE
   input_editor.cpp
   list_scroll.cpp
   range_validator.cpp
+  scroll_range.cpp
   text_layout.cpp
   validator.cpp
 )
