@@ -3,6 +3,7 @@ target_sources(tv PRIVATE
   filter_validator.cpp
   input_editor.cpp
   list_scroll.cpp
+  message_box_plan.cpp
   range_validator.cpp
   scroll_range.cpp
   text_layout.cpp
