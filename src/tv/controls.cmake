@@ -4,7 +4,6 @@ target_sources(tv PRIVATE
   input_editor.cpp
   list_scroll.cpp
   message_box_plan.cpp
-  range_validator.cpp
   scroll_range.cpp
   text_layout.cpp
   validator.cpp

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "tv/message_box.h"
+
 namespace tv {
 
 namespace {
@@ -39,13 +41,11 @@ bool RangeValidator::isValid(std::string_view text) const
     return value && *value >= min_ && *value <= max_;
 }
 
+void RangeValidator::error() { messageBox(errorText(), mfError | mfOKButton); }
+
 std::string RangeValidator::errorText() const
 {
     return "Value not in the range " + std::to_string(min_) + " to " + std::to_string(max_);
 }
 
-}  // namespace tv
-
-namespace tv {
-void RangeValidator::error() {}
 }  // namespace tv
