@@ -127,6 +127,5 @@ int main()
         std::fprintf(stderr, "tv_demo: %s\n", e.what());
         return 1;
     }
-    std::printf("tv_demo ended\n");
     return 0;
 }
