@@ -2,8 +2,11 @@ target_sources(tv PRIVATE
   calculator_engine.cpp
   calculator_window.cpp
   directory_listing.cpp
+  file_dialog.cpp
   help_file.cpp
   help_source.cpp
+  help_window.cpp
+  history_button.cpp
   history_lists.cpp
   memo.cpp
   memo_buffer.cpp

@@ -1,0 +1,57 @@
+// A small program on the framework for the tmux tests.
+//
+//   tv2_demo files DIR          a file dialog on DIR ("*.pgd", Open and Help buttons); prints
+//                               "CHOSEN: path" (or "CHOSEN:" when cancelled) after it ends
+//   tv2_demo help FILE CONTEXT  the help window on a help file; prints "HELP CLOSED"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "tv/application.h"
+#include "tv/file_dialog.h"
+#include "tv/help_window.h"
+#include "tv/ncurses_terminal.h"
+
+namespace {
+
+class DemoApp : public tv::Application {
+public:
+    explicit DemoApp(tv::Terminal& terminal) : Application(terminal) { initScreen(); }
+    tv::Palette getPalette() const override { return tv::appPaletteWithHelp(screenMode()); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "files" && argc == 3) {
+        std::filesystem::current_path(argv[2]);
+        std::string chosen;
+        {
+            tv::NcursesTerminal terminal;
+            DemoApp app(terminal);
+            tv::FileDialogSpec spec;
+            spec.wildcard = "*.pgd";
+            spec.title = "Open a file";
+            spec.initialName = "*.pgd";
+            spec.buttons = tv::fdOpenButton | tv::fdHelpButton;
+            spec.historyId = 100;
+            chosen = tv::runFileDialog(app, spec);
+        }
+        std::cout << "CHOSEN: " << chosen << std::endl;
+        return 0;
+    }
+    if (mode == "help" && argc == 4) {
+        {
+            tv::NcursesTerminal terminal;
+            DemoApp app(terminal);
+            tv::openHelp(app, argv[2], static_cast<tv::HelpCtx>(std::stoi(argv[3])));
+        }
+        std::cout << "HELP CLOSED" << std::endl;
+        return 0;
+    }
+    std::cerr << "usage: tv2_demo files DIR | tv2_demo help FILE CONTEXT\n";
+    return 2;
+}
