@@ -8,7 +8,7 @@ trap 'tmux_stop; rm -rf "$dir"' EXIT
 mkdir "$dir/roads"
 touch "$dir/top.pgd" "$dir/roads/ROUTE66.PGD" "$dir/roads/rail.pgd" "$dir/roads/notes.txt"
 
-tmux_start "$build/tests/tv2_demo/tv2_demo" files "$dir"
+tmux_start "$build/tv2_demo" files "$dir" "$dir/chosen"
 trap 'tmux_stop; rm -rf "$dir"' EXIT
 wait_for "Open a file"
 wait_for "top.pgd"
@@ -17,7 +17,7 @@ screen | grep -q "notes.txt" && { echo "FAIL: a file that does not match is list
 
 keys M-f            # Alt-F: to the file list
 keys Down           # top.pgd -> roads/
-wait_for "roads/  <DIR>"
+wait_for "roads  <DIR>"
 keys Enter          # into roads
 wait_for "ROUTE66.PGD"
 wait_for "rail.pgd"
@@ -25,5 +25,6 @@ wait_for "/roads/*.pgd"
 keys r o            # the first name starting with "ro"
 wait_for "ROUTE66.PGD  0"
 keys Enter
-wait_for "CHOSEN: $dir/roads/ROUTE66.PGD"
+[ "$(wait_exit)" = 0 ]
+[ "$(cat "$dir/chosen")" = "$dir/roads/ROUTE66.PGD" ] || { echo "FAIL: chose $(cat "$dir/chosen")"; exit 1; }
 echo "file dialog: ok"

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# The help window on a topic: Tab selects the next cross-reference, Enter follows it.
+# The help window on a topic: Tab selects the next cross-reference, Enter follows it,
+# Backspace goes back.
 source "$(dirname "$0")/../tmux/lib.sh"
 build=$1
-tmux_start "$build/tests/tv2_demo/tv2_demo" help "$build/tests/tv2_demo/demo.hlp" 100
+out=$(mktemp)
+trap 'tmux_stop; rm -f "$out"' EXIT
+tmux_start "$build/tv2_demo" help "$build/tests/tv2_demo/demo.hlp" 100 "$out"
+trap 'tmux_stop; rm -f "$out"' EXIT
 wait_for "Help"
 wait_for "Demo Start Topic"
 wait_for "Grade rules"
-keys Tab            # from "Grade rules" to "Start again"
-keys BTab           # and back
+keys Tab            # from "Grade rules" to "Units"
 keys Enter
-wait_for "Grade Rules Topic"
+wait_for "Units Topic"
 wait_gone "Demo Start Topic"
+keys BSpace         # back to the topic before
+wait_for "Demo Start Topic"
+keys Enter          # its first cross-reference is selected again
+wait_for "Grade Rules Topic"
 keys Escape
-wait_for "HELP CLOSED"
+[ "$(wait_exit)" = 0 ]
+[ "$(cat "$out")" = closed ]
 echo "help window: ok"

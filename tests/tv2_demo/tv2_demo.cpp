@@ -1,10 +1,13 @@
 // A small program on the framework for the tmux tests.
 //
-//   tv2_demo files DIR          a file dialog on DIR ("*.pgd", Open and Help buttons); prints
-//                               "CHOSEN: path" (or "CHOSEN:" when cancelled) after it ends
-//   tv2_demo help FILE CONTEXT  the help window on a help file; prints "HELP CLOSED"
+//   tv2_demo files DIR OUT          a file dialog on DIR ("*.pgd", Open and Help buttons);
+//                                   writes the chosen path (empty when cancelled) to OUT
+//   tv2_demo help FILE CONTEXT OUT  the help window on a help file; writes "closed" to OUT
+//
+// The results go to a file, since the terminal's screen is restored when the program ends.
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -26,7 +29,7 @@ public:
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "files" && argc == 3) {
+    if (mode == "files" && argc == 4) {
         std::filesystem::current_path(argv[2]);
         std::string chosen;
         {
@@ -40,18 +43,18 @@ int main(int argc, char** argv)
             spec.historyId = 100;
             chosen = tv::runFileDialog(app, spec);
         }
-        std::cout << "CHOSEN: " << chosen << std::endl;
+        std::ofstream(argv[3]) << chosen << '\n';
         return 0;
     }
-    if (mode == "help" && argc == 4) {
+    if (mode == "help" && argc == 5) {
         {
             tv::NcursesTerminal terminal;
             DemoApp app(terminal);
             tv::openHelp(app, argv[2], static_cast<tv::HelpCtx>(std::stoi(argv[3])));
         }
-        std::cout << "HELP CLOSED" << std::endl;
+        std::ofstream(argv[4]) << "closed\n";
         return 0;
     }
-    std::cerr << "usage: tv2_demo files DIR | tv2_demo help FILE CONTEXT\n";
+    std::cerr << "usage: tv2_demo files DIR OUT | tv2_demo help FILE CONTEXT OUT\n";
     return 2;
 }
