@@ -3,6 +3,17 @@
 # choose a file there by typing the first letters of its name.
 source "$(dirname "$0")/../tmux/lib.sh"
 build=$1
+
+# The pane's exit status; tmux may report the pane dead a moment before its status.
+exit_status() {
+    local status="" i
+    for ((i = 0; i < 50; i++)); do
+        status=$(wait_exit)
+        [ -n "$status" ] && break
+        sleep 0.1
+    done
+    echo "$status"
+}
 dir=$(mktemp -d)
 trap 'tmux_stop; rm -rf "$dir"' EXIT
 mkdir "$dir/roads"
@@ -25,6 +36,6 @@ wait_for "/roads/*.pgd"
 keys r o            # the first name starting with "ro"
 wait_for "ROUTE66.PGD  0"
 keys Enter
-[ "$(wait_exit)" = 0 ]
+[ "$(exit_status)" = 0 ]
 [ "$(cat "$dir/chosen")" = "$dir/roads/ROUTE66.PGD" ] || { echo "FAIL: chose $(cat "$dir/chosen")"; exit 1; }
 echo "file dialog: ok"
