@@ -50,6 +50,10 @@ public:
     void handleEvent(Event& event) override;
     // Called whenever no event is waiting; the default updates the status line.
     virtual void idle();
+    // For long operations that run outside the event loop: brings the screen up to date,
+    // then takes one event that is already waiting (a put event, else what the terminal has),
+    // without waiting and without idle or the status line. False when none is waiting.
+    bool takePendingEvent(Event& event);
 
     // Runs a view modally on the desktop (a dialog) and returns the ending command.
     Command execView(View& view);
@@ -75,7 +79,8 @@ public:
     void resume();
     // The screen is too small to show the program: this one-line message shows instead.
     static constexpr Point minimumSize{80, 25};
-    static constexpr const char* tooSmallText = "The terminal must be at least 80 by 25 characters.";
+    static constexpr const char* tooSmallText =
+        "The terminal must be at least 80 by 25 characters.";
 
     // Deletes a view after the current event (Group::destroy uses it).
     void deferDelete(std::unique_ptr<View> view);
@@ -100,4 +105,4 @@ private:
     Program* previous_ = nullptr;
 };
 
-}  // namespace tv
+} // namespace tv
