@@ -39,7 +39,8 @@ const std::vector<std::string> optionNames = {"~P~C, PI and PT", "~M~ax. and Min
 // The data record of the dialog: name (string of at most 20), count (string of at most 3),
 // speed index and option bits (16-bit each).
 constexpr std::size_t nameMax = 20, countMax = 3;
-constexpr std::size_t countAt = nameMax + 1, speedAt = countAt + countMax + 1, optionsAt = speedAt + 2;
+constexpr std::size_t countAt = nameMax + 1, speedAt = countAt + countMax + 1,
+                      optionsAt = speedAt + 2;
 constexpr std::size_t recordSize = optionsAt + 2;
 
 class DemoApp : public Application {
@@ -49,7 +50,8 @@ public:
     std::unique_ptr<StatusLine> initStatusLine(const Rect& r) override
     {
         return std::make_unique<StatusLine>(
-            r, std::vector<StatusDef>{{0, 0xFFFF,
+            r, std::vector<StatusDef>{{0,
+                                       0xFFFF,
                                        {{"~Alt-X~ Exit", kbAltX, cmQuit},
                                         {"~F2~ Dialog", kbF2, cmShowDialog},
                                         {"", kbF10, cmMenu}}}});
@@ -72,10 +74,11 @@ private:
 void DemoApp::showDialog()
 {
     Dialog d(Rect(5, 1, 75, 20), "Controls");
-    auto* name = d.insert(std::make_unique<InputLine>(Rect(14, 2, 30, 3), static_cast<int>(nameMax)));
+    auto* name =
+        d.insert(std::make_unique<InputLine>(Rect(14, 2, 30, 3), static_cast<int>(nameMax)));
     d.insert(std::make_unique<Label>(Rect(6, 2, 13, 3), "~N~ame:", name));
-    auto* count = d.insert(std::make_unique<InputLine>(Rect(14, 4, 19, 5), static_cast<int>(countMax),
-                                                       std::make_unique<RangeValidator>(0, 999)));
+    auto* count = d.insert(std::make_unique<InputLine>(
+        Rect(14, 4, 19, 5), static_cast<int>(countMax), std::make_unique<RangeValidator>(0, 999)));
     d.insert(std::make_unique<Label>(Rect(5, 4, 13, 5), "~C~ount:", count));
     auto* speed = d.insert(std::make_unique<RadioButtons>(Rect(3, 7, 35, 10), speeds));
     d.insert(std::make_unique<Label>(Rect(2, 6, 17, 7), "~S~peed:", speed));
@@ -84,7 +87,8 @@ void DemoApp::showDialog()
     auto* bar = d.insert(std::make_unique<ScrollBar>(Rect(66, 3, 67, 13)));
     auto* list = d.insert(std::make_unique<ListBox>(Rect(48, 3, 66, 13), bar));
     std::vector<std::string> items;
-    for (int i = 1; i <= 15; ++i) items.push_back("Point " + std::to_string(i));
+    for (int i = 1; i <= 15; ++i)
+        items.push_back("Point " + std::to_string(i));
     list->newList(std::move(items));
     d.insert(std::make_unique<Label>(Rect(47, 2, 60, 3), "~I~tems:", list));
     d.insert(std::make_unique<Button>(Rect(46, 15, 56, 17), "O~K~", cmOK, bfDefault));
@@ -100,7 +104,8 @@ void DemoApp::showDialog()
     showResult(ended, rec, list->getText(list->focused(), 40));
 }
 
-void DemoApp::showResult(Command ended, const std::vector<std::uint8_t>& rec, const std::string& item)
+void DemoApp::showResult(Command ended, const std::vector<std::uint8_t>& rec,
+                         const std::string& item)
 {
     const auto speed = getU16(rec, speedAt);
     std::string text = "Ended: " + std::string(ended == cmOK ? "OK" : "Cancel") + "\r" +
@@ -114,7 +119,7 @@ void DemoApp::showResult(Command ended, const std::vector<std::uint8_t>& rec, co
     insertWindow(std::move(w));
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {
@@ -127,6 +132,5 @@ int main()
         std::fprintf(stderr, "tv_demo: %s\n", e.what());
         return 1;
     }
-    std::printf("tv_demo ended\n");
     return 0;
 }

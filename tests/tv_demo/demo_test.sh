@@ -6,22 +6,29 @@
 source "$(dirname "$0")/../tmux/lib.sh"
 build_dir=$1
 
-# at ROW COL TEXT: the screen shows TEXT from column COL of row ROW (both from 0).
-at() {
-    local got
-    got=$(screen | python3 -c '
+# at ROW COL TEXT: the screen shows TEXT from column COL of row ROW (both from 0), within a
+# few seconds (the program redraws after each key).
+cells() {
+    screen | python3 -c '
 import sys
 rows = sys.stdin.read().split("\n")
-row, col, n = int(sys.argv[1]), int(sys.argv[2]), len(sys.argv[3])
-print(rows[row][col:col + n] if row < len(rows) else "")' "$1" "$2" "$3")
-    if [ "$got" != "$3" ]; then
-        echo "FAIL: row $1 column $2: expected [$3], got [$got]" >&2
-        screen >&2
-        exit 1
-    fi
+row, col, n = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+print(rows[row][col:col + n] if row < len(rows) else "")' "$1" "$2" "$3"
+}
+at() {
+    local i got
+    for ((i = 0; i < 50; i++)); do
+        got=$(cells "$1" "$2" "${#3}")
+        [ "$got" = "$3" ] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: row $1 column $2: expected [$3], got [$got]" >&2
+    screen >&2
+    exit 1
 }
 
-tmux_start "$build_dir/tv_demo"
+# The shell around the program reports its exit status on the normal screen once it ended.
+tmux_start bash -c '"$1"; echo "tv_demo exit status $?"' tv_demo "$build_dir/tv_demo"
 wait_for "Controls"
 
 # The dialog spans columns 5 to 74 and screen rows 2 to 20 (desktop row 1 is screen row 2).
@@ -65,17 +72,19 @@ for line in "Ended: OK" "Name: Road 7" "Count: 42" "Speed: 55" "Options: 10" "It
 done
 
 keys M-x
-status=$(wait_exit)
-[ "$status" = 0 ] || { echo "FAIL: exit status $status" >&2; exit 1; }
-# Back on the normal screen, which shows what the program printed after it left its own.
+history() { t capture-pane -p -S -100 -t "$TMUX_SESSION"; }
+for ((i = 0; i < 100; i++)); do
+    history | grep -q "tv_demo exit status" && break
+    sleep 0.1
+done
+history | grep -qF "tv_demo exit status 0" ||
+    { echo "FAIL: the program did not end with status 0" >&2; history >&2; exit 1; }
+# Back on the normal screen, with the alternate screen and mouse reporting off again.
 if screen | grep -qF "Result"; then
     echo "FAIL: the program's screen is still shown after it ended" >&2
     screen >&2
     exit 1
 fi
-t capture-pane -p -S -100 -t "$TMUX_SESSION" | grep -qF "tv_demo ended" ||
-    { echo "FAIL: no line after the program ended" >&2; exit 1; }
-# The alternate screen and mouse reporting are off again.
 modes=$(t display-message -p -t "$TMUX_SESSION" '#{alternate_on} #{mouse_any_flag} #{mouse_button_flag}')
 [ "$modes" = "0 0 0" ] || { echo "FAIL: terminal modes after exit (alternate, mouse): $modes" >&2; exit 1; }
 echo "PASS"
