@@ -1,6 +1,7 @@
 #include "tv/change_dir_dialog.h"
 
 #include "tv/button.h"
+#include "tv/file_dialog.h"
 #include "tv/history_button.h"
 #include "tv/history_lists.h"
 #include "tv/input_line.h"
@@ -51,7 +52,7 @@ ChangeDirDialog::ChangeDirDialog(int historyId, bool helpButton)
     : Dialog(Rect(0, 0, width, height), "Change Directory"), historyId_(historyId)
 {
     options |= ofCentered;
-    name_ = insert(std::make_unique<InputLine>(Rect(3, 3, 43, 4), 255));
+    name_ = insert(std::make_unique<InputLine>(Rect(3, 3, 43, 4), static_cast<int>(FileDialog::maxNameLength)));
     insert(std::make_unique<Label>(Rect(2, 2, 19, 3), "Directory ~n~ame", name_));
     insert(std::make_unique<HistoryButton>(Rect(43, 3, 46, 4), name_, historyId));
     auto* bar = insert(std::make_unique<ScrollBar>(Rect(43, 6, 44, 16)));

@@ -155,7 +155,13 @@ FileDialog::FileDialog(const FileDialogSpec& spec)
     std::error_code error;
     const fs::path startDir = fs::is_directory(start.dir, error) ? start.dir : cwd;
     showDirectory(startDir, start.kind == FileInput::Kind::wildcard ? start.wildcard : spec.wildcard);
-    name_->setText(spec.initialName);
+    // The field holds at most maxLen() characters; a longer initial path is shown by its
+    // name alone (its directory is the one listed), never cut into another path.
+    const bool fits = spec.initialName.size() <= static_cast<std::size_t>(name_->maxLen());
+    if (!fits && start.kind == FileInput::Kind::file && start.dir == dir_)
+        name_->setText(start.path.filename().string());
+    else
+        name_->setText(spec.initialName);
     name_->select();
 }
 

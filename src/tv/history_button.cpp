@@ -71,8 +71,14 @@ void HistoryButton::draw(Canvas& canvas)
 bool HistoryButton::openList()
 {
     Program* program = Program::current();
-    const auto& items = historyLists().items(historyId_);
-    if (program == nullptr || owner() == nullptr || link_ == nullptr || items.empty())
+    if (program == nullptr || owner() == nullptr || link_ == nullptr)
+        return false;
+    // A text the line cannot hold whole is not offered: cut, it would be another text.
+    std::vector<std::string> items;
+    for (const std::string& item : historyLists().items(historyId_))
+        if (item.size() <= static_cast<std::size_t>(link_->maxLen()))
+            items.push_back(item);
+    if (items.empty())
         return false;
     // Below the input line, as wide as it and the button, within the desktop.
     Group* desk = program->desktop() ? static_cast<Group*>(program->desktop()) : program;

@@ -117,6 +117,32 @@ TEST_F(FileDialogTest, SaveAsStartsOnTheCurrentFileWithAnOkButtonOnly)
     EXPECT_TRUE(terminal.showed(" Help "));
 }
 
+TEST_F(FileDialogTest, ALongPathIsNeverCut)
+{
+    fs::path deep = dir;
+    for (int i = 0; i < 12; ++i)
+        deep /= std::string(30, static_cast<char>('a' + i));
+    fs::create_directories(deep);
+    spec.initialName = (deep / "road.pgd").string();
+    ASSERT_GT(spec.initialName.size(), 255u);
+    historyLists().add(100, spec.initialName);
+    historyLists().add(100, "/short.pgd");
+    FileDialog dialog(spec);
+    EXPECT_EQ(dialog.dataSize(), 0u);
+    EXPECT_EQ(dialog.directory(), deep);
+    EXPECT_EQ(dialog.nameField().text(), "road.pgd");  // shown by its name, not cut
+    terminal.pushKey(kbDown);  // the history offers only what the field holds whole
+    terminal.pushKey(kbDown);
+    terminal.pushKey(kbEnter);
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(program.execView(dialog), cmCancel);
+    EXPECT_EQ(dialog.nameField().text(), "/short.pgd");
+    dialog.nameField().setText("road.pgd");
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_EQ(dialog.fileName(), deep / "road.pgd");
+}
+
 TEST_F(FileDialogTest, AnUnreadableDirectoryKeepsTheListAndSaysWhy)
 {
     FileDialog dialog(spec);

@@ -41,6 +41,10 @@ public:
 
     void handleEvent(Event& event) override;
     bool valid(Command command) override;
+    // No data record: a path may be longer than a record's 255 characters.
+    std::size_t dataSize() const override { return 0; }
+    void getData(DataOut) const override {}
+    void setData(DataIn) override {}
 
 private:
     std::filesystem::path typedDirectory() const;

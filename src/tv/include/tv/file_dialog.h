@@ -40,7 +40,10 @@ struct FileDialogSpec {
 class FileDialog : public Dialog {
 public:
     static constexpr int width = 52, height = 20;
-    static constexpr std::size_t maxNameLength = 255;
+    // Paths are never cut (a cut path names another file): the name field asks for as much
+    // as the host allows (the input line may hold fewer, see FileDialog()), and the dialog
+    // has no data record, which could hold only 255 characters: the caller reads fileName().
+    static constexpr std::size_t maxNameLength = 4095;
 
     // Opens on the process's current directory, or on the directory of the initial name
     // when that exists.
@@ -62,6 +65,9 @@ public:
 
     void handleEvent(Event& event) override;
     bool valid(Command command) override;
+    std::size_t dataSize() const override { return 0; }
+    void getData(DataOut) const override {}
+    void setData(DataIn) override {}
 
 private:
     bool accept();
