@@ -1,0 +1,174 @@
+#include "model/geometry.h"
+
+#include <cmath>
+
+namespace gw {
+
+// Each formula is evaluated in extended precision and its result rounded to double, as
+// are the stored intermediates r and g1 / 100 of the parabola.
+namespace {
+
+using Extended = long double;
+
+struct Parabola {
+    double pc;         // station of the PC
+    double pcElev;     // elevation of the PC
+    double g1;         // gradeIn / 100
+    double r;          // (g2 - g1) / (200 L)
+};
+
+Parabola parabolaOf(const AlignmentDocument& doc, int i)
+{
+    const Extended gIn = gradeIn(doc, i);
+    const Extended gOut = gradeOut(doc, i);
+    Parabola p;
+    p.pc = pcStation(doc, i);
+    p.pcElev = pcElevation(doc, i);
+    p.g1 = static_cast<double>(gIn / 100);
+    const Extended length = curveLength(doc, i);
+    // A curve of length 0 has no parabola; its callers never evaluate one.
+    p.r = length == 0 ? 0.0 : static_cast<double>((gOut - gIn) / (200 * length));
+    return p;
+}
+
+double gradeBetween(const AlignmentDocument& doc, int from, int to)
+{
+    const Extended d = static_cast<Extended>(piStation(doc, to)) - piStation(doc, from);
+    if (d < minimumStationSpacing) return 0.0;
+    return static_cast<double>((piElevation(doc, to) - static_cast<Extended>(piElevation(doc, from))) / d * 100);
+}
+
+// The first PI whose PT lies beyond x, or piCount() when x is at or past the last PT.
+int pieceAt(const AlignmentDocument& doc, double x)
+{
+    const int n = doc.piCount();
+    int i = 0;
+    while (i < n && !(ptStation(doc, i) > x)) ++i;
+    return i;
+}
+
+bool onEnteringGrade(const AlignmentDocument& doc, int i, double x)
+{
+    return pcStation(doc, i) > x || curveLength(doc, i) < minimumParabolaLength;
+}
+
+}  // namespace
+
+double piStation(const AlignmentDocument& doc, int i)
+{
+    return doc.piAt(i).station;
+}
+
+double piElevation(const AlignmentDocument& doc, int i)
+{
+    return doc.piAt(i).elevation;
+}
+
+double curveLength(const AlignmentDocument& doc, int i)
+{
+    return doc.piAt(i).curveLength;
+}
+
+double gradeIn(const AlignmentDocument& doc, int i)
+{
+    if (i == 0) return doc.endGrades().beginGrade;
+    return gradeBetween(doc, i - 1, i);
+}
+
+double gradeOut(const AlignmentDocument& doc, int i)
+{
+    if (i == doc.piCount() - 1) return doc.endGrades().endGrade;
+    return gradeBetween(doc, i, i + 1);
+}
+
+double kValue(const AlignmentDocument& doc, int i)
+{
+    const Extended a = std::fabs(static_cast<Extended>(gradeIn(doc, i)) - gradeOut(doc, i));
+    if (a < minimumGradeDifferenceForK) return kValueOfNoGradeChange;
+    return static_cast<double>(curveLength(doc, i) / a);
+}
+
+bool isCrest(const AlignmentDocument& doc, int i)
+{
+    return static_cast<Extended>(gradeIn(doc, i)) - gradeOut(doc, i) > 0;
+}
+
+double pcStation(const AlignmentDocument& doc, int i)
+{
+    return static_cast<double>(piStation(doc, i) - static_cast<Extended>(curveLength(doc, i)) / 2);
+}
+
+double ptStation(const AlignmentDocument& doc, int i)
+{
+    return static_cast<double>(static_cast<Extended>(curveLength(doc, i)) / 2 + piStation(doc, i));
+}
+
+double pcElevation(const AlignmentDocument& doc, int i)
+{
+    const Extended run = static_cast<Extended>(piStation(doc, i)) - pcStation(doc, i);
+    return static_cast<double>(piElevation(doc, i) - static_cast<Extended>(gradeIn(doc, i)) / 100 * run);
+}
+
+double ptElevation(const AlignmentDocument& doc, int i)
+{
+    const Extended run = static_cast<Extended>(ptStation(doc, i)) - piStation(doc, i);
+    return static_cast<double>(static_cast<Extended>(gradeOut(doc, i)) / 100 * run + piElevation(doc, i));
+}
+
+double turningPointStation(const AlignmentDocument& doc, int i)
+{
+    const Parabola p = parabolaOf(doc, i);
+    if (p.r == 0.0) return p.pc;
+    return static_cast<double>(p.pc + -static_cast<Extended>(p.g1) / (2 * static_cast<Extended>(p.r)));
+}
+
+bool hasTurningPoint(const AlignmentDocument& doc, int i)
+{
+    const double length = curveLength(doc, i);
+    if (!(length > minimumTurningPointLength)) return false;
+    const Parabola p = parabolaOf(doc, i);
+    if (!(std::fabs(p.r) > minimumTurningPointCoefficient)) return false;
+    const Extended t = -static_cast<Extended>(p.g1) / (2 * static_cast<Extended>(p.r));
+    return t >= 0 && t <= length;
+}
+
+double elevationAt(const AlignmentDocument& doc, double x)
+{
+    const int n = doc.piCount();
+    if (n == 0) return 0.0;
+    const int i = pieceAt(doc, x);
+    if (i == n)
+        return static_cast<double>(static_cast<Extended>(gradeOut(doc, n - 1)) / 100 *
+                                       (static_cast<Extended>(x) - piStation(doc, n - 1)) +
+                                   piElevation(doc, n - 1));
+    if (onEnteringGrade(doc, i, x))
+        return static_cast<double>(piElevation(doc, i) - static_cast<Extended>(gradeIn(doc, i)) / 100 *
+                                                              (static_cast<Extended>(piStation(doc, i)) - x));
+    const Parabola p = parabolaOf(doc, i);
+    const Extended u = static_cast<Extended>(x) - p.pc;
+    return static_cast<double>(p.r * u * u + p.g1 * u + p.pcElev);
+}
+
+double gradeAt(const AlignmentDocument& doc, double x)
+{
+    const int n = doc.piCount();
+    if (n == 0) return 0.0;
+    const int i = pieceAt(doc, x);
+    if (i == n) return gradeOut(doc, n - 1);
+    if (onEnteringGrade(doc, i, x)) return gradeIn(doc, i);
+    const Parabola p = parabolaOf(doc, i);
+    const Extended u = static_cast<Extended>(x) - p.pc;
+    return static_cast<double>((2 * p.r * u + p.g1) * 100);
+}
+
+int firstOverlap(const AlignmentDocument& doc)
+{
+    const int n = doc.piCount();
+    if (n <= 1) return 0;
+    for (int i = 1; i < n; ++i)
+        if (static_cast<Extended>(pcStation(doc, i)) + overlapTolerance < ptStation(doc, i - 1))
+            return i + 1;
+    return 0;
+}
+
+}  // namespace gw

@@ -1,0 +1,76 @@
+#pragma once
+// The user's standing defaults and the defaults file "pelta.def" (136 bytes): the 20-byte
+// signature "PELTA Defaults File" + 0x1A, GeneralDefaults (80 bytes), DxfDefaults (36
+// bytes). A longer file is accepted and the rest ignored. Loading and storing show
+// nothing; they return a FileStatus for the screens.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/file_status.h"
+
+namespace gw {
+
+// Print destinations of GeneralDefaults::printDestination.
+inline constexpr std::int16_t printToLpt1 = 0;
+inline constexpr std::int16_t printToLpt2 = 1;
+inline constexpr std::int16_t printToLpt3 = 2;
+inline constexpr std::int16_t printToFile = 3;
+
+// Company, project name and number copied into new projects, and the Print command's
+// preferred destination. 80 bytes in the file.
+struct GeneralDefaults {
+    static constexpr std::size_t textMax = 25;
+    std::string companyName;  // each at most textMax characters
+    std::string projectName;
+    std::string projectNumber;
+    std::int16_t printDestination = printToLpt1;
+    friend bool operator==(const GeneralDefaults&, const GeneralDefaults&) = default;
+};
+
+// Label choices of DxfDefaults::labelOptions. Bit 4 is set by default and means nothing.
+inline constexpr std::uint16_t labelPi = 1;             // PI labels and grade labels
+inline constexpr std::uint16_t labelPcPt = 2;           // PC and PT labels
+inline constexpr std::uint16_t labelMaxMin = 4;         // high and low point labels
+inline constexpr std::uint16_t labelElevAtStaGrid = 8;  // elevation at each station grid line
+
+// The DXF export settings, with their built-in values. 36 bytes in the file.
+struct DxfDefaults {
+    std::int16_t profileLayer = 1;
+    std::int16_t profileColor = 1;
+    std::int16_t tangentLayer = 2;
+    std::int16_t tangentColor = 2;
+    std::int16_t gridLayer = 3;
+    std::int16_t gridColor = 3;
+    double textSize = 1.25;        // text height, also the unit of label offsets
+    double hvRatio = 10.0;         // stations are divided by it
+    std::uint16_t labelOptions = 0x1F;
+    std::int16_t elevGridIncr = 0;  // 0 = 10, 1 = 5
+    std::int16_t staGridIncr = 0;   // 0 = 100, 1 = 50, 2 = 25
+    std::int16_t profileIncr = 0;   // 0 = 10, 1 = 5, 2 = 15, 3 = 20
+    friend bool operator==(const DxfDefaults&, const DxfDefaults&) = default;
+};
+
+inline constexpr std::array<std::uint8_t, 20> defaultsFileSignature = {
+    'P', 'E', 'L', 'T', 'A', ' ', 'D', 'e', 'f', 'a', 'u', 'l', 't', 's',
+    ' ', 'F', 'i', 'l', 'e', 0x1A};
+inline constexpr std::size_t defaultsFileSize = 136;
+
+// Reads a defaults file's bytes. A record is taken only when it was read whole and sound
+// (a string length above 25 is damage); a record that was not keeps its earlier value.
+// invalidSignature leaves both records alone; readError (ioStatus 0) when either record
+// could not be taken.
+FileStatus loadDefaults(std::span<const std::uint8_t> bytes, GeneralDefaults& general,
+                        DxfDefaults& dxf);
+// The 136 bytes of the file.
+std::vector<std::uint8_t> defaultsFileBytes(const GeneralDefaults& general, const DxfDefaults& dxf);
+
+// Path-taking forms; host errors are mapped by ioStatusFromErrno.
+FileStatus loadDefaultsFile(const std::string& path, GeneralDefaults& general, DxfDefaults& dxf);
+FileStatus storeDefaultsFile(const std::string& path, const GeneralDefaults& general,
+                             const DxfDefaults& dxf);
+
+}  // namespace gw
