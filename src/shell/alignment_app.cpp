@@ -1,5 +1,6 @@
 #include "shell/alignment_app.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "shell/app_menus.h"
@@ -31,6 +32,15 @@ public:
 };
 
 }  // namespace
+
+void AlignmentApp::keepInFront(tv::View* view, const tv::View* behind)
+{
+    if (view == nullptr || behind == nullptr) return;
+    const auto& z = zOrder();
+    if (std::find(z.begin(), z.end(), view) < std::find(z.begin(), z.end(), behind)) return;
+    view->makeFirst();
+    invalidate();
+}
 
 AppFiles appFilesOfThisRun()
 {
@@ -110,6 +120,10 @@ void AlignmentApp::idle()
 
 void AlignmentApp::updateIndicators()
 {
+    // The menu bar comes to the front while it is open; the clock and the file status cover
+    // the ends of the menu bar and the status line again afterwards.
+    keepInFront(clockView_, menuBar());
+    keepInFront(fileStatusView_, statusLine());
     if (clockView_ != nullptr) clockView_->update();
     if (fileStatusView_ != nullptr)
         fileStatusView_->update(session_.fileName(), session_.document().isModified());

@@ -63,6 +63,8 @@ public:
 private:
     // Brings the clock and the file status up to date.
     void updateIndicators();
+    // Puts `view` in front of `behind` when it is not already.
+    void keepInFront(tv::View* view, const tv::View* behind);
 
     ScreenInteraction ui_;
     ClockView* clockView_ = nullptr;
