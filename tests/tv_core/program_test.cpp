@@ -14,6 +14,8 @@ namespace {
 
 using test::Field;
 
+constexpr Command cmTestPut = 250;
+
 struct ProgramRun : ::testing::Test {
     ScriptedTerminal term;
     test::TestApp app{term};
@@ -112,6 +114,27 @@ TEST_F(ProgramRun, SuspendAndResumeRepaintTheWholeScreen)
     app.resume();
     EXPECT_FALSE(term.suspended());
     EXPECT_EQ(term.lastChangedCells(), 80u * 25u);
+}
+
+TEST_F(ProgramRun, PendingEventsCanBeTakenOutsideTheLoop)
+{
+    // What a long operation does between its steps: look at what is waiting, and wait for
+    // nothing. The window it inserted shows before the first look.
+    int alive = 0;
+    app.insertWindow(std::make_unique<CountedWindow>(Rect(10, 5, 60, 12), "Status", alive));
+    app.putEvent(Event::command(cmTestPut));
+    term.pushKey('a');
+    term.pushKey(kbEsc);
+    Event e;
+    ASSERT_TRUE(app.takePendingEvent(e));
+    EXPECT_EQ(e.message.command, cmTestPut);
+    EXPECT_NE(term.screen().rowUtf8(6).find("Status"), std::string::npos);
+    ASSERT_TRUE(app.takePendingEvent(e));
+    EXPECT_EQ(e.keyDown.keyCode, 'a');
+    ASSERT_TRUE(app.takePendingEvent(e));
+    EXPECT_EQ(e.keyDown.keyCode, kbEsc);
+    EXPECT_FALSE(app.takePendingEvent(e));
+    EXPECT_EQ(e.what, evNothing);
 }
 
 TEST(ProgramModes, MonochromeTerminalsGetTheMonochromePalette)
