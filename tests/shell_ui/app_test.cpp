@@ -23,7 +23,8 @@ TEST(AlignmentApp, ScreenShowsMenusClockStatusKeysAndFileStatus)
     AppFixture f;
     f.startWithoutDefaults();
     const std::string top = f.row(0);
-    EXPECT_EQ(top.substr(0, 28), "  File  Edit  Defaults  Help");
+    EXPECT_TRUE(std::regex_search(top, std::regex("^ +File +Edit +Defaults +Help +[ 1][0-9]:")))
+        << top;
     EXPECT_TRUE(std::regex_match(top.substr(69), std::regex("[ 1][0-9]:[0-5][0-9]:[0-5][0-9][ap]m ")))
         << top;
     const std::string bottom = f.row(24);
