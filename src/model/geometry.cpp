@@ -10,32 +10,58 @@ namespace {
 
 using Extended = long double;
 
+Extended stationOf(const AlignmentDocument& doc, int i)
+{
+    return doc.piAt(i).station;
+}
+
+Extended elevationOf(const AlignmentDocument& doc, int i)
+{
+    return doc.piAt(i).elevation;
+}
+
+Extended lengthOf(const AlignmentDocument& doc, int i)
+{
+    return doc.piAt(i).curveLength;
+}
+
+double rounded(Extended value)
+{
+    return static_cast<double>(value);
+}
+
 struct Parabola {
-    double pc;         // station of the PC
-    double pcElev;     // elevation of the PC
-    double g1;         // gradeIn / 100
-    double r;          // (g2 - g1) / (200 L)
+    double pc;      // station of the PC
+    double pcElev;  // elevation of the PC
+    double g1;      // gradeIn / 100
+    double r;       // (g2 - g1) / (200 L)
 };
 
 Parabola parabolaOf(const AlignmentDocument& doc, int i)
 {
     const Extended gIn = gradeIn(doc, i);
     const Extended gOut = gradeOut(doc, i);
+    const Extended length = lengthOf(doc, i);
     Parabola p;
     p.pc = pcStation(doc, i);
     p.pcElev = pcElevation(doc, i);
-    p.g1 = static_cast<double>(gIn / 100);
-    const Extended length = curveLength(doc, i);
+    p.g1 = rounded(gIn / 100);
     // A curve of length 0 has no parabola; its callers never evaluate one.
-    p.r = length == 0 ? 0.0 : static_cast<double>((gOut - gIn) / (200 * length));
+    p.r = length == 0 ? 0.0 : rounded((gOut - gIn) / (200 * length));
     return p;
+}
+
+// Offset of the turning point from the PC, where the parabola's grade is zero.
+Extended turningOffset(const Parabola& p)
+{
+    return -static_cast<Extended>(p.g1) / (2 * static_cast<Extended>(p.r));
 }
 
 double gradeBetween(const AlignmentDocument& doc, int from, int to)
 {
-    const Extended d = static_cast<Extended>(piStation(doc, to)) - piStation(doc, from);
+    const Extended d = stationOf(doc, to) - stationOf(doc, from);
     if (d < minimumStationSpacing) return 0.0;
-    return static_cast<double>((piElevation(doc, to) - static_cast<Extended>(piElevation(doc, from))) / d * 100);
+    return rounded((elevationOf(doc, to) - elevationOf(doc, from)) / d * 100);
 }
 
 // The first PI whose PT lies beyond x, or piCount() when x is at or past the last PT.
@@ -51,6 +77,11 @@ bool onEnteringGrade(const AlignmentDocument& doc, int i, double x)
 {
     return pcStation(doc, i) > x || curveLength(doc, i) < minimumParabolaLength;
 }
+
+// Stations are typed with four decimals, which binary reals hold only approximately: a PC
+// typed 0.0001 before the previous PT may come out a few billionths further. The slack keeps
+// such a curve from counting as an overlap, and is far below anything a designer enters.
+constexpr Extended overlapSlack = 1e-8L;
 
 }  // namespace
 
@@ -85,7 +116,7 @@ double kValue(const AlignmentDocument& doc, int i)
 {
     const Extended a = std::fabs(static_cast<Extended>(gradeIn(doc, i)) - gradeOut(doc, i));
     if (a < minimumGradeDifferenceForK) return kValueOfNoGradeChange;
-    return static_cast<double>(curveLength(doc, i) / a);
+    return rounded(lengthOf(doc, i) / a);
 }
 
 bool isCrest(const AlignmentDocument& doc, int i)
@@ -95,31 +126,31 @@ bool isCrest(const AlignmentDocument& doc, int i)
 
 double pcStation(const AlignmentDocument& doc, int i)
 {
-    return static_cast<double>(piStation(doc, i) - static_cast<Extended>(curveLength(doc, i)) / 2);
+    return rounded(stationOf(doc, i) - lengthOf(doc, i) / 2);
 }
 
 double ptStation(const AlignmentDocument& doc, int i)
 {
-    return static_cast<double>(static_cast<Extended>(curveLength(doc, i)) / 2 + piStation(doc, i));
+    return rounded(lengthOf(doc, i) / 2 + stationOf(doc, i));
 }
 
 double pcElevation(const AlignmentDocument& doc, int i)
 {
-    const Extended run = static_cast<Extended>(piStation(doc, i)) - pcStation(doc, i);
-    return static_cast<double>(piElevation(doc, i) - static_cast<Extended>(gradeIn(doc, i)) / 100 * run);
+    const Extended run = stationOf(doc, i) - pcStation(doc, i);
+    return rounded(elevationOf(doc, i) - static_cast<Extended>(gradeIn(doc, i)) / 100 * run);
 }
 
 double ptElevation(const AlignmentDocument& doc, int i)
 {
-    const Extended run = static_cast<Extended>(ptStation(doc, i)) - piStation(doc, i);
-    return static_cast<double>(static_cast<Extended>(gradeOut(doc, i)) / 100 * run + piElevation(doc, i));
+    const Extended run = ptStation(doc, i) - stationOf(doc, i);
+    return rounded(static_cast<Extended>(gradeOut(doc, i)) / 100 * run + elevationOf(doc, i));
 }
 
 double turningPointStation(const AlignmentDocument& doc, int i)
 {
     const Parabola p = parabolaOf(doc, i);
     if (p.r == 0.0) return p.pc;
-    return static_cast<double>(p.pc + -static_cast<Extended>(p.g1) / (2 * static_cast<Extended>(p.r)));
+    return rounded(p.pc + turningOffset(p));
 }
 
 bool hasTurningPoint(const AlignmentDocument& doc, int i)
@@ -128,7 +159,7 @@ bool hasTurningPoint(const AlignmentDocument& doc, int i)
     if (!(length > minimumTurningPointLength)) return false;
     const Parabola p = parabolaOf(doc, i);
     if (!(std::fabs(p.r) > minimumTurningPointCoefficient)) return false;
-    const Extended t = -static_cast<Extended>(p.g1) / (2 * static_cast<Extended>(p.r));
+    const Extended t = turningOffset(p);
     return t >= 0 && t <= length;
 }
 
@@ -137,16 +168,17 @@ double elevationAt(const AlignmentDocument& doc, double x)
     const int n = doc.piCount();
     if (n == 0) return 0.0;
     const int i = pieceAt(doc, x);
-    if (i == n)
-        return static_cast<double>(static_cast<Extended>(gradeOut(doc, n - 1)) / 100 *
-                                       (static_cast<Extended>(x) - piStation(doc, n - 1)) +
-                                   piElevation(doc, n - 1));
-    if (onEnteringGrade(doc, i, x))
-        return static_cast<double>(piElevation(doc, i) - static_cast<Extended>(gradeIn(doc, i)) / 100 *
-                                                              (static_cast<Extended>(piStation(doc, i)) - x));
+    if (i == n) {
+        const Extended g = gradeOut(doc, n - 1);
+        return rounded(g / 100 * (x - stationOf(doc, n - 1)) + elevationOf(doc, n - 1));
+    }
+    if (onEnteringGrade(doc, i, x)) {
+        const Extended g = gradeIn(doc, i);
+        return rounded(elevationOf(doc, i) - g / 100 * (stationOf(doc, i) - x));
+    }
     const Parabola p = parabolaOf(doc, i);
     const Extended u = static_cast<Extended>(x) - p.pc;
-    return static_cast<double>(p.r * u * u + p.g1 * u + p.pcElev);
+    return rounded(p.r * u * u + p.g1 * u + p.pcElev);
 }
 
 double gradeAt(const AlignmentDocument& doc, double x)
@@ -158,16 +190,17 @@ double gradeAt(const AlignmentDocument& doc, double x)
     if (onEnteringGrade(doc, i, x)) return gradeIn(doc, i);
     const Parabola p = parabolaOf(doc, i);
     const Extended u = static_cast<Extended>(x) - p.pc;
-    return static_cast<double>((2 * p.r * u + p.g1) * 100);
+    return rounded((2 * p.r * u + p.g1) * 100);
 }
 
 int firstOverlap(const AlignmentDocument& doc)
 {
     const int n = doc.piCount();
     if (n <= 1) return 0;
-    for (int i = 1; i < n; ++i)
-        if (static_cast<Extended>(pcStation(doc, i)) + overlapTolerance < ptStation(doc, i - 1))
-            return i + 1;
+    for (int i = 1; i < n; ++i) {
+        const Extended pc = pcStation(doc, i);
+        if (pc + overlapTolerance + overlapSlack < ptStation(doc, i - 1)) return i + 1;
+    }
     return 0;
 }
 
