@@ -21,6 +21,7 @@ constexpr std::uint16_t hcOpenFile = 37;
 constexpr std::uint16_t hcSaveFileAs = 38;
 
 constexpr std::string_view saveChangesQuestion = "Current file has been modified. Save?";
+constexpr std::string_view cannotWrite = "Could not write data file";
 
 std::string withStatus(std::string_view prefix, std::int16_t status)
 {
@@ -141,16 +142,13 @@ void ProjectCommands::startNewDocument()
 bool ProjectCommands::makeBackup(const std::string& path)
 {
     const std::string backup = forceExtension(path, backupExtension);
-    // A project whose own extension is BAK has no other name to keep its old content
-    // under; renaming it onto itself and then creating it would lose nothing but gain
-    // nothing either, so it is simply written over.
-    if (backup == path) return true;
     // rename replaces an old backup in one step: when it fails, the project file and the
-    // old backup both stay as they were.
+    // old backup both stay as they were. (Deleting the old backup first would delete a
+    // project whose own extension is BAK before it could be written again.)
     if (std::rename(path.c_str(), backup.c_str()) == 0) return true;
     const int error = errno;
     ui_.errorBeep();
-    showError(withStatus("Could not write data file", ioStatusFromErrno(error, io::diskWrite)));
+    showError(withStatus(cannotWrite, ioStatusFromErrno(error, io::diskWrite)));
     return false;
 }
 
@@ -161,7 +159,7 @@ void ProjectCommands::writeProject()
     case FileOutcome::ok: showSuccessNote(ui_, "File saved successfully."); return;
     case FileOutcome::cannotCreate:
         ui_.errorBeep();
-        showError(withStatus("Could not write data file", status.ioStatus));
+        showError(withStatus(cannotWrite, status.ioStatus));
         return;
     default:
         ui_.errorBeep();

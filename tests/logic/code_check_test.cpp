@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/code_check.h"
+#include "button_recorder.h"
 #include "support/recording_interaction.h"
 
 namespace gw {
@@ -40,9 +41,12 @@ TEST(CodeCheck, ShortCurveIsAskedAboutInItsBox)
 TEST(CodeCheck, YesAtEveryCurveEndsWithTheFinalNote)
 {
     RecordingInteraction ui;
+    testing::ButtonRecorder spy(ui);
     ui.answer(cmd::yes);
     ui.answer(cmd::yes);
-    EXPECT_TRUE(checkAllCurves(twoCrests(40.0, 40.0), ui));
+    EXPECT_TRUE(checkAllCurves(twoCrests(40.0, 40.0), spy));
+    EXPECT_EQ(spy.buttons, (std::vector<unsigned>{button::yes | button::no,
+                                                  button::yes | button::no, button::ok}));
     EXPECT_EQ(ui.log(), (std::vector<std::string>{"beep warning", question(1), "beep warning",
                                                   question(2), allChecked}));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/curve_fitting_command.h"
+#include "button_recorder.h"
 #include "support/recording_interaction.h"
 
 namespace gw {
@@ -36,7 +37,9 @@ TEST(CurveFitting, LengthThroughPointIsConfirmedThenKeptAsReportPoint)
 {
     auto doc = crestAt1000();
     RecordingInteraction ui;
-    auto outcome = fitSelectedCurve(doc, 0, throughPoint(1050.0, 98.75), ui);
+    testing::ButtonRecorder spy(ui);
+    auto outcome = fitSelectedCurve(doc, 0, throughPoint(1050.0, 98.75), spy);
+    EXPECT_EQ(spy.buttons, std::vector<unsigned>(2, button::yes | button::no));
     EXPECT_TRUE(outcome.piChanged);
     EXPECT_TRUE(outcome.reportPointAdded);
     EXPECT_EQ(ui.boxTexts(),
@@ -64,6 +67,16 @@ TEST(CurveFitting, AnswersNoStopTheCommandWhereTheyAreGiven)
     EXPECT_FALSE(outcome.reportPointAdded);
     EXPECT_EQ(doc.piAt(0).curveLength, 200.0);
     EXPECT_EQ(doc.reportPointCount(), 0);
+}
+
+TEST(CurveFitting, FittedLengthIsStoredRoundedToFourPlaces)
+{
+    // Straight below the PI the length is 200 x the drop: 123.456789 here.
+    auto doc = crestAt1000();
+    RecordingInteraction ui;
+    fitSelectedCurve(doc, 0, throughPoint(1000.0, 100.0 - 0.61728394500), ui);
+    EXPECT_EQ(doc.piAt(0).curveLength, 123.4568);
+    EXPECT_EQ(ui.boxTexts().front().substr(0, 27), "Suitable length is 123.4568");
 }
 
 TEST(CurveFitting, NoUsableLength)
@@ -141,7 +154,9 @@ TEST(CurveFitting, PiFromGradesRefusals)
         SCOPED_TRACE(c.log);
         auto doc = threePis();
         RecordingInteraction ui;
-        EXPECT_FALSE(fitSelectedCurve(doc, c.pi, withGrades(c.g1, c.g2), ui).piChanged);
+        testing::ButtonRecorder spy(ui);
+        EXPECT_FALSE(fitSelectedCurve(doc, c.pi, withGrades(c.g1, c.g2), spy).piChanged);
+        EXPECT_EQ(spy.buttons, std::vector<unsigned>{button::ok});
         EXPECT_EQ(ui.log(), (std::vector<std::string>{"beep warning", c.log}));
         EXPECT_EQ(doc.piAt(1), threePis().piAt(1));
     }
