@@ -35,7 +35,8 @@ TEST(StatusWindow, OneWindowCentredWithTheTextAndTheCancelLine)
     // Screen rows: desktop row 8 is screen row 9; the text on the third, Esc on the sixth.
     const std::string textRow = f.row(11).substr(17, 46);
     EXPECT_EQ(textRow, std::string(9, ' ') + "Printing Report - Curve Data" + std::string(9, ' '));
-    EXPECT_EQ(f.row(14).substr(17, 46), std::string(gw::StatusWindow::cancelLine) + std::string(13, ' '));
+    EXPECT_EQ(f.row(14).substr(17, 46),
+              std::string(gw::StatusWindow::cancelLine) + std::string(13, ' '));
 
     ui.closeStatusWindow();
     ui.closeStatusWindow();
