@@ -11,15 +11,6 @@ work=$(mktemp -d)
 trap 'tmux_stop; rm -rf "$work"' EXIT
 cp "$build/gradewise" "$build/pelta.hlp" "$work/"
 
-exit_status() {
-    local status="" i
-    for ((i = 0; i < 50; i++)); do
-        status=$(wait_exit)
-        [ -n "$status" ] && break
-        sleep 0.1
-    done
-    echo "$status"
-}
 fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 
 tmux_start sh -c "cd '$work' && ./gradewise"
@@ -83,7 +74,7 @@ wait_for "* road.PGD"
 keys M-x
 wait_for "Current file has been modified."
 keys n
-[ "$(exit_status)" = 0 ] || fail "exit status"
+[ "$(wait_exit)" = 0 ] || fail "exit status"
 # The terminal is back in its normal screen.
 [ "$(t display-message -p -t "$TMUX_SESSION" '#{alternate_on}')" = 0 ] || fail "alternate screen left on"
 echo "app shell: ok"
