@@ -1,0 +1,176 @@
+#include "shell/project_commands.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "reports/success_note.h"
+#include "shell/defaults.h"
+#include "shell/project_file.h"
+#include "support/file_names.h"
+#include "support/io_error.h"
+
+namespace gw {
+
+namespace {
+
+constexpr std::string_view projectExtension = "PGD";
+constexpr std::string_view backupExtension = "BAK";
+constexpr std::string_view projectWildcard = "*.pgd";
+constexpr int projectHistory = 100;
+constexpr std::uint16_t hcOpenFile = 37;
+constexpr std::uint16_t hcSaveFileAs = 38;
+
+constexpr std::string_view saveChangesQuestion = "Current file has been modified. Save?";
+constexpr std::string_view cannotWrite = "Could not write data file";
+
+std::string withStatus(std::string_view prefix, std::int16_t status)
+{
+    return std::string(prefix) + "\r" + ioErrorText(status);
+}
+
+}  // namespace
+
+ProjectCommands::ProjectCommands(AlignmentDocument& document, std::string& fileName,
+                                 const GeneralDefaults& defaults, UserInteraction& ui)
+    : document_(document), fileName_(fileName), defaults_(defaults), ui_(ui)
+{
+}
+
+void ProjectCommands::newFile()
+{
+    if (!askToSaveChanges(false)) return;
+    startNewDocument();
+    showSuccessNote(ui_, "New file created successfully.");
+}
+
+void ProjectCommands::openFile()
+{
+    FileDialogRequest request;
+    request.wildcard = projectWildcard;
+    request.title = "Open a file";
+    request.inputLabel = "~N~ame";
+    request.initialName = projectWildcard;
+    request.openButton = true;
+    request.helpButton = true;
+    request.historyId = projectHistory;
+    request.helpContext = hcOpenFile;
+    auto path = ui_.chooseFile(request);
+    if (!path) return;
+    if (!askToSaveChanges(false)) return;
+
+    document_.dispose();
+    fileName_ = *path;
+    const FileStatus status = loadProjectFile(fileName_, document_);
+    if (status.ok()) {
+        showSuccessNote(ui_, "File opened successfully.");
+        return;
+    }
+    // Nothing of the failed file may stay behind its name: a later Save would make it the
+    // backup or overwrite it.
+    startNewDocument();
+    ui_.errorBeep();
+    switch (status.outcome) {
+    case FileOutcome::invalidSignature:
+        showError("Error: Invalid Data file.");
+        break;
+    case FileOutcome::readError:
+        showError(withStatus("Error reading data file", status.ioStatus));
+        break;
+    default: showError(withStatus("Could not open data file", status.ioStatus)); break;
+    }
+}
+
+void ProjectCommands::saveFile()
+{
+    if (justFileName(fileName_) == noNameFile) {
+        saveFileAs();
+        return;
+    }
+    if (fileExists(fileName_) && !makeBackup(fileName_)) return;
+    writeProject();
+}
+
+void ProjectCommands::saveFileAs()
+{
+    FileDialogRequest request;
+    request.wildcard = projectWildcard;
+    request.title = "Save File As";
+    request.inputLabel = "~N~ame";
+    request.initialName = fileName_;
+    request.historyId = projectHistory;
+    request.helpContext = hcSaveFileAs;
+    auto chosen = ui_.chooseFile(request);
+    if (!chosen || chosen->empty()) return;
+
+    const std::string name = forceExtension(*chosen, projectExtension);
+    if (fileExists(name)) {
+        ui_.questionBeep();
+        if (ui_.messageBox("File already exists! Continue?", MessageKind::warning,
+                           button::yes | button::no) != cmd::yes)
+            return;
+        if (!makeBackup(name)) return;
+    }
+    fileName_ = name;
+    writeProject();
+}
+
+bool ProjectCommands::confirmQuit()
+{
+    if (!askToSaveChanges(true)) return false;
+    document_.dispose();
+    return true;
+}
+
+bool ProjectCommands::askToSaveChanges(bool forQuit)
+{
+    if (!document_.isModified()) return true;
+    const auto kind = forQuit ? MessageKind::warning : MessageKind::confirmation;
+    const auto answer = ui_.messageBox(saveChangesQuestion, kind, button::yesNoCancel);
+    if (answer == cmd::cancel) return false;
+    // The command goes on whatever the save's outcome.
+    if (answer == cmd::yes) saveFile();
+    return true;
+}
+
+void ProjectCommands::startNewDocument()
+{
+    document_.dispose();
+    document_.initNew(newProjectInfo(defaults_));
+    fileName_ = noNameFile;
+}
+
+bool ProjectCommands::makeBackup(const std::string& path)
+{
+    const std::string backup = forceExtension(path, backupExtension);
+    // rename replaces an old backup in one step: when it fails, the project file and the
+    // old backup both stay as they were. (Deleting the old backup first would delete a
+    // project whose own extension is BAK before it could be written again.)
+    if (std::rename(path.c_str(), backup.c_str()) == 0) return true;
+    const int error = errno;
+    ui_.errorBeep();
+    showError(withStatus(cannotWrite, ioStatusFromErrno(error, io::diskWrite)));
+    return false;
+}
+
+void ProjectCommands::writeProject()
+{
+    const FileStatus status = storeProjectFile(fileName_, document_);
+    switch (status.outcome) {
+    case FileOutcome::ok: showSuccessNote(ui_, "File saved successfully."); return;
+    case FileOutcome::cannotCreate:
+        ui_.errorBeep();
+        showError(withStatus(cannotWrite, status.ioStatus));
+        return;
+    default:
+        ui_.errorBeep();
+        showError(withStatus("Error writing data file", status.ioStatus));
+        return;
+    }
+}
+
+void ProjectCommands::showError(std::string_view text)
+{
+    ui_.messageBox(text, MessageKind::error, button::ok);
+}
+
+}  // namespace gw

@@ -1,0 +1,58 @@
+#pragma once
+// The project file commands: New, Open, Save (with the BAK backup) and Save As, and the
+// unsaved-changes question that New, Open and Quit ask. They talk to the designer only
+// through the user-interaction port, so the menus, the batch command and the tests run
+// the same code.
+
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+class AlignmentDocument;
+struct GeneralDefaults;
+class UserInteraction;
+
+// The file name of a project that has no file yet.
+inline constexpr std::string_view noNameFile = "NONAME.PGD";
+
+class ProjectCommands {
+public:
+    // Works on the application's document and current file name, and reads the general
+    // defaults (company, project name and number) when it builds a new project. All four
+    // must outlive the commands.
+    ProjectCommands(AlignmentDocument& document, std::string& fileName,
+                    const GeneralDefaults& defaults, UserInteraction& ui);
+
+    // New: the unsaved-changes question, then a new empty project named NONAME.PGD.
+    void newFile();
+    // Open: the file dialog, the unsaved-changes question, then the file. After a failed
+    // open the document is a new empty project named NONAME.PGD, so that a later Save can
+    // neither back up nor overwrite the file that failed.
+    void openFile();
+    // Save: Save As for a project named NONAME.PGD; otherwise the existing file becomes
+    // the backup (extension BAK) and the project is written.
+    void saveFile();
+    // Save As: the file dialog, the extension forced to PGD, the overwrite question with
+    // the backup of the existing file, then the project is written under the new name.
+    void saveFileAs();
+    // The quit command's question. False when the designer cancels the quit; otherwise
+    // the document has been disposed and the program may end.
+    bool confirmQuit();
+
+private:
+    bool askToSaveChanges(bool forQuit);
+    void startNewDocument();
+    void writeProject();
+    // Gives the existing file at path the backup name (extension BAK), replacing an old
+    // backup; false, after saying why, when that fails.
+    bool makeBackup(const std::string& path);
+    void showError(std::string_view text);
+
+    AlignmentDocument& document_;
+    std::string& fileName_;
+    const GeneralDefaults& defaults_;
+    UserInteraction& ui_;
+};
+
+}  // namespace gw
