@@ -72,9 +72,9 @@ TEST_F(AlignmentWindow, WithoutPisOnlyInsertAndCloseAct)
     for (tv::Command c : {cmPiEdit, cmCurveInfo, tv::cmListItemSelected})
         term.event(tv::Event::broadcast(c));
     term.key(tv::kbSpace);
-    // Had any of them opened a box or dialog, this Esc would close that instead and the
-    // script would run out.
-    term.key(tv::kbEsc);
+    // Had any of them opened a box or dialog, this click on the window's close icon would
+    // miss it and the script would run out.
+    term.click({2 + 3, 1 + 1});
     EXPECT_EQ(program.execView(window), tv::cmCancel);
     EXPECT_TRUE(ui.log().empty());
     EXPECT_FALSE(empty.isModified());
@@ -116,7 +116,7 @@ TEST_F(AlignmentWindow, EditedPiIsResortedAndTheFocusKeepsItsRow)
     });
 }
 
-TEST_F(AlignmentWindow, SpaceDoubleClickAndTheBroadcastEditTheFocusedRow)
+TEST_F(AlignmentWindow, SpaceDoubleClickAndABroadcastEditTheFocusedRow)
 {
     run([&](EditAlignmentWindow&) {
         term.key(tv::kbDown);
@@ -126,7 +126,7 @@ TEST_F(AlignmentWindow, SpaceDoubleClickAndTheBroadcastEditTheFocusedRow)
         term.click({listColumn + 10, firstListRow + 2}, true);
         term.check([&] { EXPECT_EQ(row(1 + 2 + 2, 39, 9), "1000.0000") << screenText(); });
         term.key(tv::kbEsc);
-        term.event(tv::Event::command(cmPiEdit));
+        term.event(tv::Event::broadcast(cmPiEdit));
         term.check([&] { EXPECT_EQ(row(1 + 2 + 2, 39, 9), "1000.0000"); });
         term.key(tv::kbEsc);
     });
