@@ -11,7 +11,9 @@ cleanup() { tmux_stop; rm -rf "$work"; }
 cp "$build_dir/gradewise" "$work/"
 cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
 cd "$work"
-tmux_start ./gradewise
+# Through a shell that keeps the exit status: a sanitizer build ends in a way that tmux does
+# not report as the pane's status.
+tmux_start sh -c './gradewise; echo $? > exit_status'
 trap cleanup EXIT
 
 # A fresh directory has no defaults file: the program says so and goes on.
@@ -106,6 +108,7 @@ wait_for "* NONAME.PGD"
 keys M-x
 wait_for "Current file has been modified."
 keys M-n
-status=$(wait_exit) || exit 1
+wait_exit >/dev/null || exit 1
+status=$(cat exit_status)
 [ "$status" = 0 ] || { echo "FAIL: exit status $status" >&2; exit 1; }
 echo "PASS"
