@@ -12,6 +12,11 @@
 
 namespace tv {
 
+// The process's current directory; "/" when it is gone (deleted under the program).
+std::filesystem::path currentDirectory();
+// A path made absolute against the current directory and normalised; never throws.
+std::filesystem::path absoluteNormal(const std::filesystem::path& path);
+
 struct DirEntry {
     std::string name;  // a name without its directory, or ".."
     bool directory = false;
@@ -42,6 +47,19 @@ struct FileInput {
 };
 
 FileInput resolveFileInput(const std::filesystem::path& currentDir, std::string_view text);
+
+// One line of the change-directory dialog's tree: the directories from the root down to
+// the current one, each a level deeper, then the subdirectories of the current one.
+struct DirTreeEntry {
+    std::string name;  // "/" for the root
+    std::filesystem::path path;
+    int level = 0;
+    bool current = false;
+};
+
+// The tree for `dir` (made absolute and normalised). Subdirectories that cannot be listed
+// are simply not shown; hidden ones (a leading dot) are left out.
+std::vector<DirTreeEntry> directoryTree(const std::filesystem::path& dir);
 
 // "ROAD.PGD   12345  Dec 22, 2026  4:05pm": the information line of a listed entry, in local
 // time; a directory shows "<DIR>" for its size.
