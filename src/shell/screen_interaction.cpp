@@ -4,6 +4,7 @@
 #include "shell/status_window.h"
 #include "support/sound.h"
 #include "tv/desktop.h"
+#include "tv/file_dialog.h"
 #include "tv/message_box.h"
 #include "tv/program.h"
 
@@ -67,9 +68,11 @@ void ScreenInteraction::showStatusWindow(bool withoutCancelLine)
 {
     if (statusWindow_ != nullptr) return;
     statusText_.clear();
-    auto window = std::make_unique<StatusWindow>(statusText_, withoutCancelLine);
-    statusWindow_ = window.get();
-    if (program_.insertWindow(std::move(window)) == nullptr) statusWindow_ = nullptr;
+    // In front of everything, but not selected: a dialog that is running (a note shown
+    // from inside it) keeps the focus.
+    tv::Group* place = program_.desktop() != nullptr ? static_cast<tv::Group*>(program_.desktop())
+                                                     : &program_;
+    statusWindow_ = place->insert(std::make_unique<StatusWindow>(statusText_, withoutCancelLine));
     program_.refresh();
 }
 
@@ -112,8 +115,18 @@ void ScreenInteraction::delayMs(unsigned milliseconds)
 
 std::optional<std::string> ScreenInteraction::chooseFile(const FileDialogRequest& request)
 {
-    (void)request;
-    return std::nullopt;
+    tv::FileDialogSpec spec;
+    spec.wildcard = request.wildcard;
+    spec.title = request.title;
+    spec.inputLabel = request.inputLabel;
+    spec.initialName = request.initialName;
+    spec.buttons = (request.openButton ? tv::fdOpenButton : 0u) |
+                   (request.helpButton ? tv::fdHelpButton : 0u);
+    spec.historyId = request.historyId;
+    spec.helpContext = request.helpContext;
+    std::string chosen = tv::runFileDialog(program_, spec);
+    if (chosen.empty()) return std::nullopt;
+    return chosen;
 }
 
 }  // namespace gw

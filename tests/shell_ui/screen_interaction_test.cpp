@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "shell/desktop_tools.h"
 #include "shell/status_window.h"
 #include "tv/desktop.h"
 
@@ -53,6 +54,20 @@ TEST(StatusWindow, WithoutCancelLineItIsFiveHighAndStartsEmpty)
     ui.setStatusText("File saved successfully.");
     EXPECT_EQ(ui.statusWindow()->shownText(), "File saved successfully.");
     EXPECT_EQ(f.row(15).find("Press Esc"), std::string::npos);
+}
+
+TEST(StatusWindow, LeavesTheFocusWhereItWas)
+{
+    AppFixture f;
+    gw::openCalculator(*f.app);
+    tv::View* calculator = f.app->desktop()->current();
+    ASSERT_NE(calculator, nullptr);
+    auto& ui = f.app->screenInteraction();
+    ui.showStatusWindow(true);
+    EXPECT_EQ(f.app->desktop()->current(), calculator);
+    EXPECT_EQ(f.app->desktop()->zOrder().front(), ui.statusWindow()) << "drawn in front";
+    ui.closeStatusWindow();
+    EXPECT_EQ(f.app->desktop()->current(), calculator);
 }
 
 TEST(ScreenInteraction, EscapePressedTakesOneEventWhateverItIs)
