@@ -50,6 +50,11 @@ wait_for "and < 10000000.0."
 keys Enter
 wait_gone "The entered value must be"
 wait_for "Add/Edit PI"
+# The dialog's Help button opens its topic.
+keys M-h
+wait_for "One PI of the alignment:"
+keys Escape
+wait_gone "One PI of the alignment:"
 keys 1000 Tab 110 Tab 100 Tab Up Up Up Up Up
 keys M-o
 wait_gone "Add/Edit PI"
