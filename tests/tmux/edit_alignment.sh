@@ -82,6 +82,12 @@ keys M-k
 wait_for "Minimum curve length is 220.0000 !"
 wait_for "Error at number 2."
 wait_for "Continue check?"
+# The question stands at its fixed place: desktop cells 22,7 to 68,17 (the desktop starts
+# on the second screen line).
+box_top=$(screen | sed -n 9p)
+box_bottom=$(screen | sed -n 18p)
+[ "${box_top:22:1}${box_top:67:1}${box_bottom:22:1}${box_bottom:67:1}" = "╔╗╚╝" ] ||
+    { echo "FAIL: the check's question is not at 22,7 to 68,17" >&2; screen >&2; exit 1; }
 keys M-n
 wait_gone "Continue check?"
 
