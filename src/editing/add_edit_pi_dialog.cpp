@@ -21,7 +21,7 @@ std::unique_ptr<RealInputLine> realLine(tv::Rect bounds, RangeBound lowKind, dou
         bounds, 13, 4, std::make_unique<RealRangeValidator>(lowKind, low, rbLess, high));
 }
 
-}  // namespace
+} // namespace
 
 AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
 {
@@ -32,8 +32,8 @@ AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
     curveLength_ = insert(realLine({18, 6, 33, 7}, rbOrEqual, 0.0, 100000.0));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 6, 17, 7}, "Curve ~L~ength:", curveLength_));
     auto* speeds = insert(std::make_unique<tv::RadioButtons>(
-        tv::Rect{3, 9, 35, 12}, std::vector<std::string>{"20", "25", "30", "35", "40", "45",
-                                                         "50", "55", "60", "65", "70", "NA"}));
+        tv::Rect{3, 9, 35, 12}, std::vector<std::string>{"20", "25", "30", "35", "40", "45", "50",
+                                                         "55", "60", "65", "70", "NA"}));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 18, 9}, "~D~esign Speed: ", speeds));
     insert(std::make_unique<tv::Button>(tv::Rect{2, 13, 12, 15}, "~O~K", tv::cmOK));
     insert(std::make_unique<tv::Button>(tv::Rect{14, 13, 24, 15}, "Cancel", tv::cmCancel));
@@ -50,4 +50,4 @@ std::optional<PiRecord> runPiDialog(const PiRecord& pi)
     return piRecordFrom(record);
 }
 
-}  // namespace gw
+} // namespace gw

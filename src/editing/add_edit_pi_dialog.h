@@ -29,4 +29,4 @@ private:
 // or nothing when it was cancelled.
 std::optional<PiRecord> runPiDialog(const PiRecord& pi);
 
-}  // namespace gw
+} // namespace gw

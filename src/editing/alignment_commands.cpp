@@ -7,9 +7,12 @@ namespace gw {
 
 namespace {
 
-bool isRow(const AlignmentDocument& doc, int row) { return row >= 0 && row < doc.piCount(); }
+bool isRow(const AlignmentDocument& doc, int row)
+{
+    return row >= 0 && row < doc.piCount();
+}
 
-}  // namespace
+} // namespace
 
 PiRecord newPiRecord()
 {
@@ -55,4 +58,4 @@ void checkCurves(const AlignmentDocument& doc, UserInteraction& ui)
     checkAllCurves(doc, ui);
 }
 
-}  // namespace gw
+} // namespace gw

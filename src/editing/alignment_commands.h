@@ -34,4 +34,4 @@ bool deletePiAfterQuestion(AlignmentDocument& doc, int row, UserInteraction& ui)
 // curve is checked against the document's code criterion. Needs at least one PI.
 void checkCurves(const AlignmentDocument& doc, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

@@ -16,8 +16,8 @@ CurveInfoWindow::CurveInfoWindow(const AlignmentDocument& doc, int i)
     for (int row = 3; row <= 10; ++row)
         insert(std::make_unique<tv::StaticText>(tv::Rect{4, row, 65, row + 1},
                                                 lines[static_cast<std::size_t>(row - 2)]));
-    auto* ok = insert(std::make_unique<tv::Button>(tv::Rect{31, 12, 41, 14}, "O~k~", tv::cmOK,
-                                                   tv::bfDefault));
+    auto* ok = insert(
+        std::make_unique<tv::Button>(tv::Rect{31, 12, 41, 14}, "O~k~", tv::cmOK, tv::bfDefault));
     ok->options |= tv::ofCenterX;
     ok->center();
     ok->select();
@@ -31,4 +31,4 @@ void showCurveInfo(const AlignmentDocument& doc, int i)
     tv::Program::current()->execView(window);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -14,4 +14,4 @@ public:
 // Shows the box for curve i (0 <= i < piCount) modally; the document is only read.
 void showCurveInfo(const AlignmentDocument& doc, int i);
 
-}  // namespace gw
+} // namespace gw

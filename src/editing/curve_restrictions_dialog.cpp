@@ -21,8 +21,7 @@ CurveRestrictionsDialog::CurveRestrictionsDialog()
                                  "Perform NO code check"});
     // The label stands first in the table but needs the buttons it names.
     auto* buttons = criteria.get();
-    insert(std::make_unique<tv::Label>(tv::Rect{3, 2, 27, 3}, "Governing Restrictions:",
-                                       buttons));
+    insert(std::make_unique<tv::Label>(tv::Rect{3, 2, 27, 3}, "Governing Restrictions:", buttons));
     insert(std::move(criteria));
     insert(std::make_unique<tv::Button>(tv::Rect{5, 9, 17, 11}, "O~k~", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{19, 9, 31, 11}, "Cancel", tv::cmCancel));
@@ -39,4 +38,4 @@ void editCurveRestrictions(AlignmentDocument& doc)
     doc.setCodeCriterion(wordFrom(record));
 }
 
-}  // namespace gw
+} // namespace gw

@@ -16,4 +16,4 @@ public:
 // unless it was cancelled (the document is then modified even when nothing changed).
 void editCurveRestrictions(AlignmentDocument& doc);
 
-}  // namespace gw
+} // namespace gw

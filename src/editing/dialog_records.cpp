@@ -29,7 +29,10 @@ EndGradesBytes toBytes(const EndGrades& grades)
     return b;
 }
 
-EndGrades endGradesFrom(const EndGradesBytes& b) { return {getReal(b, 0), getReal(b, 8)}; }
+EndGrades endGradesFrom(const EndGradesBytes& b)
+{
+    return {getReal(b, 0), getReal(b, 8)};
+}
 
 FitRequestBytes toBytes(const FitRequest& request)
 {
@@ -54,6 +57,9 @@ WordBytes toBytes(std::uint16_t word)
     return b;
 }
 
-std::uint16_t wordFrom(const WordBytes& b) { return tv::getU16(b, 0); }
+std::uint16_t wordFrom(const WordBytes& b)
+{
+    return tv::getU16(b, 0);
+}
 
-}  // namespace gw
+} // namespace gw

@@ -31,4 +31,4 @@ using WordBytes = std::array<std::uint8_t, 2>;
 WordBytes toBytes(std::uint16_t word);
 std::uint16_t wordFrom(const WordBytes& bytes);
 
-}  // namespace gw
+} // namespace gw

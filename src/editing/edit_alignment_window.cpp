@@ -40,7 +40,10 @@ EditAlignmentWindow::EditAlignmentWindow(AlignmentDocument& doc, UserInteraction
     list_->select();
 }
 
-int EditAlignmentWindow::focusedPi() const { return list_->focused(); }
+int EditAlignmentWindow::focusedPi() const
+{
+    return list_->focused();
+}
 
 void EditAlignmentWindow::listChanged()
 {
@@ -63,9 +66,15 @@ void EditAlignmentWindow::deletePi()
     if (deletePiAfterQuestion(doc_, focusedPi(), ui_)) listChanged();
 }
 
-void EditAlignmentWindow::checkCurves() { gw::checkCurves(doc_, ui_); }
+void EditAlignmentWindow::checkCurves()
+{
+    gw::checkCurves(doc_, ui_);
+}
 
-void EditAlignmentWindow::showInfo() { showCurveInfo(doc_, focusedPi()); }
+void EditAlignmentWindow::showInfo()
+{
+    showCurveInfo(doc_, focusedPi());
+}
 
 void EditAlignmentWindow::fit()
 {
@@ -75,22 +84,36 @@ void EditAlignmentWindow::fit()
 bool EditAlignmentWindow::actOn(tv::Command command)
 {
     switch (command) {
-    case cmPiInsert: insertPi(); return true;
+    case cmPiInsert:
+        insertPi();
+        return true;
     case cmPiEdit:
     case tv::cmListItemSelected:
     case cmPiDelete:
     case cmCurveCheck:
     case cmCurveInfo:
-    case cmCurveFit: break;
-    default: return false;
+    case cmCurveFit:
+        break;
+    default:
+        return false;
     }
-    if (list_->range() == 0) return true;  // no PI to act on
+    if (list_->range() == 0) return true; // no PI to act on
     switch (command) {
-    case cmPiDelete: deletePi(); break;
-    case cmCurveCheck: checkCurves(); break;
-    case cmCurveInfo: showInfo(); break;
-    case cmCurveFit: fit(); break;
-    default: editPi(); break;
+    case cmPiDelete:
+        deletePi();
+        break;
+    case cmCurveCheck:
+        checkCurves();
+        break;
+    case cmCurveInfo:
+        showInfo();
+        break;
+    case cmCurveFit:
+        fit();
+        break;
+    default:
+        editPi();
+        break;
     }
     return true;
 }
@@ -111,4 +134,4 @@ void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui)
     tv::Program::current()->execView(window);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -56,4 +56,4 @@ private:
 // The Alignment command: runs the window on the document until it is closed.
 void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

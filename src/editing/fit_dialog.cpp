@@ -29,7 +29,7 @@ void setShown(tv::View& view, bool shown)
         view.hide();
 }
 
-}  // namespace
+} // namespace
 
 FitMethodButtons::FitMethodButtons(const tv::Rect& bounds)
     : tv::RadioButtons(bounds, {"Find L to fit through point", "Find PI with g1 and g2 known"})
@@ -55,11 +55,11 @@ FitDialog::FitDialog() : tv::Dialog({36, 4, 77, 17}, "Fit")
     method_ = insert(std::make_unique<FitMethodButtons>(tv::Rect{3, 3, 38, 5}));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 2, 15, 3}, "Fit ~M~ethod:", method_));
     station_ = insert(realLine({14, 6, 28, 7}, 12, -1000000.0, 10000000.0));
-    stationLabel_ = insert(std::make_unique<tv::Label>(tv::Rect{3, 6, 14, 7}, "~S~tation  :",
-                                                       station_));
+    stationLabel_ =
+        insert(std::make_unique<tv::Label>(tv::Rect{3, 6, 14, 7}, "~S~tation  :", station_));
     elevation_ = insert(realLine({14, 8, 28, 9}, 12, -100000.0, 100000.0));
-    elevationLabel_ = insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 14, 9}, "~E~levation:",
-                                                         elevation_));
+    elevationLabel_ =
+        insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 14, 9}, "~E~levation:", elevation_));
     g1_ = insert(realLine({14, 6, 27, 7}, 9, -100.0, 100.0));
     g1Label_ = insert(std::make_unique<tv::Label>(tv::Rect{7, 6, 14, 7}, "g~1~(%):", g1_));
     g2_ = insert(realLine({14, 8, 27, 9}, 9, -100.0, 100.0));
@@ -112,4 +112,4 @@ bool runFitCommand(AlignmentDocument& doc, int i, UserInteraction& ui)
     return outcome.piChanged || outcome.reportPointAdded;
 }
 
-}  // namespace gw
+} // namespace gw

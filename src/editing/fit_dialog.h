@@ -65,4 +65,4 @@ private:
 // changed.
 bool runFitCommand(AlignmentDocument& doc, int i, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

@@ -19,16 +19,16 @@ std::unique_ptr<RealInputLine> gradeLine(tv::Rect bounds)
         bounds, 9, 4, std::make_unique<RealRangeValidator>(rbGreater, -100.0, rbLess, 100.0));
 }
 
-}  // namespace
+} // namespace
 
 GradeValuesDialog::GradeValuesDialog() : tv::Dialog({11, 4, 62, 14}, "Grade Values")
 {
     auto* begin = insert(gradeLine({35, 2, 47, 3}));
-    insert(std::make_unique<tv::Label>(tv::Rect{2, 2, 35, 3}, "Grade at begin of Alignment, % :",
-                                       begin));
+    insert(std::make_unique<tv::Label>(tv::Rect{2, 2, 35, 3},
+                                       "Grade at begin of Alignment, % :", begin));
     auto* end = insert(gradeLine({35, 3, 47, 4}));
-    insert(std::make_unique<tv::Label>(tv::Rect{4, 3, 35, 4}, "Grade at end of Alignment, % :",
-                                       end));
+    insert(
+        std::make_unique<tv::Label>(tv::Rect{4, 3, 35, 4}, "Grade at end of Alignment, % :", end));
     insert(std::make_unique<tv::Button>(tv::Rect{6, 6, 16, 8}, "O~k~", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{19, 6, 29, 8}, "Cancel", tv::cmCancel));
     insert(std::make_unique<tv::Button>(tv::Rect{32, 6, 42, 8}, "~H~elp", tv::cmHelp));
@@ -44,4 +44,4 @@ void editGradeValues(AlignmentDocument& doc)
     doc.setEndGrades(endGradesFrom(record));
 }
 
-}  // namespace gw
+} // namespace gw

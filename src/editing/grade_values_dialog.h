@@ -16,4 +16,4 @@ public:
 // it was cancelled (the document is then modified even when nothing changed).
 void editGradeValues(AlignmentDocument& doc);
 
-}  // namespace gw
+} // namespace gw

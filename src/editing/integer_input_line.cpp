@@ -9,6 +9,9 @@ void IntegerInputLine::getData(tv::DataOut rec) const
     tv::putU16(rec, 0, integerFieldValue(text()));
 }
 
-void IntegerInputLine::setData(tv::DataIn rec) { setText(integerFieldText(tv::getU16(rec, 0))); }
+void IntegerInputLine::setData(tv::DataIn rec)
+{
+    setText(integerFieldText(tv::getU16(rec, 0)));
+}
 
-}  // namespace gw
+} // namespace gw

@@ -17,4 +17,4 @@ public:
     void setData(tv::DataIn rec) override;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -26,4 +26,4 @@ std::string PiListBox::getText(int item, int maxChars) const
     return text;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -23,4 +23,4 @@ private:
     const AlignmentDocument* doc_ = nullptr;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -27,25 +27,36 @@ void putReal(tv::DataOut rec, std::size_t offset, double value)
 
 double getReal(tv::DataIn rec, std::size_t offset)
 {
-    const std::uint64_t bits = tv::getU32(rec, offset) |
-                               (std::uint64_t{tv::getU32(rec, offset + 4)} << 32);
+    const std::uint64_t bits =
+        tv::getU32(rec, offset) | (std::uint64_t{tv::getU32(rec, offset + 4)} << 32);
     return std::bit_cast<double>(bits);
 }
 
 RealInputLine::RealInputLine(const tv::Rect& bounds, int maxLen, int decimals,
                              std::unique_ptr<tv::Validator> validator)
     : tv::InputLine(bounds, maxLen, std::move(validator)),
-      width_(static_cast<std::uint8_t>(maxLen)),
-      decimals_(static_cast<std::uint8_t>(decimals))
+      width_(static_cast<std::uint8_t>(maxLen)), decimals_(static_cast<std::uint8_t>(decimals))
 {
 }
 
-double RealInputLine::value() const { return realFieldValue(text()); }
+double RealInputLine::value() const
+{
+    return realFieldValue(text());
+}
 
-void RealInputLine::setValue(double value) { setText(fittedRealText(value, width_, decimals_)); }
+void RealInputLine::setValue(double value)
+{
+    setText(fittedRealText(value, width_, decimals_));
+}
 
-void RealInputLine::getData(tv::DataOut rec) const { putReal(rec, 0, value()); }
+void RealInputLine::getData(tv::DataOut rec) const
+{
+    putReal(rec, 0, value());
+}
 
-void RealInputLine::setData(tv::DataIn rec) { setValue(getReal(rec, 0)); }
+void RealInputLine::setData(tv::DataIn rec)
+{
+    setValue(getReal(rec, 0));
+}
 
-}  // namespace gw
+} // namespace gw

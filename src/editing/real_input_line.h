@@ -44,4 +44,4 @@ std::string fittedRealText(double value, int maxLen, int decimals);
 void putReal(tv::DataOut rec, std::size_t offset, double value);
 double getReal(tv::DataIn rec, std::size_t offset);
 
-}  // namespace gw
+} // namespace gw

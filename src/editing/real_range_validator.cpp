@@ -12,7 +12,10 @@ RealRangeValidator::RealRangeValidator(RangeBound lowKind, double low, RangeBoun
     setValidChars("0123456789+-.");
 }
 
-bool RealRangeValidator::isValid(std::string_view text) const { return range_.isValid(text); }
+bool RealRangeValidator::isValid(std::string_view text) const
+{
+    return range_.isValid(text);
+}
 
 void RealRangeValidator::error()
 {
@@ -20,4 +23,4 @@ void RealRangeValidator::error()
     tv::messageBox(range_.errorText(), tv::mfError | tv::mfOKButton);
 }
 
-}  // namespace gw
+} // namespace gw

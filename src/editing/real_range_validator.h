@@ -25,4 +25,4 @@ private:
     RealRange range_;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -39,7 +39,8 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmHelpOnHelp, [](AlignmentApp& app) { app.openHelp(hcUsingHelp); }},
         {cmHelpContents, [](AlignmentApp& app) { app.openHelp(hcContents); }},
         // Alignment editing.
-        {cmEditAlignment, [](AlignmentApp& app) { openEditAlignmentWindow(app.document(), app.ui()); }},
+        {cmEditAlignment,
+         [](AlignmentApp& app) { openEditAlignmentWindow(app.document(), app.ui()); }},
         {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
         {cmCurveRestrictions, [](AlignmentApp& app) { editCurveRestrictions(app.document()); }},
         // Reports. Print hands over to the reports screens: the Print Report dialog on

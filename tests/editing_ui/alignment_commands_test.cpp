@@ -58,13 +58,13 @@ TEST(AlignmentCommands, CancelledDialogsLeaveTheDocumentAlone)
 TEST(AlignmentCommands, FullListIsRefusedBeforeTheDialogOpens)
 {
     AlignmentDocument doc;
-    for (int i = 0; i < maxListItems; ++i) doc.addPi({double(i), 0.0, 0.0, 11});
+    for (int i = 0; i < maxListItems; ++i)
+        doc.addPi({double(i), 0.0, 0.0, 11});
     RecordingInteraction ui;
     ScriptedPiDialog dialog{PiRecord{}, {}};
     EXPECT_FALSE(insertPi(doc, dialog.runner(), ui));
     EXPECT_TRUE(dialog.shown.empty());
-    EXPECT_EQ(ui.log(),
-              (Log{"beep warning", "box error: No more than 16380 points can be held."}));
+    EXPECT_EQ(ui.log(), (Log{"beep warning", "box error: No more than 16380 points can be held."}));
     EXPECT_EQ(doc.piCount(), maxListItems);
 }
 
@@ -111,7 +111,7 @@ TEST(AlignmentCommands, CheckReportsOverlapsInsteadOfCheckingTheCode)
 {
     AlignmentDocument doc;
     doc.addPi({0.0, 100.0, 300.0, 6});
-    doc.addPi({200.0, 104.0, 300.0, 6});  // its PC at 50 lies before the previous PT at 150
+    doc.addPi({200.0, 104.0, 300.0, 6}); // its PC at 50 lies before the previous PT at 150
     doc.setEndGrades({0.0, 0.0});
     RecordingInteraction ui;
     checkCurves(doc, ui);
@@ -121,7 +121,7 @@ TEST(AlignmentCommands, CheckReportsOverlapsInsteadOfCheckingTheCode)
 TEST(AlignmentCommands, CheckWithoutOverlapRunsTheCodeCheck)
 {
     AlignmentDocument doc;
-    doc.addPi({100.0, 50.0, 40.0, 6});  // a crest of A = 3 at speed 50 needs 330
+    doc.addPi({100.0, 50.0, 40.0, 6}); // a crest of A = 3 at speed 50 needs 330
     doc.setEndGrades({2.0, -1.0});
     RecordingInteraction ui;
     ui.answer(cmd::no);
@@ -134,5 +134,5 @@ TEST(AlignmentCommands, CheckWithoutOverlapRunsTheCodeCheck)
     EXPECT_TRUE(silent.log().empty());
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -39,7 +39,8 @@ protected:
     std::vector<double> stations() const
     {
         std::vector<double> s;
-        for (int i = 0; i < doc.piCount(); ++i) s.push_back(doc.piAt(i).station);
+        for (int i = 0; i < doc.piCount(); ++i)
+            s.push_back(doc.piAt(i).station);
         return s;
     }
 
@@ -54,11 +55,13 @@ TEST_F(AlignmentWindow, ShowsTheHeadingsAndOneRowPerPi)
             EXPECT_NE(row(1 + 1).find(" Edit Alignment "), std::string::npos) << screenText();
             EXPECT_EQ(row(firstListRow - 1, 2 + 5, 63),
                       "No.   PI Station    PI Elevation    Curve Length   Design Speed");
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(listRow(i), piRowText(i, doc.piAt(i)));
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(listRow(i), piRowText(i, doc.piAt(i)));
             EXPECT_EQ(listRow(3), std::string(57, ' '));
-            EXPECT_EQ(row(1 + 1 + 14, 2 + 2, 69),
-                      " Insert  \xDC  Edit  \xDC  Delete  \xDC  Check  \xDC  Info  \xDC   Fit   \xDC"
-                      "  Close  \xDC");
+            EXPECT_EQ(
+                row(1 + 1 + 14, 2 + 2, 69),
+                " Insert  \xDC  Edit  \xDC  Delete  \xDC  Check  \xDC  Info  \xDC   Fit   \xDC"
+                "  Close  \xDC");
             EXPECT_EQ(window.current(), window.listBox());
         });
     });
@@ -68,7 +71,8 @@ TEST_F(AlignmentWindow, WithoutPisOnlyInsertAndCloseAct)
 {
     AlignmentDocument empty;
     EditAlignmentWindow window(empty, ui);
-    for (tv::KeyCode k : {tv::kbAltE, tv::kbAltD, tv::kbAltK, tv::kbAltO, tv::kbAltF}) term.key(k);
+    for (tv::KeyCode k : {tv::kbAltE, tv::kbAltD, tv::kbAltK, tv::kbAltO, tv::kbAltF})
+        term.key(k);
     for (tv::Command c : {cmPiEdit, cmCurveInfo, tv::cmListItemSelected})
         term.event(tv::Event::broadcast(c));
     term.key(tv::kbSpace);
@@ -155,7 +159,7 @@ TEST_F(AlignmentWindow, DeleteAsksAndTheFocusFollowsTheShorterList)
             EXPECT_EQ(doc.piCount(), 0);
             EXPECT_EQ(window.listBox()->range(), 0);
         });
-        term.key(tv::kbAltD);  // nothing left: no question
+        term.key(tv::kbAltD); // nothing left: no question
     });
     EXPECT_EQ(ui.boxTexts().size(), 4u);
 }
@@ -183,5 +187,5 @@ TEST_F(AlignmentWindow, CheckRunsTheCodeCheckAndInfoShowsTheFocusedCurve)
                              "440.0000 !\rError at number 2.\rContinue check?"}));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

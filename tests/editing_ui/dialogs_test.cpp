@@ -18,7 +18,10 @@ class EditingDialogs : public ScreenTest {};
 
 // The screen cell of a point of a dialog whose top-left corner is (left, top) on the desktop,
 // which starts on screen row 1.
-tv::Point onScreen(int left, int top, int x, int y) { return {left + x, 1 + top + y}; }
+tv::Point onScreen(int left, int top, int x, int y)
+{
+    return {left + x, 1 + top + y};
+}
 
 TEST_F(EditingDialogs, PiDialogTabOrderAndRecord)
 {
@@ -27,7 +30,7 @@ TEST_F(EditingDialogs, PiDialogTabOrderAndRecord)
     std::vector<tv::View*> selectable;
     for (tv::View* v : views)
         if (v->options & tv::ofSelectable) selectable.push_back(v);
-    ASSERT_EQ(selectable.size(), 7u);  // three lines, the speeds, OK, Cancel, Help
+    ASSERT_EQ(selectable.size(), 7u); // three lines, the speeds, OK, Cancel, Help
     EXPECT_EQ(selectable[0], dialog.stationLine());
     EXPECT_EQ(selectable[1], dialog.elevationLine());
     EXPECT_EQ(selectable[2], dialog.curveLengthLine());
@@ -40,7 +43,8 @@ TEST_F(EditingDialogs, PiDialogTabOrderAndRecord)
 
     for (int i = 1; i < 7; ++i) {
         term.key(tv::kbTab);
-        term.check([&, i] { EXPECT_EQ(dialog.current(), selectable[static_cast<std::size_t>(i)]); });
+        term.check(
+            [&, i] { EXPECT_EQ(dialog.current(), selectable[static_cast<std::size_t>(i)]); });
     }
     term.key(tv::kbTab);
     term.check([&] { EXPECT_EQ(dialog.current(), dialog.stationLine()); });
@@ -89,7 +93,7 @@ TEST_F(EditingDialogs, GradeValuesStoreUnlessCancelled)
     editGradeValues(doc);
     EXPECT_FALSE(doc.isModified());
 
-    term.key(tv::kbEnter);  // Ok is the default button
+    term.key(tv::kbEnter); // Ok is the default button
     editGradeValues(doc);
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(doc.endGrades(), (EndGrades{-2.5, 1.0}));
@@ -138,5 +142,5 @@ TEST_F(EditingDialogs, CurveRestrictionsStoreTheChosenCriterionUnlessCancelled)
     EXPECT_EQ(doc.codeCriterion(), ccNoCheck);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

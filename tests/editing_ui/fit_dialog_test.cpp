@@ -148,5 +148,5 @@ TEST_F(FitDialogTest, FitButtonWorksOnTheFocusedPiAndRedrawsItsRow)
     EXPECT_EQ(doc.reportPointCount(), 0);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

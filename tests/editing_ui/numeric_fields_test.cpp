@@ -19,7 +19,7 @@ constexpr int lineTextColumn = 20 + 18 + 1;
 
 TEST_F(NumericFields, TypingFilterAndTheRefusalThatKeepsTheDialogOpen)
 {
-    term.type("1E5 ,a.25");  // letters, blanks, commas and the exponent cannot be typed
+    term.type("1E5 ,a.25"); // letters, blanks, commas and the exponent cannot be typed
     term.key(tv::kbTab);
     term.type("-");
     term.key(tv::kbTab);
@@ -44,7 +44,7 @@ TEST_F(NumericFields, TypingFilterAndTheRefusalThatKeepsTheDialogOpen)
 TEST_F(NumericFields, PiDialogBounds)
 {
     struct Case {
-        int tabs;  // to the line
+        int tabs; // to the line
         const char* text;
         bool accepted;
     };
@@ -56,9 +56,10 @@ TEST_F(NumericFields, PiDialogBounds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        for (int i = 0; i < c.tabs; ++i) term.key(tv::kbTab);
+        for (int i = 0; i < c.tabs; ++i)
+            term.key(tv::kbTab);
         term.type(c.text);
-        if (c.text[0] == '\0') term.key(tv::kbDel);  // the selected text goes
+        if (c.text[0] == '\0') term.key(tv::kbDel); // the selected text goes
         term.key(tv::kbAltO);
         if (!c.accepted) {
             term.check([&] { EXPECT_TRUE(screenShows("The entered value must be")); });
@@ -115,9 +116,9 @@ TEST(RealFieldText, TextsThatDoNotFitTheirLine)
     const Case cases[] = {
         {12.5, 13, "12.5000"},
         {-99999.9999, 13, "-99999.9999"},
-        {123456789.25, 13, "123456789.250"},    // decimals give way first
-        {-12345678901.5, 13, "-12345678902"},    // then all of them
-        {1e20, 13, "1000000000000"},             // a whole part too wide is cut
+        {123456789.25, 13, "123456789.250"},  // decimals give way first
+        {-12345678901.5, 13, "-12345678902"}, // then all of them
+        {1e20, 13, "1000000000000"},          // a whole part too wide is cut
         {-1234.5, 9, "-1234.500"},
     };
     for (const auto& c : cases) {
@@ -137,7 +138,7 @@ TEST(RealFieldText, LinesHandOverDoublesAndWords)
     real.setText("+5.");
     real.getData(rec);
     EXPECT_EQ(getReal(rec, 0), 5.0);
-    real.setText("-");  // a line without a validator hands over 0.0 for what does not convert
+    real.setText("-"); // a line without a validator hands over 0.0 for what does not convert
     real.getData(rec);
     EXPECT_EQ(getReal(rec, 0), 0.0);
 
@@ -155,5 +156,5 @@ TEST(RealFieldText, LinesHandOverDoublesAndWords)
     EXPECT_EQ(out, (std::array<std::uint8_t, 2>{0, 0}));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -22,12 +22,13 @@ public:
     void key(tv::KeyCode k) { event(tv::Event::key(k)); }
     void type(std::string_view text)
     {
-        for (char c : text) key(static_cast<std::uint8_t>(c));
+        for (char c : text)
+            key(static_cast<std::uint8_t>(c));
     }
     void click(tv::Point where, bool doubleClick = false)
     {
-        steps_.emplace_back(tv::Event::mouseEvent(tv::evMouseDown, where, tv::mbLeftButton,
-                                                  doubleClick));
+        steps_.emplace_back(
+            tv::Event::mouseEvent(tv::evMouseDown, where, tv::mbLeftButton, doubleClick));
         steps_.emplace_back(tv::Event::mouseEvent(tv::evMouseUp, where, 0));
     }
     // Runs when the program next waits for input, before the events scripted after it.
@@ -77,7 +78,8 @@ protected:
     std::string screenText() const
     {
         std::string s;
-        for (int y = 0; y < term.screen().height(); ++y) s += row(y) + "\n";
+        for (int y = 0; y < term.screen().height(); ++y)
+            s += row(y) + "\n";
         return s;
     }
     bool screenShows(std::string_view text) const
@@ -92,4 +94,4 @@ protected:
     void SetUp() override { program.initScreen(); }
 };
 
-}  // namespace gw::testing
+} // namespace gw::testing
