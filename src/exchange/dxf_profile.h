@@ -1,0 +1,64 @@
+#pragma once
+// The DXF drawing of the profile between two stations: the tangent lines through the PIs,
+// labels at PCs, PIs, PTs and high or low points, grade labels along the tangents, the
+// profile with its vertical curves, and a labelled grid of elevations and stations. Layers,
+// colours, text size, vertical exaggeration, label choices and increments come from
+// DxfDefaults.
+//
+// A point at station s and elevation e is drawn at (s / hvRatio, e, 0); text offsets are
+// multiples of the text size.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "shell/defaults_file.h"
+
+namespace gw {
+
+class AlignmentDocument;
+class UserInteraction;
+
+// The values that the three increment indices of DxfDefaults select, in index order; the
+// DXF Export Defaults dialog lists them in this order as its radio buttons.
+inline constexpr std::array<double, 2> elevGridIncrements = {10.0, 5.0};
+inline constexpr std::array<double, 3> staGridIncrements = {100.0, 50.0, 25.0};
+inline constexpr std::array<double, 4> profileIncrements = {10.0, 5.0, 15.0, 20.0};
+
+// The ranges the dialog accepts for the two reals (both bounds excluded).
+inline constexpr double textSizeAbove = 0.0;
+inline constexpr double textSizeBelow = 10.01;
+inline constexpr double hvRatioAbove = 0.999;
+inline constexpr double hvRatioBelow = 100.001;
+
+// A record as the dialog could have produced it. A field that it could not (an increment
+// index outside its list, a text size or H/V ratio outside the dialog's range, not a number:
+// only a damaged defaults file holds such values) is replaced by its built-in value; the
+// other fields are kept. The export works on the corrected record, so that it never divides
+// by zero or steps without end.
+DxfDefaults correctedDxfDefaults(const DxfDefaults& defaults);
+
+// The station as labels show it: hundreds, "+", the rest with 2 places padded with '0' to
+// 5 characters (1275.5 gives 12+75.50, 5.25 gives 0+05.25). The station is rounded to the
+// hundredth first, so 1299.999 gives 13+00.00. A station below zero reads as its distance
+// before zero with a leading '-' (-50 gives -0+50.00).
+std::string stationText(double station);
+// The station as the grid labels show it: hundreds, "+", the rest rounded to a whole number
+// and padded with '0' to 2 characters (1250 gives 12+50).
+std::string gridStationText(double station);
+
+// The most entities one stepped pass of the drawing (the profile vertices, the elevation grid
+// lines, the station grid lines) may hold. A profile whose drawing would need more (possible
+// only with stations or elevations far outside what the dialogs accept) is refused before the
+// file is created, rather than writing without end.
+inline constexpr double maxStepsPerPass = 10'000'000;
+inline constexpr std::string_view drawingTooLargeText = "Drawing too large to export.";
+
+// Writes the drawing of the profile between startStation and endStation. A document without
+// PIs writes nothing and says nothing; overlapping curves are refused before the file is
+// created. Nothing is shown on success; a file error stops the export, and the part already
+// written stays.
+void writeDxfFile(const std::string& path, double startStation, double endStation,
+                  const DxfDefaults& defaults, const AlignmentDocument& doc, UserInteraction& ui);
+
+}  // namespace gw

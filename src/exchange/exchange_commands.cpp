@@ -1,0 +1,111 @@
+#include "exchange/exchange_commands.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "exchange/dxf_profile.h"
+#include "exchange/exchange_messages.h"
+#include "exchange/generic_file.h"
+#include "exchange/inroads_file.h"
+#include "support/file_names.h"
+#include "support/interaction.h"
+
+namespace gw {
+
+namespace {
+
+// Help contexts of the file dialogs: the export dialog's own, and the Open dialog's, which
+// the imports share.
+constexpr std::uint16_t exportFileDialogHelp = 60;
+constexpr std::uint16_t openFileDialogHelp = 37;
+
+struct ExportFormat {
+    const char* extension;
+    const char* wildcard;
+    const char* title;
+};
+
+ExportFormat exportFormat(ExportKind kind)
+{
+    switch (kind) {
+    case ExportKind::inroads: return {"INR", "*.inr", "Export Inroads File"};
+    case ExportKind::generic: return {"GEN", "*.gen", "Export Generic File"};
+    case ExportKind::dxf: break;
+    }
+    return {"DXF", "*.dxf", "Export DXF File"};
+}
+
+const char* importTitle(ImportKind kind)
+{
+    return kind == ImportKind::inroads ? "Import Inroads file" : "Import Generic file";
+}
+
+}  // namespace
+
+ExchangeCommands::ExchangeCommands(AlignmentDocument& document, const std::string& fileName,
+                                   ExportRange& range, const DxfDefaults& dxfDefaults,
+                                   UserInteraction& ui, RangeEditor editRange, NewProject newFile)
+    : document_(document), fileName_(fileName), range_(range), dxfDefaults_(dxfDefaults), ui_(ui),
+      editRange_(std::move(editRange)), newFile_(std::move(newFile))
+{
+}
+
+void ExchangeCommands::exportFile(ExportKind kind)
+{
+    if (!editRange_ || !editRange_(range_)) return;
+
+    const ExportFormat format = exportFormat(kind);
+    FileDialogRequest request;
+    request.wildcard = format.wildcard;
+    request.title = format.title;
+    request.inputLabel = "~N~ame";
+    request.initialName = forceExtension(fileName_, format.extension);
+    request.openButton = false;
+    request.helpButton = false;
+    request.historyId = exportHistoryId;
+    request.helpContext = exportFileDialogHelp;
+    const std::optional<std::string> path = ui_.chooseFile(request);
+    if (!path) return;
+
+    if (fileExists(*path)) {
+        ui_.questionBeep();
+        if (ui_.messageBox(exchangeText::fileExists, MessageKind::warning,
+                           button::yes | button::no) != cmd::yes)
+            return;
+    }
+
+    switch (kind) {
+    case ExportKind::inroads:
+        writeInroadsFile(*path, range_.startStation, range_.endStation, document_, ui_);
+        break;
+    case ExportKind::generic: writeGenericFile(*path, document_, ui_); break;
+    case ExportKind::dxf:
+        writeDxfFile(*path, range_.startStation, range_.endStation, dxfDefaults_, document_, ui_);
+        break;
+    }
+}
+
+void ExchangeCommands::importFile(ImportKind kind)
+{
+    FileDialogRequest request;
+    request.wildcard = "*.*";
+    request.title = importTitle(kind);
+    request.inputLabel = "~N~ame";
+    request.initialName = "*.*";
+    request.openButton = false;
+    request.helpButton = true;
+    request.historyId = importHistoryId;
+    request.helpContext = openFileDialogHelp;
+    const std::optional<std::string> path = ui_.chooseFile(request);
+    if (!path) return;
+
+    if (newFile_) newFile_();
+
+    if (kind == ImportKind::inroads)
+        readInroadsFile(*path, document_, ui_);
+    else
+        readGenericFile(*path, document_, ui_);
+}
+
+}  // namespace gw

@@ -1,0 +1,57 @@
+#pragma once
+// The export and import commands: every profile export and import starts here.
+//
+// An export asks for the export range, then for the file name (proposed from the project's
+// name with the format's extension), confirms overwriting an existing file and hands over to
+// the format's writer. An import asks for the file name, starts a new project and hands over
+// to the format's reader. The screens they need that are not part of the user-interaction
+// port (the File Export Range dialog, the project command New) come in as callbacks.
+
+#include <functional>
+#include <string>
+
+#include "exchange/export_range.h"
+
+namespace gw {
+
+class AlignmentDocument;
+class UserInteraction;
+struct DxfDefaults;
+
+enum class ExportKind { inroads = 1, generic = 2, dxf = 3 };
+enum class ImportKind { inroads = 1, generic = 2 };
+
+// File dialog settings of the exports and imports.
+inline constexpr int exportHistoryId = 100;
+inline constexpr int importHistoryId = 101;
+
+class ExchangeCommands {
+public:
+    // Runs the File Export Range dialog on the range; true when it ended with OK (the range
+    // then holds the edited values).
+    using RangeEditor = std::function<bool(ExportRange&)>;
+    // The project command New: the unsaved-changes question, then an empty project. When
+    // the designer cancels it, nothing changes and the import goes on into the current
+    // document.
+    using NewProject = std::function<void()>;
+
+    // Works on the application's document, its current file name, the program-wide export
+    // range and DXF defaults; all must outlive the commands.
+    ExchangeCommands(AlignmentDocument& document, const std::string& fileName,
+                     ExportRange& range, const DxfDefaults& dxfDefaults, UserInteraction& ui,
+                     RangeEditor editRange, NewProject newFile);
+
+    void exportFile(ExportKind kind);
+    void importFile(ImportKind kind);
+
+private:
+    AlignmentDocument& document_;
+    const std::string& fileName_;
+    ExportRange& range_;
+    const DxfDefaults& dxfDefaults_;
+    UserInteraction& ui_;
+    RangeEditor editRange_;
+    NewProject newFile_;
+};
+
+}  // namespace gw

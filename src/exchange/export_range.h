@@ -1,0 +1,19 @@
+#pragma once
+// The station range of an export: 0.0 and 0.0 at program start, edited by the File Export
+// Range dialog before every export and kept for the rest of the run (neither the project nor
+// the defaults file stores it). The InRoads and DXF writers use it; the generic writer
+// ignores it.
+
+namespace gw {
+
+struct ExportRange {
+    double startStation = 0.0;
+    double endStation = 0.0;
+    friend bool operator==(const ExportRange&, const ExportRange&) = default;
+};
+
+// The range dialog accepts stations strictly between these bounds.
+inline constexpr double exportStationAbove = -1000000.0;
+inline constexpr double exportStationBelow = 10000000.0;
+
+}  // namespace gw

@@ -1,0 +1,159 @@
+#include "exchange/inroads_file.h"
+
+#include <optional>
+
+#include "exchange/exchange_messages.h"
+#include "exchange/file_number.h"
+#include "exchange/line_reader.h"
+#include "exchange/single_line.h"
+#include "exchange/text_file_writer.h"
+#include "model/alignment_document.h"
+#include "model/fitting.h"
+#include "model/geometry.h"
+#include "support/interaction.h"
+#include "support/text_util.h"
+
+namespace gw {
+
+namespace {
+
+// One record: the type, station, elevation, grade as a ratio, and the curve length (PAR) or
+// the fixed zero length of a LIN.
+std::string record(std::string_view type, double station, double elevation, double ratio,
+                   std::optional<double> curve = std::nullopt)
+{
+    return std::string(type) + "   " + realToText(station, 13, 4) + "   " +
+           realToText(elevation, 13, 4) + "   " + realToText(ratio, 10, 6) + "   " +
+           (curve ? realToText(*curve, 12, 4) : std::string("      0.0000"));
+}
+
+std::string linRecord(double station, double elevation, double grade)
+{
+    return record("LIN", station, elevation, grade / 100.0);
+}
+
+double wordValue(const std::string& line, int n)
+{
+    static const CharSet blank = charSetOf(" ");
+    return fileTextToReal(extractWord(n, line, blank)).value_or(0.0);
+}
+
+}  // namespace
+
+void writeInroadsFile(const std::string& path, double startStation, double endStation,
+                      const AlignmentDocument& doc, UserInteraction& ui)
+{
+    const int n = doc.piCount();
+    if (n == 0) return;
+    if (refuseOverlappingCurves(doc, ui)) return;
+
+    TextFileWriter out;
+    if (!out.create(path)) {
+        reportFileError(ui, exchangeText::couldNotOpen, out.status());
+        return;
+    }
+    ui.showStatusWindow(true);
+    ui.setStatusText("Writing Inroads File");
+
+    const ProjectInfo& info = doc.projectInfo();
+    out.writeLine("* This is an Inroads readable file written from PELA");
+    out.writeLine("*");
+    out.writeLine("* Project: " + singleLine(info.projectName));
+    out.writeLine("* Task   : " + singleLine(info.taskDescription));
+    out.writeLine("* Designer: " + singleLine(info.designer));
+    out.writeLine("*");
+    out.writeLine("{ TYPE STATION ELEVATION SLOPE VC_LENGTH");
+
+    const double a = startStation;
+    const double b = endStation;
+    bool first = true;
+    bool inRange = false;
+    for (int i = 0; i < n; ++i) {
+        // The start point lies on the straight grade line through PI i, even inside a curve.
+        if (first && ptStation(doc, i) > a) {
+            first = false;
+            inRange = true;
+            const double d = piStation(doc, i) - a;
+            const double grade = a < piStation(doc, i) ? gradeIn(doc, i) : gradeOut(doc, i);
+            out.writeLine(linRecord(a, piElevation(doc, i) - grade * d / 100.0, grade));
+        }
+        if (inRange && pcStation(doc, i) < b) {
+            out.writeLine(record("PAR", pcStation(doc, i), pcElevation(doc, i),
+                                 gradeIn(doc, i) / 100.0, curveLength(doc, i)));
+            if (ptStation(doc, i) < b)
+                out.writeLine(linRecord(ptStation(doc, i), ptElevation(doc, i), gradeOut(doc, i)));
+        }
+        if (inRange && (pcStation(doc, i) > b || i == n - 1)) {
+            out.writeLine(linRecord(b, elevationAt(doc, b), gradeAt(doc, b)));
+            inRange = false;
+        }
+        if (!out.good()) {
+            reportFileError(ui, exchangeText::errorWriting, out.status());
+            ui.closeStatusWindow();
+            return;
+        }
+    }
+    const bool closed = out.close();
+    ui.closeStatusWindow();
+    if (!closed)
+        reportFileError(ui, exchangeText::fileError, out.status());
+    else
+        reportFileDone(ui, exchangeText::fileWritten, path);
+}
+
+void readInroadsFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui)
+{
+    LineReader in;
+    if (!in.open(path)) {
+        reportFileError(ui, exchangeText::couldNotOpen, in.status());
+        return;
+    }
+    ui.showStatusWindow(true);
+    ui.setStatusText("Reading Inroads File");
+
+    bool firstPar = true;
+    bool afterPar = false;
+    std::string line;
+    while (in.readLine(line)) {
+        const std::string_view type = std::string_view(line).substr(0, 3);
+        if (type == "PAR") {
+            const double pcStationRead = wordValue(line, 2);
+            const double pcElevationRead = wordValue(line, 3);
+            const double slope = wordValue(line, 4);
+            const double length = wordValue(line, 5);
+            PiRecord pi;
+            pi.station = roundToFourDecimals(pcStationRead + length / 2.0);
+            pi.elevation = roundToFourDecimals(pcElevationRead + slope * length / 2.0);
+            pi.curveLength = length;
+            pi.designSpeed = 0;
+            if (firstPar) {
+                doc.endGradesForImport().beginGrade = roundToFourDecimals(slope * 100.0);
+                firstPar = false;
+            }
+            if (doc.addPi(pi) < 0) {
+                reportListFull(ui);
+                break;
+            }
+            afterPar = true;
+        } else if (type == "LIN" && afterPar) {
+            doc.endGradesForImport().endGrade = roundToFourDecimals(wordValue(line, 4) * 100.0);
+            afterPar = false;
+        } else {
+            afterPar = false;
+        }
+    }
+
+    if (in.failed()) {
+        reportFileError(ui, exchangeText::errorReading, in.status());
+        ui.closeStatusWindow();
+        return;
+    }
+    const bool closed = in.close();
+    ui.closeStatusWindow();
+    if (!closed)
+        reportFileError(ui, exchangeText::fileError, in.status());
+    else
+        reportFileDone(ui, exchangeText::fileImported, path);
+}
+
+}  // namespace gw
