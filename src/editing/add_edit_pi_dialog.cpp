@@ -38,7 +38,7 @@ AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
     insert(std::make_unique<tv::Button>(tv::Rect{2, 13, 12, 15}, "~O~K", tv::cmOK));
     insert(std::make_unique<tv::Button>(tv::Rect{14, 13, 24, 15}, "Cancel", tv::cmCancel));
     insert(std::make_unique<tv::Button>(tv::Rect{26, 13, 36, 15}, "~H~elp", tv::cmHelp));
-    selectNext(false);
+    station_->select();
 }
 
 std::optional<PiRecord> runPiDialog(const PiRecord& pi)

@@ -20,14 +20,14 @@ CurveRestrictionsDialog::CurveRestrictionsDialog()
                                  "AREA 1993 High Speed Main Tracks", "AREA 1993 Secondary Tracks",
                                  "Perform NO code check"});
     // The label stands first in the table but needs the buttons it names.
-    auto label = std::make_unique<tv::Label>(tv::Rect{3, 2, 27, 3}, "Governing Restrictions:",
-                                             criteria.get());
-    insert(std::move(label));
+    auto* buttons = criteria.get();
+    insert(std::make_unique<tv::Label>(tv::Rect{3, 2, 27, 3}, "Governing Restrictions:",
+                                       buttons));
     insert(std::move(criteria));
     insert(std::make_unique<tv::Button>(tv::Rect{5, 9, 17, 11}, "O~k~", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{19, 9, 31, 11}, "Cancel", tv::cmCancel));
     insert(std::make_unique<tv::Button>(tv::Rect{33, 9, 45, 11}, "~H~elp", tv::cmHelp));
-    selectNext(false);
+    buttons->select();
 }
 
 void editCurveRestrictions(AlignmentDocument& doc)

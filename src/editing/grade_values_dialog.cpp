@@ -32,7 +32,7 @@ GradeValuesDialog::GradeValuesDialog() : tv::Dialog({11, 4, 62, 14}, "Grade Valu
     insert(std::make_unique<tv::Button>(tv::Rect{6, 6, 16, 8}, "O~k~", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{19, 6, 29, 8}, "Cancel", tv::cmCancel));
     insert(std::make_unique<tv::Button>(tv::Rect{32, 6, 42, 8}, "~H~elp", tv::cmHelp));
-    selectNext(false);
+    begin->select();
 }
 
 void editGradeValues(AlignmentDocument& doc)

@@ -1,5 +1,6 @@
 #include "tv/button.h"
 
+#include "tv/group.h"
 #include "tv/hot_key.h"
 
 namespace tv {

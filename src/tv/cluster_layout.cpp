@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tv/text_layout.h"
+#include "tv/canvas.h"
 
 namespace tv {
 
@@ -14,7 +14,7 @@ ClusterLayout::ClusterLayout(const std::vector<std::string>& items, int height)
         columnX_.push_back(x);
         int widest = 0;
         for (int i = first; i < std::min(first + height_, count_); ++i)
-            widest = std::max(widest, shownLength(items[static_cast<std::size_t>(i)]));
+            widest = std::max(widest, hotTextWidth(items[static_cast<std::size_t>(i)]));
         x += markWidth + widest + columnGap;
     }
     columnEnd_ = x;

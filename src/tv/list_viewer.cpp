@@ -1,5 +1,7 @@
 #include "tv/list_viewer.h"
 
+#include "tv/group.h"
+
 #include "tv/scroll_bar.h"
 
 namespace tv {

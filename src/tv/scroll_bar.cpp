@@ -1,5 +1,7 @@
 #include "tv/scroll_bar.h"
 
+#include "tv/group.h"
+
 namespace tv {
 
 ScrollBar::ScrollBar(const Rect& bounds) : View(bounds)

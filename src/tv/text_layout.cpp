@@ -1,29 +1,8 @@
 #include "tv/text_layout.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace tv {
-
-int shownLength(std::string_view text)
-{
-    return static_cast<int>(text.size() - static_cast<std::size_t>(std::ranges::count(text, '~')));
-}
-
-std::string withoutTildes(std::string_view text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != '~') out += c;
-    return out;
-}
-
-char hotLetter(std::string_view text)
-{
-    const auto at = text.find('~');
-    if (at == std::string_view::npos || at + 1 >= text.size() || text[at + 1] == '~') return 0;
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[at + 1])));
-}
 
 namespace {
 

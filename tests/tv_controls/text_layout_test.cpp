@@ -7,15 +7,6 @@ namespace {
 
 using Lines = std::vector<TextLine>;
 
-TEST(TextLayout, HotLetters)
-{
-    EXPECT_EQ(hotLetter("Chec~k~"), 'K');
-    EXPECT_EQ(hotLetter("~o~k"), 'O');
-    EXPECT_EQ(hotLetter("Cancel"), 0);
-    EXPECT_EQ(shownLength("PI ~S~tation:"), 11);
-    EXPECT_EQ(withoutTildes("Inf~o~"), "Info");
-}
-
 TEST(TextLayout, CarriageReturnsBreakAndCode3Centres)
 {
     EXPECT_EQ(layoutText("The entered value must be \r>= 0.0\rand < 100000.0.", 35),

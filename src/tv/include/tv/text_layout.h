@@ -1,7 +1,6 @@
 #pragma once
-// Text rules shared by the controls: hot letters between tildes, and the layout of a static
-// text over a rectangle (a carriage return breaks the line, a line that begins with code 3 is
-// centred, words wrap at the width).
+// The layout of a static text over a rectangle: a carriage return breaks the line, a line
+// that begins with code 3 is centred, words wrap at the width.
 
 #include <string>
 #include <string_view>
@@ -11,13 +10,6 @@ namespace tv {
 
 // The mark that centres the rest of its line.
 inline constexpr char centreMark = '\x03';
-
-// The length of a text as shown, the tildes of its hot letter not counted.
-int shownLength(std::string_view text);
-// The text without its tildes.
-std::string withoutTildes(std::string_view text);
-// The hot letter (the first character between tildes) in upper case, or 0 when there is none.
-char hotLetter(std::string_view text);
 
 struct TextLine {
     int x = 0;          // first column of the line
