@@ -172,7 +172,6 @@ TEST_F(SampleDialog, ButtonsPressedByHotLetterSpaceAndMouse)
 
 TEST_F(SampleDialog, AButtonActsWhenTheMouseIsLetGoOnIt)
 {
-    program.desktop()->insertView(dialog);
     const Point on = at(*cancel, 3, 0);
     const Point off = at(*cancel, 3, 4);
     // Pressed on Cancel, let go elsewhere: nothing; then a plain click on Help.
@@ -180,7 +179,6 @@ TEST_F(SampleDialog, AButtonActsWhenTheMouseIsLetGoOnIt)
     term.push(Event::mouseEvent(evMouseMove, off));
     term.push(Event::mouseEvent(evMouseUp, off, 0));
     term.click(at(*help, 3, 0));
-    program.desktop()->remove(dialog);
     EXPECT_EQ(run(dialog), cmHelp);
 }
 

@@ -73,8 +73,14 @@ protected:
     // Runs a dialog modally on the desktop until the scripted events end it.
     Command run(Dialog& dialog) { return program.execView(dialog); }
 
-    // A point of a view in screen coordinates, for clicks (the view must be inserted).
-    static Point at(const View& view, int x, int y) { return view.makeGlobal({x, y}); }
+    // A point of a view in screen coordinates, for clicks; a dialog not yet on the desktop is
+    // taken where run() will put it.
+    Point at(const View& view, int x, int y) const
+    {
+        Point p = view.makeGlobal({x, y});
+        if (view.program() == nullptr) p += program.desktop()->origin();
+        return p;
+    }
 
     SnapshotTerminal term;
     Program program{term};
