@@ -13,16 +13,14 @@
 
 namespace gw {
 
-// Commands and help contexts of the report setup dialogs. cmReportPoints and cmPointDelete
-// share a number: the first belongs to the Report Setup dialog, the second to the points
-// window, which runs modally on top of it and so sees its own buttons first.
+// Commands of the report setup dialogs' buttons. cmReportPoints and cmPointDelete share a
+// number: the first belongs to the Report Setup dialog, the second to the points window,
+// which runs modally on top of it and so sees its own buttons first. Their help contexts
+// are hcReportSetup, hcReportPoints and hcReportStation (shell/help_contexts.h).
 inline constexpr std::uint16_t cmPointEdit = 100;
 inline constexpr std::uint16_t cmReportPoints = 101;
 inline constexpr std::uint16_t cmPointDelete = 101;
 inline constexpr std::uint16_t cmPointInsert = 103;
-inline constexpr std::uint16_t hcReportSetup = 54;
-inline constexpr std::uint16_t hcReportPoints = 55;
-inline constexpr std::uint16_t hcReportStation = 56;
 
 inline constexpr const char* deleteReportPointQuestion =
     "Are you sure you want to DELETE the report point?";

@@ -2,6 +2,7 @@
 
 #include "reports/dialog_focus.h"
 #include "reports/report_point_commands.h"
+#include "shell/help_contexts.h"
 #include "reports/report_station_dialog.h"
 #include "tv/button.h"
 #include "tv/program.h"

@@ -7,6 +7,7 @@
 #include "model/document_stream.h"
 #include "reports/dialog_focus.h"
 #include "reports/report_point_commands.h"
+#include "shell/help_contexts.h"
 #include "reports/report_points_dialog.h"
 #include "tv/button.h"
 #include "tv/check_boxes.h"

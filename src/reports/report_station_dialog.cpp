@@ -4,6 +4,7 @@
 #include "editing/real_range_validator.h"
 #include "reports/dialog_focus.h"
 #include "reports/report_point_commands.h"
+#include "shell/help_contexts.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/input_line.h"

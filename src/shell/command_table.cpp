@@ -1,5 +1,6 @@
 #include "shell/command_table.h"
 
+#include "reports/report_commands.h"
 #include "shell/about_box.h"
 #include "shell/alignment_app.h"
 #include "shell/general_defaults_dialog.h"
@@ -40,9 +41,9 @@ const std::map<CommandCode, CommandAction>& commandTable()
         // Reports. Print hands over to the reports screens: the Print Report dialog on
         // generalDefaults().printDestination (help context hcPrintReport), the choice stored
         // back, then the report for forceExtension(fileName(), "PRN").
-        {cmReportSetup, notBuiltYet},
-        {cmPrint, notBuiltYet},
-        {cmPrintPreview, notBuiltYet},
+        {cmReportSetup, reportSetupCommand},
+        {cmPrint, printCommand},
+        {cmPrintPreview, printPreviewCommand},
         // Data exchange.
         {cmExportInroads, notBuiltYet},
         {cmExportGeneric, notBuiltYet},

@@ -5,6 +5,7 @@
 #include "reports/report_setup_dialog.h"
 #include "reports/report_station_dialog.h"
 #include "reports_ui/screen_fixture.h"
+#include "shell/help_contexts.h"
 #include "tv/button.h"
 #include "tv/check_boxes.h"
 #include "tv/frame.h"
