@@ -7,6 +7,8 @@
 #include "shell/about_box.h"
 #include "shell/commands.h"
 #include "shell/general_defaults_dialog.h"
+#include "shell/project_information_dialog.h"
+#include "tv/memo.h"
 #include "tv/button.h"
 #include "tv/frame.h"
 #include "tv/input_line.h"
@@ -115,6 +117,62 @@ TEST(GeneralDefaultsCommand, NoKeepsTheProjectAndCancelAsksNothing)
     EXPECT_EQ(f.app->generalDefaults().companyName, "ACME");
     EXPECT_EQ(f.app->document().projectInfo().companyName, "");
     EXPECT_FALSE(f.app->document().isModified());
+}
+
+TEST(ProjectInformationDialog, ControlsStandWhereTheLayoutSaysInTabOrder)
+{
+    auto dialog = gw::makeProjectInformationDialog();
+    EXPECT_EQ(dialog->getBounds().size(), (tv::Point{58, 20}));
+    EXPECT_EQ(dialog->title(), "Project Information");
+    auto c = controls(*dialog);
+    ASSERT_EQ(c.size(), 14u);
+    const std::vector<tv::Rect> places = {
+        {21, 2, 48, 3},   {6, 2, 20, 3},   {21, 4, 48, 5},   {6, 4, 20, 5},   {21, 6, 48, 7},
+        {4, 6, 20, 7},    {21, 8, 48, 9},  {2, 8, 20, 9},    {21, 10, 48, 11}, {10, 10, 20, 11},
+        {11, 13, 51, 16}, {10, 12, 16, 13}, {29, 17, 39, 19}, {41, 17, 53, 19}};
+    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(c[i]->getBounds(), places[i]) << i;
+    ASSERT_NE(dynamic_cast<tv::Memo*>(c[10]), nullptr);
+    EXPECT_EQ(tabWalk(*dialog, 8), (std::vector<tv::View*>{c[0], c[2], c[4], c[6], c[8], c[10],
+                                                           c[12], c[13], c[0]}));
+}
+
+TEST(ProjectInformationCommand, OkStoresTheDialogsValuesAndMarksTheProjectModified)
+{
+    AppFixture f;
+    f.app->document().setProjectInfo({"ACME", "Route 9", "R-9", "Grades", "Ann", "one\r\ntwo"});
+    f.app->document().markStored();
+    // Down to the designer, replace it, then the memo: a third line.
+    for (int i = 0; i < 4; ++i) f.terminal.pushKey(tv::kbTab);
+    f.terminal.type("Bob");
+    f.terminal.pushKey(tv::kbTab);
+    f.terminal.pushKey(tv::kbCtrlEnd);
+    f.terminal.pushKey(tv::kbEnter);
+    f.terminal.type("three");
+    f.terminal.pushKey(tv::kbAltO);
+    gw::editProjectInformation(*f.app);
+    const auto& info = f.app->document().projectInfo();
+    EXPECT_EQ(info.designer, "Bob");
+    EXPECT_EQ(info.taskDescription, "Grades");
+    EXPECT_EQ(info.memoText, "one\r\ntwo\r\nthree");
+    EXPECT_TRUE(f.app->document().isModified());
+}
+
+TEST(ProjectInformationCommand, OkWithoutChangesStillModifiesCancelDoesNot)
+{
+    AppFixture f;
+    const gw::ProjectInfo before{"ACME", "Route 9", "R-9", "", "", "memo"};
+    f.app->document().setProjectInfo(before);
+    f.app->document().markStored();
+    f.terminal.type("changed");
+    f.terminal.pushKey(tv::kbEsc);
+    gw::editProjectInformation(*f.app);
+    EXPECT_EQ(f.app->document().projectInfo(), before);
+    EXPECT_FALSE(f.app->document().isModified());
+
+    f.terminal.pushKey(tv::kbAltO);
+    gw::editProjectInformation(*f.app);
+    EXPECT_EQ(f.app->document().projectInfo(), before);
+    EXPECT_TRUE(f.app->document().isModified());
 }
 
 TEST(AboutBox, NameAndVersionCentredOverTheOkButton)
