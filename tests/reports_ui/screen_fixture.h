@@ -30,11 +30,24 @@ public:
     void event(const tv::Event& e) { steps_.emplace_back(e); }
     // Runs when the program next waits for input, before the events scripted after it.
     void check(std::function<void()> probe) { steps_.emplace_back(std::move(probe)); }
+    // A key that waits until the screen shows `text` (a box at the end of a report), so that
+    // the reads of a running report find no event instead of taking it.
+    void keyWhenShown(std::string text, tv::KeyCode k)
+    {
+        steps_.emplace_back(Awaited{std::move(text), tv::Event::key(k)});
+    }
 
     bool readEvent(tv::Event& event, int timeoutMs) override
     {
         while (!steps_.empty()) {
-            auto step = std::move(steps_.front());
+            auto& front = steps_.front();
+            if (auto* awaited = std::get_if<Awaited>(&front)) {
+                if (!shows(awaited->text)) return tv::ScriptedTerminal::readEvent(event, timeoutMs);
+                event = awaited->event;
+                steps_.pop_front();
+                return true;
+            }
+            auto step = std::move(front);
             steps_.pop_front();
             if (auto* probe = std::get_if<std::function<void()>>(&step)) {
                 (*probe)();
@@ -47,7 +60,17 @@ public:
     }
 
 private:
-    std::deque<std::variant<tv::Event, std::function<void()>>> steps_;
+    struct Awaited {
+        std::string text;
+        tv::Event event;
+    };
+    bool shows(std::string_view text) const
+    {
+        for (int y = 0; y < screen().height(); ++y)
+            if (screen().text(0, y).find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::deque<std::variant<tv::Event, std::function<void()>, Awaited>> steps_;
 };
 
 // Counts the tones instead of sounding them.
