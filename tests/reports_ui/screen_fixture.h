@@ -37,6 +37,9 @@ public:
         steps_.emplace_back(Awaited{std::move(text), tv::Event::key(k)});
     }
 
+    // Steps not yet taken.
+    std::size_t waiting() const { return steps_.size(); }
+
     bool readEvent(tv::Event& event, int timeoutMs) override
     {
         while (!steps_.empty()) {
