@@ -139,7 +139,6 @@ TEST(AlignmentApp, CommandsNotBuiltYetDoNothing)
     f.startWithoutDefaults();
     const std::string before = f.row(12);
     for (gw::CommandCode c : {gw::cmEditAlignment, gw::cmGrades, gw::cmCurveRestrictions,
-                              gw::cmReportSetup, gw::cmPrint, gw::cmPrintPreview,
                               gw::cmExportInroads, gw::cmExportGeneric, gw::cmExportDxf,
                               gw::cmDxfDefaults, gw::cmImportInroads, gw::cmImportGeneric})
         f.terminal.pushCommand(c);
