@@ -13,8 +13,8 @@ std::unique_ptr<FileReportSink> FileReportSink::create(const std::string& path)
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         int error = errno;
-        return std::unique_ptr<FileReportSink>(
-            new FileReportSink(-1, false, ioStatusFromErrno(error, static_cast<std::int16_t>(error))));
+        return std::unique_ptr<FileReportSink>(new FileReportSink(
+            -1, false, ioStatusFromErrno(error, static_cast<std::int16_t>(error))));
     }
     return std::make_unique<FileReportSink>(fd, true);
 }

@@ -19,8 +19,8 @@ public:
     {
         if (description.size() > ReportPoint::descriptionMax)
             description.resize(ReportPoint::descriptionMax);
-        entries_.push_back({ReportPoint{station, adjustment, std::move(description)},
-                            entries_.size()});
+        entries_.push_back(
+            {ReportPoint{station, adjustment, std::move(description)}, entries_.size()});
     }
 
     // Station order, the later of two equal stations first. Sorting once instead of
@@ -35,7 +35,8 @@ public:
         });
         std::vector<ReportPoint> points;
         points.reserve(entries_.size());
-        for (auto& entry : entries_) points.push_back(std::move(entry.point));
+        for (auto& entry : entries_)
+            points.push_back(std::move(entry.point));
         return points;
     }
 

@@ -6,6 +6,7 @@
 #include "reports/file_report_sink.h"
 #include "reports/printer_report_sink.h"
 #include "reports/string_report_sink.h"
+#include "support/cp437.h"
 #include "support/file_names.h"
 #include "support/io_error.h"
 
@@ -28,8 +29,12 @@ OpenedSink openDestination(const PrintJob& job, PreviewDestination* preview)
     switch (job.destination) {
     case destLpt1:
     case destLpt2:
-    case destLpt3: opened.owned = PrinterReportSink::open(job.destination); break;
-    case destFile: opened.owned = FileReportSink::create(job.fileName); break;
+    case destLpt3:
+        opened.owned = PrinterReportSink::open(job.destination);
+        break;
+    case destFile:
+        opened.owned = FileReportSink::create(job.fileName);
+        break;
     case destPreview:
         if (preview) return {nullptr, preview->replacePreview()};
         [[fallthrough]];
@@ -85,7 +90,7 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
         if (job.destination == destPreview)
             preview->showFromTop();
         else if (job.destination == destFile)
-            ui.messageBox("File written to\r" + job.fileName, MessageKind::information,
+            ui.messageBox("File written to\r" + utf8ToCp437(job.fileName), MessageKind::information,
                           button::ok);
     } else {
         ui.errorBeep();

@@ -19,7 +19,8 @@ namespace {
 std::vector<char*> argumentVector(std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
     return argv;
 }

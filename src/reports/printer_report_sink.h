@@ -27,8 +27,8 @@ public:
     PrinterReportSink(const PrinterReportSink&) = delete;
     PrinterReportSink& operator=(const PrinterReportSink&) = delete;
 
-    static constexpr std::int16_t noSuchQueue = 151;  // "Unknown unit."
-    static constexpr std::int16_t noSpooler = 152;    // "Drive not ready."
+    static constexpr std::int16_t noSuchQueue = 151;    // "Unknown unit."
+    static constexpr std::int16_t noSpooler = 152;      // "Drive not ready."
     static constexpr std::int16_t spoolerFailed = 160;  // "Device write fault."
 
     // The spooler queue of a port: "lpt1" to "lpt3".

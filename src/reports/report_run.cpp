@@ -7,6 +7,8 @@
 #include "model/geometry.h"
 #include "model/required_length.h"
 #include "reports/point_data_list.h"
+#include "reports/profile_index.h"
+#include "support/cp437.h"
 #include "support/file_names.h"
 #include "support/text_util.h"
 
@@ -47,9 +49,9 @@ struct OptionLabel {
     std::string_view text;
 };
 constexpr OptionLabel optionLabels[] = {
-    {roPcPiPt, "PC, PI and PT"},      {roMaxMin, "Maximum and Minimum"},
-    {roListedRange, "Listed Range"},  {roIndividualPoints, "Individual Points"},
-    {roCurveData, "Curve Data"},      {roForceEvenStation, "Force Even Sta."},
+    {roPcPiPt, "PC, PI and PT"},     {roMaxMin, "Maximum and Minimum"},
+    {roListedRange, "Listed Range"}, {roIndividualPoints, "Individual Points"},
+    {roCurveData, "Curve Data"},     {roForceEvenStation, "Force Even Sta."},
 };
 
 // Indexed by CodeCriterion.
@@ -61,7 +63,10 @@ constexpr std::string_view criterionLabels[] = {
     "NO Code Checks!",
 };
 
-std::string real(double value, int width, int places) { return realToText(value, width, places); }
+std::string real(double value, int width, int places)
+{
+    return realToText(value, width, places);
+}
 
 bool anyListing(std::uint16_t options)
 {
@@ -73,9 +78,8 @@ bool anyListing(std::uint16_t options)
 ReportRun::ReportRun(ReportSink& sink, PrintDestination destination, std::string fileName,
                      const AlignmentDocument& document, UserInteraction& interaction,
                      ReportClock clock)
-    : sink_(sink), destination_(destination), fileName_(std::move(fileName)),
-      document_(document), interaction_(interaction), clock_(std::move(clock)),
-      ioStatus_(sink.status())
+    : sink_(sink), destination_(destination), fileName_(std::move(fileName)), document_(document),
+      interaction_(interaction), clock_(std::move(clock)), ioStatus_(sink.status())
 {
 }
 
@@ -117,8 +121,8 @@ void ReportRun::writePageHeader()
 {
     const ClockReading now = clock_();
     line(rule70);
-    const std::string stamp = "Date: " + formatDate(datePicture, now.date) + "  Time: " +
-                              formatTime(timePicture, now.time) + "  Page " +
+    const std::string stamp = "Date: " + formatDate(datePicture, now.date) +
+                              "  Time: " + formatTime(timePicture, now.time) + "  Page " +
                               std::to_string(pageNumber_);
     startLine().append(indent5).append(programTitle).append(padLeft(stamp, 41));
     endLine();
@@ -153,9 +157,10 @@ void ReportRun::writeProjectInformation()
     line(indent10 + "Project No. : " + info.projectNumber);
     line(indent10 + "Task        : " + info.taskDescription);
     line(indent10 + "Designer    : " + info.designer);
+    // File names are the system's (UTF-8); the report is in the PC character set.
     const std::string projectFile =
         projectFileName_.empty() ? forceExtension(fileName_, "PGD") : projectFileName_;
-    line(indent10 + "Filename    : " + projectFile);
+    line(indent10 + "Filename    : " + utf8ToCp437(projectFile));
     endSection();
 }
 
@@ -213,8 +218,8 @@ void ReportRun::writeCurveBlock(int i)
     line(indent10 + "PI Elevation = " + real(piElevation(doc, i), 13, 4) + indent5 +
          (std::fabs(required) < requiredLengthTolerance ? std::string("Lrequ   =     NA")
                                                         : "Lrequ   = " + real(required, 11, 4)));
-    line(indent10 + "Curve Length = " + real(length, 13, 4) + indent5 + "g1 (%)  = " +
-         real(gradeIn(doc, i), 11, 4));
+    line(indent10 + "Curve Length = " + real(length, 13, 4) + indent5 +
+         "g1 (%)  = " + real(gradeIn(doc, i), 11, 4));
 
     const std::int16_t speedIndex = doc.piAt(i).designSpeed;
     startLine().append(indent10).append("Design Speed = ");
@@ -287,15 +292,16 @@ void ReportRun::writePointHeadings(std::string_view title)
     line(rule70);
 }
 
-void ReportRun::writeEntryRow(double station, double adjustment, std::string_view description)
+void ReportRun::writeEntryRow(const ProfileIndex& profile, double station, double adjustment,
+                              std::string_view description)
 {
     startLine()
         .append(7, ' ')
         .append(real(station, 13, 4))
         .append(2, ' ')
-        .append(real(elevationAt(document_, station) + adjustment, 13, 4))
+        .append(real(profile.elevationAt(station) + adjustment, 13, 4))
         .append(2, ' ')
-        .append(real(gradeAt(document_, station), 12, 4))
+        .append(real(profile.gradeAt(station), 12, 4))
         .append(4, ' ')
         .append(real(adjustment, 8, 4))
         .append(3, ' ')
@@ -303,15 +309,15 @@ void ReportRun::writeEntryRow(double station, double adjustment, std::string_vie
     endLine();
 }
 
-void ReportRun::writeRangeRow(double station, double adjustment)
+void ReportRun::writeRangeRow(const ProfileIndex& profile, double station, double adjustment)
 {
     startLine()
         .append(7, ' ')
         .append(real(station, 13, 4))
         .append(2, ' ')
-        .append(real(elevationAt(document_, station) + adjustment, 13, 4))
+        .append(real(profile.elevationAt(station) + adjustment, 13, 4))
         .append(2, ' ')
-        .append(real(gradeAt(document_, station), 12, 4));
+        .append(real(profile.gradeAt(station), 12, 4));
     endLine();
 }
 
@@ -328,6 +334,7 @@ void ReportRun::writePointData()
                          std::isfinite(increment);
 
     const std::vector<ReportPoint> list = buildPointDataList(document_, rangeOn);
+    const ProfileIndex profile(document_);
 
     ++pageNumber_;
     writePointHeadings("POINT DATA");
@@ -352,20 +359,21 @@ void ReportRun::writePointData()
         // below the end marker (a damaged file's huge or undefined station), so that the
         // listing always ends.
         if (entry && (entryStation < listStation || rangeDone)) {
-            writeEntryRow(entryStation, entry->elevationAdjustment, entry->description);
+            writeEntryRow(profile, entryStation, entry->elevationAdjustment, entry->description);
             ++j;
             ++lineNumber;
         } else if (!rangeDone) {
             if (!(std::fabs(listStation - entryStation) < sameStationTolerance)) {
                 if (firstRange)
-                    writeEntryRow(listStation, e, "Start Sta.");
+                    writeEntryRow(profile, listStation, e, "Start Sta.");
                 else
-                    writeRangeRow(listStation, e);
+                    writeRangeRow(profile, listStation, e);
                 ++lineNumber;
             }
             const double previous = listStation;
             if (firstRange && forceEven)
-                listStation = std::trunc(std::trunc(listStation / increment) * increment) + increment;
+                listStation =
+                    std::trunc(std::trunc(listStation / increment) * increment) + increment;
             else
                 listStation += increment;
             firstRange = false;

@@ -24,6 +24,8 @@
 
 namespace gw {
 
+class ProfileIndex;
+
 // Where a report goes; the file name and the page end depend on it.
 using PrintDestination = std::int16_t;
 inline constexpr PrintDestination destLpt1 = 0;
@@ -74,10 +76,9 @@ public:
     UserInteraction& interaction() { return interaction_; }
 
 private:
-    // The listing's entries and rows.
-    struct ListEntry;
-    void writeEntryRow(double station, double adjustment, std::string_view description);
-    void writeRangeRow(double station, double adjustment);
+    void writeEntryRow(const ProfileIndex& profile, double station, double adjustment,
+                       std::string_view description);
+    void writeRangeRow(const ProfileIndex& profile, double station, double adjustment);
     void writePointHeadings(std::string_view title);
     void writeCurveBlock(int index);
     void endSection();

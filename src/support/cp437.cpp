@@ -1,6 +1,8 @@
 #include "support/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace gw {
 
@@ -76,6 +78,41 @@ const std::array<Utf8Glyph, 256>& textTable()
     return table;
 }
 
+// The codes 0x7F to 0xFF by their glyphs, for bisection. The pictures of the control codes
+// are left out: taken back they would put controls into text.
+using GlyphCode = std::pair<char32_t, unsigned char>;
+const std::array<GlyphCode, 129>& glyphCodes()
+{
+    static const auto table = [] {
+        std::array<GlyphCode, 129> t{};
+        for (unsigned code = 0x7F; code < 256; ++code)
+            t[code - 0x7F] = {cp437ToUnicode(static_cast<unsigned char>(code)),
+                              static_cast<unsigned char>(code)};
+        std::sort(t.begin(), t.end());
+        return t;
+    }();
+    return table;
+}
+
+// Decodes one UTF-8 character at text[i], advancing i; U+FFFD for a malformed sequence.
+char32_t decodeUtf8(std::string_view text, std::size_t& i)
+{
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+    if (lead >= 0xF8) extra = -1;
+    if (extra < 0) return 0xFFFD;
+    char32_t cp = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size()) return 0xFFFD;
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (next & 0x3F);
+        ++i;
+    }
+    return cp;
+}
+
 }  // namespace
 
 char32_t cp437ToUnicode(unsigned char code)
@@ -98,6 +135,24 @@ void appendCp437TextAsUtf8(std::string& out, std::string_view cp437)
         const auto& glyph = table[code];
         out.append(glyph.bytes, glyph.length);
     }
+}
+
+std::string utf8ToCp437(std::string_view utf8)
+{
+    const auto& codes = glyphCodes();
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t cp = decodeUtf8(utf8, i);
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+            continue;
+        }
+        auto found = std::lower_bound(codes.begin(), codes.end(), GlyphCode{cp, 0});
+        out.push_back(found != codes.end() && found->first == cp ? static_cast<char>(found->second)
+                                                                 : '?');
+    }
+    return out;
 }
 
 std::string cp437TextToUtf8(std::string_view cp437)

@@ -20,4 +20,9 @@ void appendCp437TextAsUtf8(std::string& out, std::string_view cp437);
 // appendCp437TextAsUtf8 into a new string.
 std::string cp437TextToUtf8(std::string_view cp437);
 
+// Host text (UTF-8, as file names come from the system) in code page 437, for showing it
+// among the program's own texts: ASCII stays, a character the PC shows is its code, and
+// anything else (or a malformed byte) becomes '?'.
+std::string utf8ToCp437(std::string_view utf8);
+
 }  // namespace gw

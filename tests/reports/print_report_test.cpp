@@ -40,7 +40,9 @@ PrintJob job(PrintDestination destination, std::string fileName)
 
 class FakePreview final : public PreviewDestination {
 public:
-    explicit FakePreview(RecordingInteraction& ui, bool canMake = true) : ui_(ui), canMake_(canMake) {}
+    explicit FakePreview(RecordingInteraction& ui, bool canMake = true) : ui_(ui), canMake_(canMake)
+    {
+    }
     ReportSink* replacePreview() override
     {
         ++replaced;
@@ -105,16 +107,20 @@ TEST(PrintReport, FileDestinationWritesUtf8AndSaysWhere)
     EXPECT_NE(written.find("Filename    : " + (dir / "ROAD.PGD") + "\r\n"), std::string::npos);
 }
 
-TEST(PrintReport, FilenameLineNamesTheProjectFileWhenGiven)
+TEST(PrintReport, FilenameLineNamesTheProjectFileAsTheSystemNamesIt)
 {
     TempDir dir;
-    const std::string project = dir / "road.pgd";
+    std::filesystem::create_directory(dir / "Müller");
+    const std::string project = dir / "Müller/road.pgd";
     PrintJob j = job(destFile, reportFileName(project));
     j.projectFileName = project;
     RecordingInteraction ui;
     printReport(ui, nullptr, j, threeCurveRoad());
-    EXPECT_EQ(j.fileName, dir / "road.PRN");
+    EXPECT_EQ(j.fileName, dir / "Müller/road.PRN");
+    // The system's name, shown in the box in PC characters and written back as UTF-8.
     EXPECT_NE(readFile(j.fileName).find("Filename    : " + project + "\r\n"), std::string::npos);
+    EXPECT_EQ(ui.log().back(), "box information: File written to\r" + utf8ToCp437(j.fileName));
+    EXPECT_NE(ui.log().back().find("M\x81ller"), std::string::npos);
 }
 
 TEST(PrintReport, EscDuringThePointDataEndsCleanlyAndStillReportsTheFile)
@@ -125,7 +131,8 @@ TEST(PrintReport, EscDuringThePointDataEndsCleanlyAndStillReportsTheFile)
     // The first header, three first-page sections and three curves, then three listing
     // steps (the start station 900, where PC #1 stands for it; PC #1; the range station 1000,
     // where PI #1 stands for it); Esc after the row of PI #1.
-    for (int i = 0; i < 10; ++i) ui.escapeAnswer(false);
+    for (int i = 0; i < 10; ++i)
+        ui.escapeAnswer(false);
     ui.escapeAnswer(true);
     printReport(ui, nullptr, job(destFile, name), threeCurveRoad());
 
@@ -154,7 +161,8 @@ TEST(PrintReport, DestinationThatCannotBeCreatedSaysWhyAndWritesNothing)
         SCOPED_TRACE(c.name);
         RecordingInteraction ui;
         printReport(ui, nullptr, job(destFile, c.name), threeCurveRoad());
-        EXPECT_EQ(ui.log(), (statusSteps + Log{"beep error", std::string("box error: ") + c.error}));
+        EXPECT_EQ(ui.log(),
+                  (statusSteps + Log{"beep error", std::string("box error: ") + c.error}));
     }
     EXPECT_EQ(readFile(dir / "plain"), "x");
 }
@@ -194,7 +202,8 @@ TEST(PrintReport, PreviewIsShownAfterEscToo)
     printReport(ui, &preview, job(destPreview, "ROAD.PRN"), threeCurveRoad());
     EXPECT_EQ(ui.log().back(), "box information: Printing terminated by user.");
     EXPECT_EQ(preview.shown, 1);
-    EXPECT_TRUE(preview.sink.text().ends_with("TERMINATED BY USER!\r\n" + std::string(80, '\xCD') + "\r\n"));
+    EXPECT_TRUE(preview.sink.text().ends_with("TERMINATED BY USER!\r\n" + std::string(80, '\xCD') +
+                                              "\r\n"));
 }
 
 TEST(PrintReport, PreviewThatCannotBeMadePrintsNothing)
@@ -211,9 +220,9 @@ TEST(PrintReport, ProjectWithoutPisPrintsTheFirstPageOnly)
     TempDir dir;
     RecordingInteraction ui;
     printReport(ui, nullptr, job(destFile, dir / "EMPTY.PRN"), project(ReportSetup{}, {}));
-    EXPECT_EQ(ui.log(), (Log{"status show cancellable", "status: Printing Report - Project Information",
-                             "status close", "drain",
-                             "box information: File written to\r" + (dir / "EMPTY.PRN")}));
+    EXPECT_EQ(ui.log(), (Log{"status show cancellable",
+                             "status: Printing Report - Project Information", "status close",
+                             "drain", "box information: File written to\r" + (dir / "EMPTY.PRN")}));
     EXPECT_TRUE(readFile(dir / "EMPTY.PRN").ends_with("NO Code Checks!\r\n\f"));
 }
 

@@ -32,7 +32,8 @@ AlignmentDocument project(const ReportSetup& setup, const std::vector<PiRecord>&
     doc.initNew(info);
     doc.setReportSetup(setup);
     doc.setEndGrades(grades);
-    for (const auto& p : pis) doc.addPi(p);
+    for (const auto& p : pis)
+        doc.addPi(p);
     return doc;
 }
 
@@ -45,9 +46,10 @@ AlignmentDocument threeCurveRoad()
     setup.stationIncrement = 100;
     setup.elevationAdjustment = 0.5;
     setup.options = reportOptionsOfNewDocument;
-    auto doc = project(setup, {pi(1000, 100, 200), pi(1500, 105, 300, designSpeedNotApplicable),
-                               pi(2000, 98, 100)},
-                       {2.0, 0.5});
+    auto doc = project(
+        setup,
+        {pi(1000, 100, 200), pi(1500, 105, 300, designSpeedNotApplicable), pi(2000, 98, 100)},
+        {2.0, 0.5});
     doc.addReportPoint(ReportPoint{1234.5, -0.25, "Bridge"});
     return doc;
 }

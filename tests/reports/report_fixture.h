@@ -30,7 +30,8 @@ AlignmentDocument threeCurveRoad();
 
 // The whole report of a document as its generator writes it (code page 437, CR LF).
 std::string reportText(const AlignmentDocument& doc, PrintDestination destination = destFile,
-                       RecordingInteraction* ui = nullptr, const std::string& fileName = "ROAD.PRN");
+                       RecordingInteraction* ui = nullptr,
+                       const std::string& fileName = "ROAD.PRN");
 
 // A report as the file shows it (UTF-8), with LF for CR LF, ready to compare with a fixture.
 std::string asFixtureText(const std::string& report);

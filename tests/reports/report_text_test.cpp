@@ -39,14 +39,16 @@ AlignmentDocument curves(int n)
     setup.options = roCurveData;
     std::vector<PiRecord> pis;
     for (int i = 0; i < n; ++i)
-        pis.push_back(pi(1000 + 400 * i, i % 2 ? 110 : 100, 100, static_cast<std::int16_t>(i % 11)));
+        pis.push_back(
+            pi(1000 + 400 * i, i % 2 ? 110 : 100, 100, static_cast<std::int16_t>(i % 11)));
     return project(setup, pis);
 }
 
 std::size_t occurrences(const std::string& text, const std::string& what)
 {
     std::size_t count = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
     return count;
 }
 
@@ -84,7 +86,8 @@ TEST(ReportText, PreviewPagesEndInALineOfDoubleLines)
     const std::string preview = reportText(threeCurveRoad(), destPreview);
     EXPECT_EQ(preview, expected);
     std::string doubleLines;
-    for (int i = 0; i < 80; ++i) doubleLines += "═";
+    for (int i = 0; i < 80; ++i)
+        doubleLines += "═";
     EXPECT_TRUE(asFixtureText(preview).ends_with("End Sta.\n" + doubleLines + "\n"));
 }
 
@@ -122,44 +125,66 @@ TEST(ReportText, ListingMergesEntriesAndRange)
     };
     const auto range = roListedRange;
     auto withPoints = [](AlignmentDocument doc, std::vector<ReportPoint> points) {
-        for (auto& p : points) doc.addReportPoint(p);
+        for (auto& p : points)
+            doc.addReportPoint(p);
         return doc;
     };
     Case cases[] = {
         {"range 1000.5 to 1200 by 50",
          project(listing(1000.5, 1200, 50, range), {pi(500, 0, 0)}),
-         {{"1000.5000", "Start Sta."}, {"1050.5000", ""}, {"1100.5000", ""},
-          {"1150.5000", ""}, {"1200.0000", "End Sta."}}},
+         {{"1000.5000", "Start Sta."},
+          {"1050.5000", ""},
+          {"1100.5000", ""},
+          {"1150.5000", ""},
+          {"1200.0000", "End Sta."}}},
         {"the same forced to even stations",
          project(listing(1000.5, 1200, 50, range | roForceEvenStation), {pi(500, 0, 0)}),
-         {{"1000.5000", "Start Sta."}, {"1050.0000", ""}, {"1100.0000", ""},
-          {"1150.0000", ""}, {"1200.0000", "End Sta."}}},
+         {{"1000.5000", "Start Sta."},
+          {"1050.0000", ""},
+          {"1100.0000", ""},
+          {"1150.0000", ""},
+          {"1200.0000", "End Sta."}}},
         {"increment 0 lists the entries alone",
          project(listing(1000, 1200, 0, range | roPcPiPt), {pi(1100, 0, 0)}),
          {{"1100.0000", "PI #1 @GR"}}},
         {"a curve of 0.001 has no PC or PT, one of 0.002 has",
          project(listing(0, 0, 0, roPcPiPt), {pi(100, 0, 0.001), pi(200, 0, 0.002)}),
-         {{"100.0000", "PI #1 @GR"}, {"199.9990", "PC #2"}, {"200.0000", "PI #2 @GR"},
+         {{"100.0000", "PI #1 @GR"},
+          {"199.9990", "PC #2"},
+          {"200.0000", "PI #2 @GR"},
           {"200.0010", "PT #2"}}},
         {"a PT and the next PC at one station: the later curve's PC first",
          project(listing(0, 0, 0, roPcPiPt), {pi(1000, 0, 200), pi(1200, 0, 200)}),
-         {{"900.0000", "PC #1"}, {"1000.0000", "PI #1 @GR"}, {"1100.0000", "PC #2"},
-          {"1100.0000", "PT #1"}, {"1200.0000", "PI #2 @GR"}, {"1300.0000", "PT #2"}}},
+         {{"900.0000", "PC #1"},
+          {"1000.0000", "PI #1 @GR"},
+          {"1100.0000", "PC #2"},
+          {"1100.0000", "PT #1"},
+          {"1200.0000", "PI #2 @GR"},
+          {"1300.0000", "PT #2"}}},
         // Equal report points are held newest first and copied into the listing in that
         // order, where each goes before its equals again: they come out as they were added.
         {"entries outside the range, and range stations near entries",
          withPoints(project(listing(1000, 1100, 50, range | roIndividualPoints), {pi(0, 0, 0)}),
-                    {{500, 0, "before"}, {5000, 0, "beyond"}, {1050.00005, 0, "near"},
-                     {1099.9998, 0, "not near"}, {1000, 0, "second"}, {1000, 0, "third"}}),
-         {{"500.0000", "before"}, {"1000.0000", "second"}, {"1000.0000", "third"},
-          {"1050.0001", "near"}, {"1099.9998", "not near"}, {"1100.0000", "End Sta."},
+                    {{500, 0, "before"},
+                     {5000, 0, "beyond"},
+                     {1050.00005, 0, "near"},
+                     {1099.9998, 0, "not near"},
+                     {1000, 0, "second"},
+                     {1000, 0, "third"}}),
+         {{"500.0000", "before"},
+          {"1000.0000", "second"},
+          {"1000.0000", "third"},
+          {"1050.0001", "near"},
+          {"1099.9998", "not near"},
+          {"1100.0000", "End Sta."},
           {"5000.0000", "beyond"}}},
         {"high and low points, descriptions cut to 12",
          withPoints(project(listing(0, 0, 0, roMaxMin | roIndividualPoints),
-                            {pi(1000, 10, 200), pi(1400, 0, 200), pi(1800, 10, 200)},
-                            {5.0, -5.0}),
+                            {pi(1000, 10, 200), pi(1400, 0, 200), pi(1800, 10, 200)}, {5.0, -5.0}),
                     {{1600, 0, "A description too long"}}),
-         {{"1033.3333", "Max #1"}, {"1400.0000", "Min #2"}, {"1600.0000", "A descriptio"},
+         {{"1033.3333", "Max #1"},
+          {"1400.0000", "Min #2"},
+          {"1600.0000", "A descriptio"},
           {"1766.6667", "Max #3"}}},
     };
     for (const auto& c : cases) {
@@ -229,16 +254,19 @@ TEST(ReportText, EscEndsTheReportWhereItIsPressed)
     };
     // Steps: the first header, the three first-page sections, each curve, each listing step.
     const Case cases[] = {
-        {"at the first header", 0, "     ----------------------------------------------------------------------\r\n\r\n",
+        {"at the first header", 0,
+         "     ----------------------------------------------------------------------\r\n\r\n",
          "PROJECT INFORMATION"},
-        {"after the project information", 1, "          Filename    : ROAD.PGD\r\n", "REPORT SETUP"},
+        {"after the project information", 1, "          Filename    : ROAD.PGD\r\n",
+         "REPORT SETUP"},
         {"after the first curve", 4, "          PT Elevation =      101.0000\r\n\r\n", "Curve 2:"},
         {"at the second listing step", 8, "PC #1\r\n", "PI #1 @GR"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingInteraction ui;
-        for (int i = 0; i < c.stepsBeforeEsc; ++i) ui.escapeAnswer(false);
+        for (int i = 0; i < c.stepsBeforeEsc; ++i)
+            ui.escapeAnswer(false);
         ui.escapeAnswer(true);
         const std::string report = reportText(threeCurveRoad(), destFile, &ui);
         EXPECT_TRUE(report.ends_with(std::string(c.lastLineBefore) + "TERMINATED BY USER!\r\n\f"));
@@ -289,13 +317,15 @@ TEST(ReportText, DamagedStationsStillEndTheListing)
 {
     const double huge = std::numeric_limits<double>::max();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    auto doc = project(listing(1e20, 2e20, 0.01, roListedRange | roIndividualPoints), {pi(0, 0, 0)});
+    auto doc =
+        project(listing(1e20, 2e20, 0.01, roListedRange | roIndividualPoints), {pi(0, 0, 0)});
     doc.addReportPoint({huge, 0, "huge"});
     doc.addReportPoint({nan, 0, "undefined"});
     doc.addReportPoint({5, 0, "plain"});
     // The range cannot step from 1e20 by 0.01; the listing still ends, with every entry.
     const std::string report = reportText(doc);
-    for (const char* description : {"   plain\r\n", "   huge\r\n", "   undefined\r\n", "   Start Sta.\r\n"})
+    for (const char* description :
+         {"   plain\r\n", "   huge\r\n", "   undefined\r\n", "   Start Sta.\r\n"})
         EXPECT_NE(report.find(description), std::string::npos) << description;
     EXPECT_TRUE(report.ends_with("   End Sta.\r\n\f") || report.ends_with("   undefined\r\n\f"));
 }

@@ -30,8 +30,27 @@ TEST(Cp437Text, BecomesUtf8WithTheTextControlsKept)
         {"\xE3\xF8\xF1\xFD\xFF", "π°±²\u00A0"},
         {std::string("\x00\x01\x7F", 3), " ☺⌂"},
     };
-    for (const auto& c : cases) EXPECT_EQ(cp437TextToUtf8(c.cp437), c.utf8) << c.cp437;
+    for (const auto& c : cases)
+        EXPECT_EQ(cp437TextToUtf8(c.cp437), c.utf8) << c.cp437;
     EXPECT_EQ(cp437ToUnicode(0x0D), U'♪');  // as a glyph on screen, a control in a file
+}
+
+TEST(Cp437Text, HostTextTakesThePcCodesItHas)
+{
+    struct Case {
+        std::string utf8;
+        std::string cp437;
+    };
+    const Case cases[] = {
+        {"/home/ann/road.pgd", "/home/ann/road.pgd"},
+        {"/tmp/José/Straße", "/tmp/Jos\x82/Stra\xE1"
+                             "e"},
+        {"€ ☺ 日", "? ? ?"},                   // not in the PC set, or only as a control's picture
+        {"bad \xC3 \xFF end", "bad ? ? end"},  // malformed sequences
+        {"\xE2\x82", "?"},                     // cut short
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8ToCp437(c.utf8), c.cp437) << c.utf8;
 }
 
 // Counts the hand-overs a buffered sink makes.
@@ -60,11 +79,13 @@ TEST(Utf8ReportSink, HandsOnFullBuffersOnly)
     CountingSink sink;
     const std::string row = "       1000.0000       100.0000        1.0000\r\n";
     const int rows = 100000;
-    for (int i = 0; i < rows; ++i) sink.write(row);
+    for (int i = 0; i < rows; ++i)
+        sink.write(row);
     EXPECT_EQ(sink.close(), 0);
     EXPECT_TRUE(sink.finished);
     EXPECT_EQ(sink.delivered.size(), row.size() * rows);
-    EXPECT_LE(sink.deliveries, static_cast<int>(row.size() * rows / Utf8ReportSink::bufferSize) + 1);
+    EXPECT_LE(sink.deliveries,
+              static_cast<int>(row.size() * rows / Utf8ReportSink::bufferSize) + 1);
 }
 
 TEST(FileReportSink, WritesWhatItWasGivenAsUtf8)
@@ -113,11 +134,10 @@ protected:
     void installSpooler()
     {
         script("lpstat", "[ \"$1\" = -p ] && [ -e \"$GW_SPOOL/queue-$2\" ]\n");
-        script("lpr",
-               "printf '%s' \"$*\" > \"$GW_SPOOL/args\"\n"
-               "[ -e \"$GW_SPOOL/refuse\" ] && exit 1\n"
-               "[ -e \"$GW_SPOOL/stop-reading\" ] && exit 0\n"
-               "cat > \"$GW_SPOOL/printed\"\n");
+        script("lpr", "printf '%s' \"$*\" > \"$GW_SPOOL/args\"\n"
+                      "[ -e \"$GW_SPOOL/refuse\" ] && exit 1\n"
+                      "[ -e \"$GW_SPOOL/stop-reading\" ] && exit 0\n"
+                      "cat > \"$GW_SPOOL/printed\"\n");
         ::setenv("PATH", ((dir_ / "bin") + ":/usr/bin:/bin").c_str(), 1);
     }
     void noSpooler()

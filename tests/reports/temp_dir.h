@@ -13,7 +13,8 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gw-reports-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gw-reports-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempDir() { std::filesystem::remove_all(path_); }
