@@ -15,4 +15,4 @@ void Application::handleEvent(Event& event)
 
 void Application::dosShell() {}
 
-}  // namespace tv
+} // namespace tv

@@ -13,8 +13,14 @@ Background::Background(const Rect& bounds, std::uint8_t pattern) : View(bounds),
     growMode = gfGrowHiX | gfGrowHiY;
 }
 
-void Background::draw(Canvas& canvas) { canvas.fill(getExtent(), pattern_, mapColor(1)); }
+void Background::draw(Canvas& canvas)
+{
+    canvas.fill(getExtent(), pattern_, mapColor(1));
+}
 
-Palette Background::getPalette() const { return backgroundPalette; }
+Palette Background::getPalette() const
+{
+    return backgroundPalette;
+}
 
-}  // namespace tv
+} // namespace tv

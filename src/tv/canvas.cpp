@@ -27,7 +27,10 @@ Rect Canvas::clip() const
     return r;
 }
 
-bool Canvas::visible(int x, int y) const { return clip_.contains({origin_.x + x, origin_.y + y}); }
+bool Canvas::visible(int x, int y) const
+{
+    return clip_.contains({origin_.x + x, origin_.y + y});
+}
 
 void Canvas::put(int x, int y, std::uint8_t ch, std::uint8_t attr)
 {
@@ -47,7 +50,8 @@ void Canvas::fill(const Rect& r, std::uint8_t ch, std::uint8_t attr)
     area.move(origin_.x, origin_.y);
     area.intersect(clip_);
     for (int y = area.a.y; y < area.b.y; ++y)
-        for (int x = area.a.x; x < area.b.x; ++x) buffer_->at(x, y) = Cell{ch, attr, 0};
+        for (int x = area.a.x; x < area.b.x; ++x)
+            buffer_->at(x, y) = Cell{ch, attr, 0};
 }
 
 void Canvas::fill(int x, int y, int count, std::uint8_t ch, std::uint8_t attr)
@@ -109,4 +113,4 @@ char hotKey(std::string_view text)
     return static_cast<char>(std::toupper(static_cast<unsigned char>(text[p + 1])));
 }
 
-}  // namespace tv
+} // namespace tv

@@ -6,7 +6,10 @@
 
 namespace tv {
 
-CellBuffer::CellBuffer(int width, int height, Cell fill) { resize(width, height, fill); }
+CellBuffer::CellBuffer(int width, int height, Cell fill)
+{
+    resize(width, height, fill);
+}
 
 void CellBuffer::resize(int width, int height, Cell fill)
 {
@@ -15,14 +18,18 @@ void CellBuffer::resize(int width, int height, Cell fill)
     cells_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
 }
 
-void CellBuffer::fill(Cell c) { std::fill(cells_.begin(), cells_.end(), c); }
+void CellBuffer::fill(Cell c)
+{
+    std::fill(cells_.begin(), cells_.end(), c);
+}
 
 std::string CellBuffer::text(int x, int y, int count) const
 {
     std::string s;
     if (y < 0 || y >= height_) return s;
     const int end = count < 0 ? width_ : std::min(width_, x + count);
-    for (int i = std::max(0, x); i < end; ++i) s += static_cast<char>(at(i, y).ch);
+    for (int i = std::max(0, x); i < end; ++i)
+        s += static_cast<char>(at(i, y).ch);
     return s;
 }
 
@@ -37,4 +44,4 @@ std::string CellBuffer::rowUtf8(int y) const
     return s;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -13,7 +13,7 @@ void need(std::size_t size, std::size_t offset, std::size_t n)
         throw std::out_of_range("data record field outside the record");
 }
 
-}  // namespace
+} // namespace
 
 void putU16(DataOut rec, std::size_t offset, std::uint16_t v)
 {
@@ -31,14 +31,16 @@ std::uint16_t getU16(DataIn rec, std::size_t offset)
 void putU32(DataOut rec, std::size_t offset, std::uint32_t v)
 {
     need(rec.size(), offset, 4);
-    for (int i = 0; i < 4; ++i) rec[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        rec[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 std::uint32_t getU32(DataIn rec, std::size_t offset)
 {
     need(rec.size(), offset, 4);
     std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(rec[offset + i]) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(rec[offset + i]) << (8 * i);
     return v;
 }
 
@@ -60,4 +62,4 @@ std::string getShortString(DataIn rec, std::size_t offset, std::size_t maxLen)
     return std::string(reinterpret_cast<const char*>(rec.data() + offset + 1), n);
 }
 
-}  // namespace tv
+} // namespace tv

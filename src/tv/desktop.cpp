@@ -23,4 +23,4 @@ void Desktop::handleEvent(Event& event)
     }
 }
 
-}  // namespace tv
+} // namespace tv

@@ -8,7 +8,10 @@ Dialog::Dialog(const Rect& bounds, std::string title) : Window(bounds, std::move
     paletteKind = WindowPalette::gray;
 }
 
-Palette Dialog::getPalette() const { return dialogPalette(); }
+Palette Dialog::getPalette() const
+{
+    return dialogPalette();
+}
 
 void Dialog::handleEvent(Event& event)
 {
@@ -35,10 +38,12 @@ void Dialog::handleEvent(Event& event)
                 clearEvent(event);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -48,4 +53,4 @@ bool Dialog::valid(Command command)
     return Group::valid(command);
 }
 
-}  // namespace tv
+} // namespace tv

@@ -37,4 +37,4 @@ Event Event::mouseEvent(EventType what, Point where, std::uint8_t buttons, bool 
     return e;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -36,7 +36,7 @@ void Frame::draw(Canvas& canvas)
     canvas.put(width - 1, height - 1, active ? glyph::dBottomRight : glyph::bottomRight, border);
 
     if (w == nullptr) return;
-    int titleRoom = width - 10;  // the close icon and the corners stay free
+    int titleRoom = width - 10; // the close icon and the corners stay free
     if (!w->title().empty() && titleRoom > 0) {
         const std::string& t = w->title();
         const int len = std::min(static_cast<int>(t.size()), titleRoom - 2);
@@ -68,7 +68,7 @@ void Frame::handleEvent(Event& event)
         Event e = event;
         while (mouseEvent(e, evMouseMove | evMouseAuto)) {
         }
-        if (makeLocal(e.mouse.where) .y == 0) {
+        if (makeLocal(e.mouse.where).y == 0) {
             const int x = makeLocal(e.mouse.where).x;
             if (x >= closeIconLeft && x < closeIconLeft + closeIconWidth)
                 putEvent(Event::command(cmClose, w));
@@ -88,4 +88,4 @@ void Frame::setState(std::uint16_t flags, bool enable)
     if (flags & (sfActive | sfDragging)) drawView();
 }
 
-}  // namespace tv
+} // namespace tv

@@ -11,7 +11,8 @@ Group::Group(const Rect& bounds) : View(bounds) {}
 
 Group::~Group()
 {
-    for (View* v : subviews_) v->owner_ = nullptr;
+    for (View* v : subviews_)
+        v->owner_ = nullptr;
     current_ = nullptr;
     subviews_.clear();
     zOrder_.clear();
@@ -27,7 +28,10 @@ View* Group::insert(std::unique_ptr<View> view)
     return raw;
 }
 
-void Group::insertView(View& view) { insertPtr(&view); }
+void Group::insertView(View& view)
+{
+    insertPtr(&view);
+}
 
 void Group::insertPtr(View* view)
 {
@@ -76,8 +80,7 @@ void Group::destroy(View& view)
 {
     std::unique_ptr<View> mine = remove(view);
     if (!mine) return;
-    if (Program* p = program())
-        p->deferDelete(std::move(mine));
+    if (Program* p = program()) p->deferDelete(std::move(mine));
     // Outside a program nothing is running an event through the view: delete it now.
 }
 
@@ -98,7 +101,8 @@ View* Group::firstThat(const std::function<bool(View&)>& test) const
 void Group::forEach(const std::function<void(View&)>& action) const
 {
     const std::vector<View*> copy = subviews_;
-    for (View* v : copy) action(*v);
+    for (View* v : copy)
+        action(*v);
 }
 
 bool Group::selectable(const View& v) const
@@ -167,7 +171,9 @@ Command Group::execView(View& view)
     // A modal view takes the focus even when it is not selectable among its siblings.
     view.options |= ofSelectable;
     view.setState(sfModal, true);
-    bringToFront(view);
+    // A view inserted here is in front already; one that was there before keeps its place
+    // (the menu bar must not come in front of the views that cover the end of its line).
+    if (!insertHere && (view.options & ofTopSelect)) bringToFront(view);
     setCurrent(&view);
 
     struct Restore {
@@ -182,7 +188,8 @@ Command Group::execView(View& view)
             v.options = saveOptions;
             if (inserted) g.remove(v);
             const auto& subs = g.subviews();
-            if (saveCurrent != nullptr && std::find(subs.begin(), subs.end(), saveCurrent) != subs.end())
+            if (saveCurrent != nullptr &&
+                std::find(subs.begin(), subs.end(), saveCurrent) != subs.end())
                 g.setCurrent(saveCurrent);
         }
     } restore{*this, view, saveCurrent, saveOptions, insertHere};
@@ -232,10 +239,10 @@ void Group::handleEvent(Event& event)
         for (View* v : views)
             if (v->options & ofPostProcess) dispatch(*v, event, Phase::postProcess);
     } else if (event.what & positionalEvents) {
-        if (View* v = viewAt(makeLocal(event.mouse.where)))
-            dispatch(*v, event, Phase::focused);
+        if (View* v = viewAt(makeLocal(event.mouse.where))) dispatch(*v, event, Phase::focused);
     } else {
-        for (View* v : views) dispatch(*v, event, Phase::focused);
+        for (View* v : views)
+            dispatch(*v, event, Phase::focused);
     }
     phase_ = Phase::focused;
 }
@@ -260,7 +267,8 @@ void Group::changeBounds(const Rect& bounds)
 std::size_t Group::dataSize() const
 {
     std::size_t n = 0;
-    for (const View* v : subviews_) n += v->dataSize();
+    for (const View* v : subviews_)
+        n += v->dataSize();
     return n;
 }
 
@@ -300,7 +308,8 @@ void Group::setState(std::uint16_t flags, bool enable)
     View::setState(flags, enable);
     if (flags & (sfActive | sfDragging)) {
         const auto f = static_cast<std::uint16_t>(flags & (sfActive | sfDragging));
-        for (View* v : subviews_) v->setState(f, enable);
+        for (View* v : subviews_)
+            v->setState(f, enable);
     }
     if ((flags & sfFocused) && current_ != nullptr) current_->setState(sfFocused, enable);
 }
@@ -311,7 +320,10 @@ HelpCtx Group::getHelpCtx() const
     return h == hcNoContext ? helpCtx : h;
 }
 
-void Group::draw(Canvas& canvas) { drawSubviews(canvas); }
+void Group::draw(Canvas& canvas)
+{
+    drawSubviews(canvas);
+}
 
 void Group::drawSubviews(Canvas& canvas)
 {
@@ -335,4 +347,4 @@ void Group::drawSubviews(Canvas& canvas)
     }
 }
 
-}  // namespace tv
+} // namespace tv

@@ -34,7 +34,9 @@ RawInput RawInput::fromMouse(MouseReport m, std::uint32_t t)
 void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
 {
     switch (in.kind) {
-    case RawInput::Kind::byte: byte(in.byte, out); return;
+    case RawInput::Kind::byte:
+        byte(in.byte, out);
+        return;
     case RawInput::Kind::key:
         finish(out);
         if (const KeyCode code = namedKeyCode(in.key)) {
@@ -46,8 +48,11 @@ void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
             case NamedKey::shiftDown:
             case NamedKey::shiftHome:
             case NamedKey::shiftEnd:
-            case NamedKey::shiftTab: shift = kbShift; break;
-            default: break;
+            case NamedKey::shiftTab:
+                shift = kbShift;
+                break;
+            default:
+                break;
             }
             out.push_back(Event::key(code, shift));
         }
@@ -56,7 +61,9 @@ void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
         finish(out);
         mouse(in, out);
         return;
-    case RawInput::Kind::resize: finish(out); return;
+    case RawInput::Kind::resize:
+        finish(out);
+        return;
     }
 }
 
@@ -78,11 +85,12 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
             if (--utf8Need_ == 0) character(utf8Value_, out, false);
             return;
         }
-        utf8Need_ = 0;  // malformed: drop the partial character and read b afresh
+        utf8Need_ = 0; // malformed: drop the partial character and read b afresh
     }
     if (escPending_) {
         escPending_ = false;
-        const bool letterOrDigit = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9');
+        const bool letterOrDigit =
+            (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9');
         if (letterOrDigit) {
             out.push_back(Event::key(altCode(static_cast<char>(b))));
             return;
@@ -95,18 +103,34 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
         return;
     }
     if (b >= 0x80) {
-        if ((b & 0xE0) == 0xC0) { utf8Value_ = b & 0x1F; utf8Need_ = 1; }
-        else if ((b & 0xF0) == 0xE0) { utf8Value_ = b & 0x0F; utf8Need_ = 2; }
-        else if ((b & 0xF8) == 0xF0) { utf8Value_ = b & 0x07; utf8Need_ = 3; }
-        return;  // a stray continuation byte or an invalid lead gives nothing
+        if ((b & 0xE0) == 0xC0) {
+            utf8Value_ = b & 0x1F;
+            utf8Need_ = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            utf8Value_ = b & 0x0F;
+            utf8Need_ = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            utf8Value_ = b & 0x07;
+            utf8Need_ = 3;
+        }
+        return; // a stray continuation byte or an invalid lead gives nothing
     }
     switch (b) {
     case 0x08:
-    case 0x7F: out.push_back(Event::key(kbBack)); return;
-    case 0x09: out.push_back(Event::key(kbTab)); return;
-    case 0x0D: out.push_back(Event::key(kbEnter)); return;
-    case 0x0A: out.push_back(Event::key(kbCtrlEnter)); return;
-    default: break;
+    case 0x7F:
+        out.push_back(Event::key(kbBack));
+        return;
+    case 0x09:
+        out.push_back(Event::key(kbTab));
+        return;
+    case 0x0D:
+        out.push_back(Event::key(kbEnter));
+        return;
+    case 0x0A:
+        out.push_back(Event::key(kbCtrlEnter));
+        return;
+    default:
+        break;
     }
     if (b >= 0x01 && b <= 0x1A) {
         out.push_back(Event::key(ctrlCode(static_cast<char>('A' + b - 1))));
@@ -127,8 +151,8 @@ void KeyDecoder::mouse(const RawInput& in, std::vector<Event>& out)
     switch (m.action) {
     case MouseReport::Action::press: {
         buttons_ |= m.button;
-        const bool dbl = !lastWasDouble_ && m.button == lastPressButton_ && m.where == lastPressAt_ &&
-                         in.timeMs - lastPressTime_ <= doubleClickMs;
+        const bool dbl = !lastWasDouble_ && m.button == lastPressButton_ &&
+                         m.where == lastPressAt_ && in.timeMs - lastPressTime_ <= doubleClickMs;
         // A third click starts a new pair instead of making a second double click.
         lastWasDouble_ = dbl;
         lastPressButton_ = m.button;
@@ -139,7 +163,8 @@ void KeyDecoder::mouse(const RawInput& in, std::vector<Event>& out)
     }
     case MouseReport::Action::release:
         if (buttons_ == 0) return;
-        buttons_ = m.button == 0 ? std::uint8_t{0} : static_cast<std::uint8_t>(buttons_ & ~m.button);
+        buttons_ =
+            m.button == 0 ? std::uint8_t{0} : static_cast<std::uint8_t>(buttons_ & ~m.button);
         out.push_back(Event::mouseEvent(evMouseUp, m.where, buttons_));
         return;
     case MouseReport::Action::move:
@@ -152,7 +177,8 @@ void KeyDecoder::mouse(const RawInput& in, std::vector<Event>& out)
 std::vector<Event> KeyDecoder::decode(std::string_view bytes)
 {
     std::vector<RawInput> in;
-    for (char c : bytes) in.push_back(RawInput::fromByte(static_cast<std::uint8_t>(c)));
+    for (char c : bytes)
+        in.push_back(RawInput::fromByte(static_cast<std::uint8_t>(c)));
     return decode(in);
 }
 
@@ -160,7 +186,8 @@ std::vector<Event> KeyDecoder::decode(const std::vector<RawInput>& inputs)
 {
     KeyDecoder d;
     std::vector<Event> out;
-    for (const RawInput& in : inputs) d.feed(in, out);
+    for (const RawInput& in : inputs)
+        d.feed(in, out);
     d.finish(out);
     return out;
 }
@@ -169,53 +196,92 @@ KeyCode namedKeyCode(NamedKey key)
 {
     const auto k = static_cast<std::uint16_t>(key);
     const auto block = [k](NamedKey first, KeyCode base) -> KeyCode {
-        const int n = k - static_cast<int>(first);  // 0 .. 11
+        const int n = k - static_cast<int>(first); // 0 .. 11
         if (n < 10) return static_cast<KeyCode>(base + (n << 8));
         return kbNoKey;
     };
-    if (k >= static_cast<std::uint16_t>(NamedKey::f1) && k < static_cast<std::uint16_t>(NamedKey::f1) + 12)
+    if (k >= static_cast<std::uint16_t>(NamedKey::f1) &&
+        k < static_cast<std::uint16_t>(NamedKey::f1) + 12)
         return functionKey(k - static_cast<int>(NamedKey::f1) + 1);
-    if (k >= static_cast<std::uint16_t>(NamedKey::shiftF1) && k < static_cast<std::uint16_t>(NamedKey::shiftF1) + 12) {
+    if (k >= static_cast<std::uint16_t>(NamedKey::shiftF1) &&
+        k < static_cast<std::uint16_t>(NamedKey::shiftF1) + 12) {
         const int n = k - static_cast<int>(NamedKey::shiftF1);
-        return n < 10 ? block(NamedKey::shiftF1, kbShiftF1) : static_cast<KeyCode>(0x8700 + ((n - 10) << 8));
+        return n < 10 ? block(NamedKey::shiftF1, kbShiftF1)
+                      : static_cast<KeyCode>(0x8700 + ((n - 10) << 8));
     }
-    if (k >= static_cast<std::uint16_t>(NamedKey::ctrlF1) && k < static_cast<std::uint16_t>(NamedKey::ctrlF1) + 12) {
+    if (k >= static_cast<std::uint16_t>(NamedKey::ctrlF1) &&
+        k < static_cast<std::uint16_t>(NamedKey::ctrlF1) + 12) {
         const int n = k - static_cast<int>(NamedKey::ctrlF1);
-        return n < 10 ? block(NamedKey::ctrlF1, kbCtrlF1) : static_cast<KeyCode>(0x8900 + ((n - 10) << 8));
+        return n < 10 ? block(NamedKey::ctrlF1, kbCtrlF1)
+                      : static_cast<KeyCode>(0x8900 + ((n - 10) << 8));
     }
-    if (k >= static_cast<std::uint16_t>(NamedKey::altF1) && k < static_cast<std::uint16_t>(NamedKey::altF1) + 12) {
+    if (k >= static_cast<std::uint16_t>(NamedKey::altF1) &&
+        k < static_cast<std::uint16_t>(NamedKey::altF1) + 12) {
         const int n = k - static_cast<int>(NamedKey::altF1);
-        return n < 10 ? block(NamedKey::altF1, kbAltF1) : static_cast<KeyCode>(0x8B00 + ((n - 10) << 8));
+        return n < 10 ? block(NamedKey::altF1, kbAltF1)
+                      : static_cast<KeyCode>(0x8B00 + ((n - 10) << 8));
     }
     switch (key) {
-    case NamedKey::up: case NamedKey::shiftUp: return kbUp;
-    case NamedKey::down: case NamedKey::shiftDown: return kbDown;
-    case NamedKey::left: case NamedKey::shiftLeft: return kbLeft;
-    case NamedKey::right: case NamedKey::shiftRight: return kbRight;
-    case NamedKey::home: case NamedKey::shiftHome: return kbHome;
-    case NamedKey::end: case NamedKey::shiftEnd: return kbEnd;
-    case NamedKey::pageUp: return kbPgUp;
-    case NamedKey::pageDown: return kbPgDn;
-    case NamedKey::insert: return kbIns;
-    case NamedKey::del: return kbDel;
-    case NamedKey::backspace: return kbBack;
-    case NamedKey::enter: return kbEnter;
-    case NamedKey::shiftTab: return kbShiftTab;
+    case NamedKey::up:
+    case NamedKey::shiftUp:
+        return kbUp;
+    case NamedKey::down:
+    case NamedKey::shiftDown:
+        return kbDown;
+    case NamedKey::left:
+    case NamedKey::shiftLeft:
+        return kbLeft;
+    case NamedKey::right:
+    case NamedKey::shiftRight:
+        return kbRight;
+    case NamedKey::home:
+    case NamedKey::shiftHome:
+        return kbHome;
+    case NamedKey::end:
+    case NamedKey::shiftEnd:
+        return kbEnd;
+    case NamedKey::pageUp:
+        return kbPgUp;
+    case NamedKey::pageDown:
+        return kbPgDn;
+    case NamedKey::insert:
+        return kbIns;
+    case NamedKey::del:
+        return kbDel;
+    case NamedKey::backspace:
+        return kbBack;
+    case NamedKey::enter:
+        return kbEnter;
+    case NamedKey::shiftTab:
+        return kbShiftTab;
     // Ctrl with Up and Down has no classic code of its own: plain Up and Down.
-    case NamedKey::ctrlUp: return kbUp;
-    case NamedKey::ctrlDown: return kbDown;
-    case NamedKey::ctrlLeft: return kbCtrlLeft;
-    case NamedKey::ctrlRight: return kbCtrlRight;
-    case NamedKey::ctrlHome: return kbCtrlHome;
-    case NamedKey::ctrlEnd: return kbCtrlEnd;
-    case NamedKey::ctrlPageUp: return kbCtrlPgUp;
-    case NamedKey::ctrlPageDown: return kbCtrlPgDn;
-    case NamedKey::ctrlInsert: return kbCtrlIns;
-    case NamedKey::ctrlDel: return kbCtrlDel;
-    case NamedKey::shiftInsert: return kbShiftIns;
-    case NamedKey::shiftDel: return kbShiftDel;
-    default: return kbNoKey;
+    case NamedKey::ctrlUp:
+        return kbUp;
+    case NamedKey::ctrlDown:
+        return kbDown;
+    case NamedKey::ctrlLeft:
+        return kbCtrlLeft;
+    case NamedKey::ctrlRight:
+        return kbCtrlRight;
+    case NamedKey::ctrlHome:
+        return kbCtrlHome;
+    case NamedKey::ctrlEnd:
+        return kbCtrlEnd;
+    case NamedKey::ctrlPageUp:
+        return kbCtrlPgUp;
+    case NamedKey::ctrlPageDown:
+        return kbCtrlPgDn;
+    case NamedKey::ctrlInsert:
+        return kbCtrlIns;
+    case NamedKey::ctrlDel:
+        return kbCtrlDel;
+    case NamedKey::shiftInsert:
+        return kbShiftIns;
+    case NamedKey::shiftDel:
+        return kbShiftDel;
+    default:
+        return kbNoKey;
     }
 }
 
-}  // namespace tv
+} // namespace tv

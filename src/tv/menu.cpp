@@ -63,4 +63,4 @@ int findHotItem(const Menu& menu, char c)
     return -1;
 }
 
-}  // namespace tv
+} // namespace tv

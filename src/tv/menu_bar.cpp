@@ -14,7 +14,10 @@ MenuBar::MenuBar(const Rect& bounds, Menu menu) : View(bounds), menu_(std::move(
     eventMask |= evBroadcast;
 }
 
-MenuBar::~MenuBar() { closeBoxes(0); }
+MenuBar::~MenuBar()
+{
+    closeBoxes(0);
+}
 
 // A title takes its text with one blank on either side; the first starts at column 0.
 int MenuBar::titleColumn(int index) const
@@ -96,7 +99,8 @@ void MenuBar::handleEvent(Event& event)
             open(0, false);
         }
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -114,13 +118,17 @@ HelpCtx MenuBar::getHelpCtx() const
 {
     if (!boxes_.empty()) {
         const MenuBox& box = *boxes_.back();
-        if (box.selected() >= 0) return box.menu()[static_cast<std::size_t>(box.selected())].helpCtx;
+        if (box.selected() >= 0)
+            return box.menu()[static_cast<std::size_t>(box.selected())].helpCtx;
     }
     if (selectedTitle_ >= 0) return menu_[static_cast<std::size_t>(selectedTitle_)].helpCtx;
     return helpCtx;
 }
 
-Command MenuBar::execute() { return runMenu(startTitle_, startDrop_, startMouse_); }
+Command MenuBar::execute()
+{
+    return runMenu(startTitle_, startDrop_, startMouse_);
+}
 
 Command MenuBar::runMenu(int title, bool dropDown, const Event* firstMouse)
 {
@@ -171,7 +179,7 @@ int nextItem(const Menu& menu, int from, int step)
     return from;
 }
 
-}  // namespace
+} // namespace
 
 void MenuBar::dropTitle(int title)
 {
@@ -210,7 +218,8 @@ MenuBar::Outcome MenuBar::onKey(const Event& event)
         if (boxes_.empty()) return {true, 0};
         closeBoxes(boxes_.size() - 1);
         return {};
-    case kbF10: return {true, 0};
+    case kbF10:
+        return {true, 0};
     case kbLeft:
     case kbRight: {
         if (key == kbLeft && boxes_.size() > 1) {
@@ -239,7 +248,8 @@ MenuBar::Outcome MenuBar::onKey(const Event& event)
     case kbEnd:
         if (box != nullptr) {
             const int n = static_cast<int>(box->menu().size());
-            box->setSelected(key == kbHome ? nextItem(box->menu(), n - 1, 1) : nextItem(box->menu(), 0, -1));
+            box->setSelected(key == kbHome ? nextItem(box->menu(), n - 1, 1)
+                                           : nextItem(box->menu(), 0, -1));
         }
         return {};
     case kbEnter:
@@ -249,7 +259,8 @@ MenuBar::Outcome MenuBar::onKey(const Event& event)
             return {};
         }
         return {true, menu_[static_cast<std::size_t>(selectedTitle_)].commandCode};
-    default: break;
+    default:
+        break;
     }
     if (const char c = altChar(key)) {
         const int t = findHotItem(menu_, c);
@@ -291,7 +302,8 @@ MenuBar::Outcome MenuBar::onMouse(const Event& event)
     }
     if (mouseInView(where)) {
         const int t = titleAt(makeLocal(where).x);
-        if (t >= 0 && (event.what & (evMouseDown | evMouseMove)) && (t != selectedTitle_ || boxes_.empty()))
+        if (t >= 0 && (event.what & (evMouseDown | evMouseMove)) &&
+            (t != selectedTitle_ || boxes_.empty()))
             dropTitle(t);
         if (t >= 0 && event.what == evMouseUp && !menu_[static_cast<std::size_t>(t)].isSubmenu())
             return {true, menu_[static_cast<std::size_t>(t)].commandCode};
@@ -318,4 +330,4 @@ void MenuBar::closeBoxes(std::size_t keep)
     drawView();
 }
 
-}  // namespace tv
+} // namespace tv

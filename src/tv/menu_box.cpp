@@ -89,4 +89,4 @@ void MenuBox::draw(Canvas& canvas)
     }
 }
 
-}  // namespace tv
+} // namespace tv

@@ -1,15 +1,15 @@
 #include "tv/ncurses_terminal.h"
 
+#include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <chrono>
-#include <clocale>
 #include <deque>
 #include <stdexcept>
-#include <unordered_map>
 #include <unistd.h>
+#include <unordered_map>
 
 #include <curses.h>
 
@@ -19,7 +19,10 @@
 
 namespace tv {
 
-int pcToCursesColor(int pc) { return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2); }
+int pcToCursesColor(int pc)
+{
+    return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2);
+}
 
 MonoLook monoLook(std::uint8_t attr)
 {
@@ -40,7 +43,8 @@ namespace {
 constexpr const char* dragTrackingOn = "\033[?1002h";
 constexpr const char* dragTrackingOff = "\033[?1002l";
 
-constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
+                                SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 struct sigaction savedActions[std::size(fatalSignals)];
 volatile std::sig_atomic_t sessionActive = 0;
@@ -73,7 +77,7 @@ std::uint32_t nowMs()
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-}  // namespace
+} // namespace
 
 struct NcursesTerminal::Impl {
     SCREEN* screen = nullptr;
@@ -84,7 +88,7 @@ struct NcursesTerminal::Impl {
     std::size_t lastChanged = 0;
     bool suspended = false;
     bool colour = false;
-    bool sixteen = false;  // bright foregrounds as colours 8 to 15 rather than bold
+    bool sixteen = false; // bright foregrounds as colours 8 to 15 rather than bold
     bool compactPairs = false;
     std::unordered_map<int, NamedKey> keys;
 
@@ -98,16 +102,17 @@ struct NcursesTerminal::Impl {
 
 void NcursesTerminal::Impl::initColours()
 {
-    colour = has_colors() && COLORS >= 8;
+    // COLORS and COLOR_PAIRS are known only once colours are started.
+    if (!has_colors() || start_color() == ERR) return;
+    colour = COLORS >= 8;
     if (!colour) return;
-    start_color();
     sixteen = COLORS >= 16 && COLOR_PAIRS >= 129;
     const int fgCount = sixteen ? 16 : 8;
     compactPairs = !sixteen && COLOR_PAIRS < 65;
     for (int bg = 0; bg < 8; ++bg)
         for (int fg = 0; fg < fgCount; ++fg) {
             const short pair = pairFor(fg, bg);
-            if (pair == 0) continue;  // pair 0 is the terminal's default colours
+            if (pair == 0) continue; // pair 0 is the terminal's default colours
             const int cfg = fg < 8 ? pcToCursesColor(fg) : 8 + pcToCursesColor(fg - 8);
             init_pair(pair, static_cast<short>(cfg), static_cast<short>(pcToCursesColor(bg)));
         }
@@ -125,20 +130,32 @@ short NcursesTerminal::Impl::pairFor(int fg, int bg) const
 void NcursesTerminal::Impl::initKeys()
 {
     keys = {
-        {KEY_UP, NamedKey::up},          {KEY_DOWN, NamedKey::down},
-        {KEY_LEFT, NamedKey::left},      {KEY_RIGHT, NamedKey::right},
-        {KEY_HOME, NamedKey::home},      {KEY_END, NamedKey::end},
-        {KEY_PPAGE, NamedKey::pageUp},   {KEY_NPAGE, NamedKey::pageDown},
-        {KEY_IC, NamedKey::insert},      {KEY_DC, NamedKey::del},
-        {KEY_BACKSPACE, NamedKey::backspace}, {KEY_ENTER, NamedKey::enter},
-        {KEY_BTAB, NamedKey::shiftTab},  {KEY_SLEFT, NamedKey::shiftLeft},
-        {KEY_SRIGHT, NamedKey::shiftRight}, {KEY_SHOME, NamedKey::shiftHome},
-        {KEY_SEND, NamedKey::shiftEnd},  {KEY_SDC, NamedKey::shiftDel},
-        {KEY_SIC, NamedKey::shiftInsert}, {KEY_SR, NamedKey::shiftUp},
+        {KEY_UP, NamedKey::up},
+        {KEY_DOWN, NamedKey::down},
+        {KEY_LEFT, NamedKey::left},
+        {KEY_RIGHT, NamedKey::right},
+        {KEY_HOME, NamedKey::home},
+        {KEY_END, NamedKey::end},
+        {KEY_PPAGE, NamedKey::pageUp},
+        {KEY_NPAGE, NamedKey::pageDown},
+        {KEY_IC, NamedKey::insert},
+        {KEY_DC, NamedKey::del},
+        {KEY_BACKSPACE, NamedKey::backspace},
+        {KEY_ENTER, NamedKey::enter},
+        {KEY_BTAB, NamedKey::shiftTab},
+        {KEY_SLEFT, NamedKey::shiftLeft},
+        {KEY_SRIGHT, NamedKey::shiftRight},
+        {KEY_SHOME, NamedKey::shiftHome},
+        {KEY_SEND, NamedKey::shiftEnd},
+        {KEY_SDC, NamedKey::shiftDel},
+        {KEY_SIC, NamedKey::shiftInsert},
+        {KEY_SR, NamedKey::shiftUp},
         {KEY_SF, NamedKey::shiftDown},
         // The keypad's 7, 9, 5, 1 and 3 in application mode.
-        {KEY_A1, NamedKey::home},        {KEY_A3, NamedKey::pageUp},
-        {KEY_C1, NamedKey::end},         {KEY_C3, NamedKey::pageDown},
+        {KEY_A1, NamedKey::home},
+        {KEY_A3, NamedKey::pageUp},
+        {KEY_C1, NamedKey::end},
+        {KEY_C3, NamedKey::pageDown},
     };
     // xterm numbers shifted function keys on from F13 (Shift), F25 (Ctrl) and F49 (Alt).
     for (int n = 0; n < 12; ++n) {
@@ -153,10 +170,11 @@ void NcursesTerminal::Impl::initKeys()
         const char* name;
         NamedKey key;
     } extended[] = {
-        {"kLFT5", NamedKey::ctrlLeft}, {"kRIT5", NamedKey::ctrlRight}, {"kUP5", NamedKey::ctrlUp},
-        {"kDN5", NamedKey::ctrlDown},  {"kHOM5", NamedKey::ctrlHome},  {"kEND5", NamedKey::ctrlEnd},
+        {"kLFT5", NamedKey::ctrlLeft},   {"kRIT5", NamedKey::ctrlRight},
+        {"kUP5", NamedKey::ctrlUp},      {"kDN5", NamedKey::ctrlDown},
+        {"kHOM5", NamedKey::ctrlHome},   {"kEND5", NamedKey::ctrlEnd},
         {"kPRV5", NamedKey::ctrlPageUp}, {"kNXT5", NamedKey::ctrlPageDown},
-        {"kDC5", NamedKey::ctrlDel},   {"kIC5", NamedKey::ctrlInsert},
+        {"kDC5", NamedKey::ctrlDel},     {"kIC5", NamedKey::ctrlInsert},
     };
     for (const auto& e : extended) {
         char* seq = tigetstr(const_cast<char*>(e.name));
@@ -213,11 +231,13 @@ void NcursesTerminal::Impl::translate(int c, std::vector<Event>& out)
         bool any = false;
         for (const auto& b : buttons) {
             if (s & b.pressed) {
-                decoder.feed(RawInput::fromMouse({where, b.button, MouseReport::Action::press}, t), out);
+                decoder.feed(RawInput::fromMouse({where, b.button, MouseReport::Action::press}, t),
+                             out);
                 any = true;
             }
             if (s & b.released) {
-                decoder.feed(RawInput::fromMouse({where, b.button, MouseReport::Action::release}, t), out);
+                decoder.feed(
+                    RawInput::fromMouse({where, b.button, MouseReport::Action::release}, t), out);
                 any = true;
             }
         }
@@ -242,7 +262,8 @@ void NcursesTerminal::Impl::readAvailable(int firstTimeoutMs)
     int c = wgetch(stdscr);
     if (c == ERR) {
         if (decoder.buttons() != 0)
-            out.push_back(Event::mouseEvent(evMouseAuto, decoder.mousePosition(), decoder.buttons()));
+            out.push_back(
+                Event::mouseEvent(evMouseAuto, decoder.mousePosition(), decoder.buttons()));
     } else {
         wtimeout(stdscr, 0);
         for (int n = 0; c != ERR && n < 256; ++n) {
@@ -251,7 +272,8 @@ void NcursesTerminal::Impl::readAvailable(int firstTimeoutMs)
         }
         decoder.finish(out);
     }
-    for (const Event& e : out) queue.push_back(e);
+    for (const Event& e : out)
+        queue.push_back(e);
 }
 
 NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
@@ -262,7 +284,8 @@ NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw std::runtime_error("standard input and output must be a terminal");
     impl_->screen = newterm(nullptr, stdout, stdin);
-    if (impl_->screen == nullptr) throw std::runtime_error(std::string("cannot start terminal ") + term);
+    if (impl_->screen == nullptr)
+        throw std::runtime_error(std::string("cannot start terminal ") + term);
     set_term(impl_->screen);
     // Raw mode lets Ctrl-C and Ctrl-Z reach the program as keys.
     raw();
@@ -294,7 +317,8 @@ NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
 
 NcursesTerminal::~NcursesTerminal()
 {
-    for (std::size_t i = 0; i < std::size(fatalSignals); ++i) sigaction(fatalSignals[i], &savedActions[i], nullptr);
+    for (std::size_t i = 0; i < std::size(fatalSignals); ++i)
+        sigaction(fatalSignals[i], &savedActions[i], nullptr);
     if (sessionActive) {
         sessionActive = 0;
         mousemask(0, nullptr);
@@ -337,7 +361,8 @@ void NcursesTerminal::flush(const CellBuffer& buffer, std::optional<CursorState>
     }
     const std::vector<CellRun> runs = diffCells(impl_->shown, buffer);
     for (const CellRun& r : runs)
-        for (int x = r.x; x < r.x + r.count; ++x) impl_->put(x, r.y, buffer.at(x, r.y));
+        for (int x = r.x; x < r.x + r.count; ++x)
+            impl_->put(x, r.y, buffer.at(x, r.y));
     impl_->lastChanged = changedCellCount(runs);
     impl_->shown = buffer;
     if (cursor) {
@@ -367,8 +392,14 @@ void NcursesTerminal::resume()
     impl_->repaintAll = true;
 }
 
-void NcursesTerminal::bell() { beep(); }
+void NcursesTerminal::bell()
+{
+    beep();
+}
 
-std::size_t NcursesTerminal::lastChangedCells() const { return impl_->lastChanged; }
+std::size_t NcursesTerminal::lastChangedCells() const
+{
+    return impl_->lastChanged;
+}
 
-}  // namespace tv
+} // namespace tv

@@ -21,7 +21,7 @@ Rect layoutArea(Point terminalSize)
             std::max(terminalSize.y, Program::minimumSize.y)};
 }
 
-}  // namespace
+} // namespace
 
 Program::Program(Terminal& terminal)
     : Group(layoutArea(terminal.size())), terminal_(&terminal), mode_(terminal.screenMode())
@@ -38,22 +38,28 @@ Program::~Program()
     if (runningProgram == this) runningProgram = previous_;
 }
 
-Program* Program::current() { return runningProgram; }
+Program* Program::current()
+{
+    return runningProgram;
+}
 
 void Program::initScreen()
 {
     if (initialised_) return;
     initialised_ = true;
     const Rect r = getExtent();
-    if (auto d = initDesktop(Rect(r.a.x, r.a.y + 1, r.b.x, r.b.y - 1))) desktop_ = insert(std::move(d));
-    if (auto s = initStatusLine(Rect(r.a.x, r.b.y - 1, r.b.x, r.b.y))) statusLine_ = insert(std::move(s));
+    if (auto d = initDesktop(Rect(r.a.x, r.a.y + 1, r.b.x, r.b.y - 1)))
+        desktop_ = insert(std::move(d));
+    if (auto s = initStatusLine(Rect(r.a.x, r.b.y - 1, r.b.x, r.b.y)))
+        statusLine_ = insert(std::move(s));
     if (auto m = initMenuBar(Rect(r.a.x, r.a.y, r.b.x, r.a.y + 1))) menuBar_ = insert(std::move(m));
 }
 
 std::unique_ptr<StatusLine> Program::initStatusLine(const Rect& r)
 {
     return std::make_unique<StatusLine>(
-        r, std::vector<StatusDef>{{0, 0xFFFF, {{"~Alt-X~ Exit", kbAltX, cmQuit}, {"", kbF10, cmMenu}}}});
+        r, std::vector<StatusDef>{
+               {0, 0xFFFF, {{"~Alt-X~ Exit", kbAltX, cmQuit}, {"", kbF10, cmMenu}}}});
 }
 
 std::unique_ptr<MenuBar> Program::initMenuBar(const Rect& r)
@@ -61,7 +67,10 @@ std::unique_ptr<MenuBar> Program::initMenuBar(const Rect& r)
     return std::make_unique<MenuBar>(r, Menu{});
 }
 
-std::unique_ptr<Desktop> Program::initDesktop(const Rect& r) { return std::make_unique<Desktop>(r); }
+std::unique_ptr<Desktop> Program::initDesktop(const Rect& r)
+{
+    return std::make_unique<Desktop>(r);
+}
 
 Command Program::run()
 {
@@ -105,15 +114,20 @@ void Program::getEvent(Event& event)
         }
     }
     // The status line sees every key first, so that its keys work in dialogs too, and the
-    // clicks that land on it.
+    // left-button clicks that land on it. Other buttons are left to the program's own
+    // getEvent, which may drop them before anything acts on them.
     if (statusLine_ != nullptr && statusLine_->exposed()) {
-        if (event.what == evKeyDown ||
-            (event.what == evMouseDown && viewAt(makeLocal(event.mouse.where)) == statusLine_))
-            statusLine_->handleEvent(event);
+        const bool leftClickOnIt = event.what == evMouseDown &&
+                                   event.mouse.buttons == mbLeftButton &&
+                                   viewAt(makeLocal(event.mouse.where)) == statusLine_;
+        if (event.what == evKeyDown || leftClickOnIt) statusLine_->handleEvent(event);
     }
 }
 
-void Program::putEvent(const Event& event) { pending_.push_back(event); }
+void Program::putEvent(const Event& event)
+{
+    pending_.push_back(event);
+}
 
 bool Program::takePendingEvent(Event& event)
 {
@@ -168,7 +182,10 @@ View* Program::insertWindow(std::unique_ptr<View> window)
     return w;
 }
 
-Palette Program::getPalette() const { return appPalette(mode_); }
+Palette Program::getPalette() const
+{
+    return appPalette(mode_);
+}
 
 void Program::setScreenMode(ScreenMode mode)
 {
@@ -188,7 +205,8 @@ void Program::refresh()
 
 void Program::redraw()
 {
-    if (buffer_.size() != terminal_->size()) buffer_.resize(terminal_->size().x, terminal_->size().y);
+    if (buffer_.size() != terminal_->size())
+        buffer_.resize(terminal_->size().x, terminal_->size().y);
     if (buffer_.width() < minimumSize.x || buffer_.height() < minimumSize.y) {
         drawTooSmall();
         return;
@@ -204,7 +222,10 @@ void Program::drawTooSmall()
     canvas.text(0, 0, tooSmallText, 0x07, buffer_.width());
 }
 
-void Program::suspend() { terminal_->suspend(); }
+void Program::suspend()
+{
+    terminal_->suspend();
+}
 
 void Program::resume()
 {
@@ -213,9 +234,15 @@ void Program::resume()
     refresh();
 }
 
-void Program::deferDelete(std::unique_ptr<View> view) { graveyard_.push_back(std::move(view)); }
+void Program::deferDelete(std::unique_ptr<View> view)
+{
+    graveyard_.push_back(std::move(view));
+}
 
-HelpCtx Program::getHelpCtx() const { return Group::getHelpCtx(); }
+HelpCtx Program::getHelpCtx() const
+{
+    return Group::getHelpCtx();
+}
 
 void Program::checkResize()
 {
@@ -226,7 +253,10 @@ void Program::checkResize()
     dirty_ = true;
 }
 
-void Program::layOut(Point size) { changeBounds(layoutArea(size)); }
+void Program::layOut(Point size)
+{
+    changeBounds(layoutArea(size));
+}
 
 std::optional<CursorState> Program::cursorState() const
 {
@@ -244,4 +274,4 @@ std::optional<CursorState> Program::cursorState() const
     return CursorState{p, v->getState(sfCursorIns)};
 }
 
-}  // namespace tv
+} // namespace tv

@@ -18,7 +18,8 @@ std::vector<CellRun> diffCells(const CellBuffer& shown, const CellBuffer& next)
                 continue;
             }
             const int start = x;
-            while (x < next.width() && !(shown.at(x, y) == next.at(x, y))) ++x;
+            while (x < next.width() && !(shown.at(x, y) == next.at(x, y)))
+                ++x;
             runs.push_back({y, start, x - start});
         }
     }
@@ -28,8 +29,9 @@ std::vector<CellRun> diffCells(const CellBuffer& shown, const CellBuffer& next)
 std::size_t changedCellCount(const std::vector<CellRun>& runs)
 {
     std::size_t n = 0;
-    for (const CellRun& r : runs) n += static_cast<std::size_t>(r.count);
+    for (const CellRun& r : runs)
+        n += static_cast<std::size_t>(r.count);
     return n;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -6,7 +6,8 @@ ScriptedTerminal::ScriptedTerminal(Point size, ScreenMode mode) : size_(size), m
 
 void ScriptedTerminal::type(std::string_view cp437)
 {
-    for (char c : cp437) pushKey(static_cast<std::uint8_t>(c));
+    for (char c : cp437)
+        pushKey(static_cast<std::uint8_t>(c));
 }
 
 void ScriptedTerminal::click(Point where, bool doubleClick)
@@ -15,7 +16,10 @@ void ScriptedTerminal::click(Point where, bool doubleClick)
     push(Event::mouseEvent(evMouseUp, where, 0));
 }
 
-void ScriptedTerminal::resizeTo(Point size) { script_.push_back(Step{true, {}, size, {}}); }
+void ScriptedTerminal::resizeTo(Point size)
+{
+    script_.push_back(Step{true, {}, size, {}});
+}
 
 bool ScriptedTerminal::readEvent(Event& event, int)
 {
@@ -53,4 +57,4 @@ void ScriptedTerminal::resume()
     forceFull_ = true;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -101,8 +101,9 @@ void StatusLine::handleEvent(Event& event)
     case evBroadcast:
         if (event.message.command == cmCommandSetChanged) drawView();
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
-}  // namespace tv
+} // namespace tv

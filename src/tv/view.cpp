@@ -21,20 +21,33 @@ void View::changeBounds(const Rect& bounds)
     drawView();
 }
 
-void View::moveTo(Point p) { changeBounds({p, p + size_}); }
+void View::moveTo(Point p)
+{
+    changeBounds({p, p + size_});
+}
 
-void View::growTo(Point s) { changeBounds({origin_, origin_ + s}); }
+void View::growTo(Point s)
+{
+    changeBounds({origin_, origin_ + s});
+}
 
 Point View::makeGlobal(Point local) const
 {
     Point p = local + origin_;
-    for (const Group* o = owner_; o != nullptr; o = o->owner()) p += o->origin();
+    for (const Group* o = owner_; o != nullptr; o = o->owner())
+        p += o->origin();
     return p;
 }
 
-Point View::makeLocal(Point global) const { return global - makeGlobal({0, 0}); }
+Point View::makeLocal(Point global) const
+{
+    return global - makeGlobal({0, 0});
+}
 
-bool View::mouseInView(Point global) const { return getExtent().contains(makeLocal(global)); }
+bool View::mouseInView(Point global) const
+{
+    return getExtent().contains(makeLocal(global));
+}
 
 void View::center()
 {
@@ -45,7 +58,10 @@ void View::center()
     origin_ = p;
 }
 
-void View::draw(Canvas& canvas) { canvas.fill(getExtent(), ' ', mapColor(1)); }
+void View::draw(Canvas& canvas)
+{
+    canvas.fill(getExtent(), ' ', mapColor(1));
+}
 
 void View::drawView()
 {
@@ -116,7 +132,10 @@ void View::getData(DataOut) const {}
 
 void View::setData(DataIn) {}
 
-bool View::valid(Command) { return true; }
+bool View::valid(Command)
+{
+    return true;
+}
 
 void View::setState(std::uint16_t flags, bool enable)
 {
@@ -139,7 +158,10 @@ void View::setState(std::uint16_t flags, bool enable)
         message(owner_, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
 }
 
-HelpCtx View::getHelpCtx() const { return helpCtx; }
+HelpCtx View::getHelpCtx() const
+{
+    return helpCtx;
+}
 
 void View::hide()
 {
@@ -176,7 +198,10 @@ void View::setCursor(int x, int y)
     drawView();
 }
 
-Command View::execute() { return cmCancel; }
+Command View::execute()
+{
+    return cmCancel;
+}
 
 void View::endModal(Command command)
 {
@@ -191,7 +216,8 @@ Program* View::program() const
 const View* View::topOwner() const
 {
     const View* v = this;
-    while (v->owner_ != nullptr) v = v->owner_;
+    while (v->owner_ != nullptr)
+        v = v->owner_;
     return v;
 }
 
@@ -207,4 +233,4 @@ View* message(View* receiver, EventType what, Command command, void* infoPtr)
     return nullptr;
 }
 
-}  // namespace tv
+} // namespace tv

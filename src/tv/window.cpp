@@ -44,13 +44,16 @@ void Window::dragView(Event& event)
     setState(sfDragging, false);
 }
 
-Palette Window::getPalette() const { return windowPalette(paletteKind); }
+Palette Window::getPalette() const
+{
+    return windowPalette(paletteKind);
+}
 
 void Window::handleEvent(Event& event)
 {
     Group::handleEvent(event);
-    if (event.what == evCommand && event.message.command == cmClose &&
-        (flags & wfClose) && (event.message.infoPtr == nullptr || event.message.infoPtr == this)) {
+    if (event.what == evCommand && event.message.command == cmClose && (flags & wfClose) &&
+        (event.message.infoPtr == nullptr || event.message.infoPtr == this)) {
         clearEvent(event);
         if (getState(sfModal))
             putEvent(Event::command(cmCancel));
@@ -75,4 +78,4 @@ void Window::setState(std::uint16_t stateFlags, bool enable)
     if (stateFlags & sfSelected) Group::setState(sfActive, enable);
 }
 
-}  // namespace tv
+} // namespace tv

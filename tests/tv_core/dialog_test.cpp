@@ -32,7 +32,7 @@ TEST_F(DialogRun, EscAndTheCloseIconEndWithCancelWithoutValidating)
     term.click({10 + 3, 1 + 3});
     EXPECT_EQ(app.execView(dialog), cmCancel);
     EXPECT_EQ(second->validCalls, 0);
-    EXPECT_EQ(dialog.owner(), nullptr);  // taken out of the desktop again
+    EXPECT_EQ(dialog.owner(), nullptr); // taken out of the desktop again
 }
 
 TEST_F(DialogRun, EnterPressesTheDefaultButtonWhereverTheFocusIs)
@@ -50,7 +50,7 @@ TEST_F(DialogRun, OtherEndingCommandsAndButtons)
         term.pushCommand(c);
         EXPECT_EQ(app.execView(dialog), c);
     }
-    term.click({10 + 14 + 1, 1 + 3 + 8});  // on No
+    term.click({10 + 14 + 1, 1 + 3 + 8}); // on No
     EXPECT_EQ(app.execView(dialog), cmNo);
 }
 
@@ -94,5 +94,5 @@ TEST_F(DialogRun, TheDialogIsDrawnOnTheDesktopWhileItRuns)
     EXPECT_NE(top.find("[■]"), std::string::npos) << top;
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

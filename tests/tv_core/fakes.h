@@ -43,13 +43,18 @@ public:
     {
         View::handleEvent(e);
         if (e.what == evBroadcast) broadcasts.push_back(e.message.command);
-        if (e.what == evKeyDown && getState(sfFocused) && e.keyDown.scanCode() == 0 && e.keyDown.charCode() >= ' ') {
+        if (e.what == evKeyDown && getState(sfFocused) && e.keyDown.scanCode() == 0 &&
+            e.keyDown.charCode() >= ' ') {
             text += static_cast<char>(e.keyDown.charCode());
             drawView();
             clearEvent(e);
         }
     }
-    void draw(Canvas& c) override { c.fill(getExtent(), ' ', 0x1F); c.text(0, 0, text, 0x1F); }
+    void draw(Canvas& c) override
+    {
+        c.fill(getExtent(), ' ', 0x1F);
+        c.text(0, 0, text, 0x1F);
+    }
 
 private:
     std::size_t maxLen_;
@@ -65,9 +70,10 @@ public:
     void handleEvent(Event& e) override
     {
         View::handleEvent(e);
-        const bool press = (e.what == evBroadcast && e.message.command == cmDefault && default_) ||
-                           (e.what == evKeyDown && e.keyDown.keyCode == kbSpace && getState(sfFocused)) ||
-                           e.what == evMouseDown;
+        const bool press =
+            (e.what == evBroadcast && e.message.command == cmDefault && default_) ||
+            (e.what == evKeyDown && e.keyDown.keyCode == kbSpace && getState(sfFocused)) ||
+            e.what == evMouseDown;
         if (press) {
             putEvent(Event::command(command_));
             clearEvent(e);
@@ -85,28 +91,41 @@ class TestApp : public Application {
 public:
     explicit TestApp(Terminal& t) : Application(t) { initScreen(); }
 
-    std::vector<Command> commands;  // commands that reached the application unhandled
+    std::vector<Command> commands; // commands that reached the application unhandled
 
     std::unique_ptr<MenuBar> initMenuBar(const Rect& r) override
     {
         r_ = r;
         return std::make_unique<MenuBar>(
             Rect(r.a.x, r.a.y, r.b.x, r.a.y + 1),
-            Menu{MenuItem::submenu("~F~ile", 9,
-                                   {MenuItem::command("~O~pen...", "F3", kbF3, cmTestA, 10),
-                                    MenuItem::command("~N~ew", cmTestB, 11), MenuItem::separator(),
-                                    MenuItem::submenu("~E~xport", 17, {MenuItem::command("~I~nroads...", cmTestD, 19)}),
-                                    MenuItem::command("E~x~it", "Alt-X", kbAltX, cmQuit, hcExit)}),
-                 MenuItem::submenu("~E~dit", 24, {MenuItem::command("~A~lignment...", "F4", kbF4, cmTestC, 25)})});
+            Menu{
+                MenuItem::submenu(
+                    "~F~ile", 9,
+                    {MenuItem::command("~O~pen...", "F3", kbF3, cmTestA, 10),
+                     MenuItem::command("~N~ew", cmTestB, 11), MenuItem::separator(),
+                     MenuItem::submenu("~E~xport", 17,
+                                       {MenuItem::command("~I~nroads...", cmTestD, 19)}),
+                     MenuItem::command("E~x~it", "Alt-X", kbAltX, cmQuit, hcExit)}),
+                MenuItem::submenu("~E~dit", 24,
+                                  {MenuItem::command("~A~lignment...", "F4", kbF4, cmTestC, 25)})});
     }
     std::unique_ptr<StatusLine> initStatusLine(const Rect& r) override
     {
         return std::make_unique<StatusLine>(
-            r, std::vector<StatusDef>{
-                   {0, 0, {{"~Alt-X~ Exit", kbAltX, cmQuit}, {"~F1~ Help", kbF1, cmHelp},
-                           {"~F4~ Edit Alignment", kbF4, cmTestC}, {"~F10~ Menu", kbF10, cmMenu}}},
-                   {65000, 65000, {{"", kbNoKey, cmHelp}}},
-                   {0, 0xFFFF, {{"~F1~ Help", kbF1, cmHelp}}}});
+            r, std::vector<StatusDef>{{0,
+                                       0,
+                                       {{"~Alt-X~ Exit", kbAltX, cmQuit},
+                                        {"~F1~ Help", kbF1, cmHelp},
+                                        {"~F4~ Edit Alignment", kbF4, cmTestC},
+                                        {"~F10~ Menu", kbF10, cmMenu}}},
+                                      {65000, 65000, {{"", kbNoKey, cmHelp}}},
+                                      {0, 0xFFFF, {{"~F1~ Help", kbF1, cmHelp}}}});
+    }
+    // As the real program does: clicks of any but the left button alone are dropped.
+    void getEvent(Event& e) override
+    {
+        Application::getEvent(e);
+        if (e.what == evMouseDown && e.mouse.buttons != mbLeftButton) e.what = evNothing;
     }
     void handleEvent(Event& e) override
     {
@@ -121,4 +140,4 @@ private:
     Rect r_;
 };
 
-}  // namespace tv::test
+} // namespace tv::test

@@ -26,8 +26,12 @@ TEST(KeyDecoder, BytesToKeyCodes)
         {"\x1b", {kbEsc}},
         {"\x1bx", {kbAltX}},
         {"\x1bX", {kbAltX}},
-        {"\x1b" "f", {kbAltF}},
-        {"\x1b" "1", {kbAlt1}},
+        {"\x1b"
+         "f",
+         {kbAltF}},
+        {"\x1b"
+         "1",
+         {kbAlt1}},
         {"\x1b\x1b", {kbEsc, kbEsc}},
         {"\x1b\x1bx", {kbEsc, kbAltX}},
         {"\x1b-", {kbEsc, '-'}},
@@ -39,11 +43,11 @@ TEST(KeyDecoder, BytesToKeyCodes)
         {"\x01", {0x1E01}},
         {"\x18", {0x2D18}},
         {"a Z", {'a', kbSpace, 'Z'}},
-        {"\xc3\xa9", {0x82}},              // é
-        {"\xe2\x96\x91", {0xB0}},          // light shade
-        {"\xe2\x82\xac", {}},              // the euro sign: CP437 lacks it, no key
-        {"\xe2\x82", {}},                  // cut short
-        {"\xc3z", {'z'}},                  // broken sequence: the next character survives
+        {"\xc3\xa9", {0x82}},     // é
+        {"\xe2\x96\x91", {0xB0}}, // light shade
+        {"\xe2\x82\xac", {}},     // the euro sign: CP437 lacks it, no key
+        {"\xe2\x82", {}},         // cut short
+        {"\xc3z", {'z'}},         // broken sequence: the next character survives
         {"\x1b\xc3\xa9", {kbEsc, 0x82}},
     };
     for (const auto& c : cases) {
@@ -64,25 +68,37 @@ TEST(KeyDecoder, NamedKeys)
         {NamedKey::shiftF1, kbShiftF1},
         {NamedKey::ctrlF1, kbCtrlF1},
         {NamedKey::altF1, kbAltF1},
-        {NamedKey::up, kbUp},        {NamedKey::down, kbDown},
-        {NamedKey::left, kbLeft},    {NamedKey::right, kbRight},
-        {NamedKey::home, kbHome},    {NamedKey::end, kbEnd},
-        {NamedKey::pageUp, kbPgUp},  {NamedKey::pageDown, kbPgDn},
-        {NamedKey::insert, kbIns},   {NamedKey::del, kbDel},
+        {NamedKey::up, kbUp},
+        {NamedKey::down, kbDown},
+        {NamedKey::left, kbLeft},
+        {NamedKey::right, kbRight},
+        {NamedKey::home, kbHome},
+        {NamedKey::end, kbEnd},
+        {NamedKey::pageUp, kbPgUp},
+        {NamedKey::pageDown, kbPgDn},
+        {NamedKey::insert, kbIns},
+        {NamedKey::del, kbDel},
         {NamedKey::shiftTab, kbShiftTab},
-        {NamedKey::backspace, kbBack}, {NamedKey::enter, kbEnter},
-        {NamedKey::ctrlLeft, kbCtrlLeft}, {NamedKey::ctrlRight, kbCtrlRight},
-        {NamedKey::ctrlHome, kbCtrlHome}, {NamedKey::ctrlEnd, kbCtrlEnd},
-        {NamedKey::ctrlPageUp, kbCtrlPgUp}, {NamedKey::ctrlPageDown, kbCtrlPgDn},
-        {NamedKey::shiftDel, kbShiftDel}, {NamedKey::shiftInsert, kbShiftIns},
+        {NamedKey::backspace, kbBack},
+        {NamedKey::enter, kbEnter},
+        {NamedKey::ctrlLeft, kbCtrlLeft},
+        {NamedKey::ctrlRight, kbCtrlRight},
+        {NamedKey::ctrlHome, kbCtrlHome},
+        {NamedKey::ctrlEnd, kbCtrlEnd},
+        {NamedKey::ctrlPageUp, kbCtrlPgUp},
+        {NamedKey::ctrlPageDown, kbCtrlPgDn},
+        {NamedKey::shiftDel, kbShiftDel},
+        {NamedKey::shiftInsert, kbShiftIns},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(keysOf(KeyDecoder::decode({RawInput::fromKey(c.key)})), std::vector<KeyCode>{c.code})
+        EXPECT_EQ(keysOf(KeyDecoder::decode({RawInput::fromKey(c.key)})),
+                  std::vector<KeyCode>{c.code})
             << static_cast<int>(c.key);
 
     // An Esc right before a named key is an Esc of its own.
-    EXPECT_EQ(keysOf(KeyDecoder::decode({RawInput::fromByte(0x1B), RawInput::fromKey(NamedKey::up)})),
-              (std::vector<KeyCode>{kbEsc, kbUp}));
+    EXPECT_EQ(
+        keysOf(KeyDecoder::decode({RawInput::fromByte(0x1B), RawInput::fromKey(NamedKey::up)})),
+        (std::vector<KeyCode>{kbEsc, kbUp}));
 }
 
 TEST(KeyDecoder, AHeldEscWaitsForTheNextInput)
@@ -106,12 +122,15 @@ RawInput release(int x, int y, std::uint32_t t, std::uint8_t b = mbLeftButton)
 {
     return RawInput::fromMouse({{x, y}, b, MouseReport::Action::release}, t);
 }
-RawInput move(int x, int y, std::uint32_t t) { return RawInput::fromMouse({{x, y}, 0, MouseReport::Action::move}, t); }
+RawInput move(int x, int y, std::uint32_t t)
+{
+    return RawInput::fromMouse({{x, y}, 0, MouseReport::Action::move}, t);
+}
 
 TEST(KeyDecoder, MousePressDragRelease)
 {
-    const auto events = KeyDecoder::decode({move(1, 1, 0), press(3, 4, 10), move(5, 4, 20), release(6, 4, 30),
-                                            move(7, 7, 40)});
+    const auto events = KeyDecoder::decode(
+        {move(1, 1, 0), press(3, 4, 10), move(5, 4, 20), release(6, 4, 30), move(7, 7, 40)});
     // The moves without a button held are not passed on.
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].what, evMouseDown);
@@ -133,13 +152,18 @@ TEST(KeyDecoder, DoubleClicks)
         return d;
     };
     using V = std::vector<bool>;
-    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 50), press(2, 2, 200), release(2, 2, 250)}), (V{false, true}));
-    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 50), press(2, 2, 900)}), (V{false, false}));  // too slow
-    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 50), press(3, 2, 100)}), (V{false, false}));  // moved
-    EXPECT_EQ(doubles({press(2, 2, 0, mbRightButton), release(2, 2, 50, mbRightButton), press(2, 2, 100)}),
-              (V{false, false}));  // another button
+    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 50), press(2, 2, 200), release(2, 2, 250)}),
+              (V{false, true}));
+    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 50), press(2, 2, 900)}),
+              (V{false, false})); // too slow
+    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 50), press(3, 2, 100)}),
+              (V{false, false})); // moved
+    EXPECT_EQ(doubles({press(2, 2, 0, mbRightButton), release(2, 2, 50, mbRightButton),
+                       press(2, 2, 100)}),
+              (V{false, false})); // another button
     // A third quick click starts a new pair.
-    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 10), press(2, 2, 20), release(2, 2, 30), press(2, 2, 40)}),
+    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 10), press(2, 2, 20), release(2, 2, 30),
+                       press(2, 2, 40)}),
               (V{false, true, false}));
 }
 
@@ -150,5 +174,5 @@ TEST(KeyDecoder, RightButtonIsReportedAsSuch)
     EXPECT_EQ(events[0].mouse.buttons, mbRightButton);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

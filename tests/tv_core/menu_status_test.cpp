@@ -33,16 +33,20 @@ TEST_F(MenuRun, TheBarShowsTitlesWithHotLetters)
 {
     run();
     EXPECT_EQ(row(0).substr(0, 13), " File  Edit  ");
-    EXPECT_EQ(term.screen().attrAt(1, 0), 0x74);  // F in red
+    EXPECT_EQ(term.screen().attrAt(1, 0), 0x74); // F in red
     EXPECT_EQ(term.screen().attrAt(2, 0), 0x70);
-    EXPECT_EQ(term.screen().attrAt(7, 0), 0x74);  // E of Edit
+    EXPECT_EQ(term.screen().attrAt(7, 0), 0x74); // E of Edit
 }
 
 TEST_F(MenuRun, AltHotLetterDropsTheMenuAndEnterChooses)
 {
     std::string line1, line2, line4;
     term.pushKey(kbAltF);
-    term.pushCheck([&] { line1 = row(1); line2 = row(2); line4 = row(4); });
+    term.pushCheck([&] {
+        line1 = row(1);
+        line2 = row(2);
+        line4 = row(4);
+    });
     term.pushKey(kbDown);
     term.pushKey(kbEnter);
     EXPECT_EQ(run(), std::vector<Command>{cmTestB});
@@ -53,15 +57,15 @@ TEST_F(MenuRun, AltHotLetterDropsTheMenuAndEnterChooses)
 
 TEST_F(MenuRun, F10LeftRightHotLettersAndSubmenus)
 {
-    term.pushKey(kbF10);        // highlights File
-    term.pushKey(kbRight);      // Edit
-    term.pushKey(kbDown);       // drops Edit
-    term.pushKey(kbEnter);      // Alignment
+    term.pushKey(kbF10);   // highlights File
+    term.pushKey(kbRight); // Edit
+    term.pushKey(kbDown);  // drops Edit
+    term.pushKey(kbEnter); // Alignment
     term.pushKey(kbAltF);
-    term.type("e");             // Export: its submenu opens
-    term.type("i");             // Inroads
+    term.type("e"); // Export: its submenu opens
+    term.type("i"); // Inroads
     term.pushKey(kbAltF);
-    term.type("x");             // Exit
+    term.type("x"); // Exit
     EXPECT_EQ(run(), (std::vector<Command>{cmTestC, cmTestD}));
 }
 
@@ -76,11 +80,28 @@ TEST_F(MenuRun, EscClosesOneLevelAtATime)
         openAfterFirstEsc = app.menuBar()->isOpen();
     });
     term.pushKey(kbEsc);
-    term.pushKey(kbF4);  // a shortcut with the menu closed again
+    term.pushKey(kbF4); // a shortcut with the menu closed again
     EXPECT_EQ(run(), std::vector<Command>{cmTestC});
     EXPECT_EQ(boxesAfterFirstEsc, 0u);
     EXPECT_TRUE(openAfterFirstEsc);
     EXPECT_FALSE(app.menuBar()->isOpen());
+}
+
+// A view on the top line over the right end of the menu bar, like a clock.
+class Corner : public View {
+public:
+    Corner() : View(Rect(72, 0, 80, 1)) {}
+    void draw(Canvas& c) override { c.text(0, 0, "12:00:00", 0x70); }
+};
+
+TEST_F(MenuRun, ViewsInsertedOverTheBarStayInFrontAfterTheMenuWasUsed)
+{
+    app.insert(std::make_unique<Corner>());
+    term.pushKey(kbAltF);
+    term.pushKey(kbEsc);
+    term.pushKey(kbEsc);
+    run();
+    EXPECT_EQ(term.screen().text(72, 0), "12:00:00");
 }
 
 TEST_F(MenuRun, ShortcutKeysWorkWithTheMenuClosedAndOpen)
@@ -115,10 +136,10 @@ TEST_F(MenuRun, TheHighlightedItemGivesTheHelpContextAndTheStatusLine)
 
 TEST_F(MenuRun, MouseOpensTheMenuAndChoosesAnItem)
 {
-    term.click({2, 0});  // File
-    term.click({4, 3});  // New
-    term.click({8, 0});  // Edit
-    term.click({70, 20});  // outside: closes
+    term.click({2, 0});   // File
+    term.click({4, 3});   // New
+    term.click({8, 0});   // Edit
+    term.click({70, 20}); // outside: closes
     EXPECT_EQ(run(), std::vector<Command>{cmTestB});
 }
 
@@ -127,9 +148,12 @@ TEST_F(MenuRun, StatusLineForTheContextKeysAndClicks)
     std::string noWindow, inDialog;
     term.pushCheck([&] { noWindow = row(24); });
     term.pushKey(kbF4);
-    term.click({25, 24});  // on " F4 Edit Alignment "
-    term.click({45, 24});  // on " F10 Menu ": opens the menu ...
-    term.pushKey(kbEsc);   // ... which Esc closes
+    term.click({25, 24}); // on " F4 Edit Alignment "
+    // The right button does nothing there.
+    term.push(Event::mouseEvent(evMouseDown, {25, 24}, mbRightButton));
+    term.push(Event::mouseEvent(evMouseUp, {25, 24}, 0));
+    term.click({45, 24}); // on " F10 Menu ": opens the menu ...
+    term.pushKey(kbEsc);  // ... which Esc closes
     EXPECT_EQ(run(), (std::vector<Command>{cmTestC, cmTestC}));
     EXPECT_EQ(noWindow.substr(0, 52), " Alt-X Exit  F1 Help  F4 Edit Alignment  F10 Menu   ");
 
@@ -159,12 +183,12 @@ TEST(StatusLine, FirstMatchingRangeWinsAndEmptyItemsStillHaveTheirKeys)
     line.handleEvent(e);
     EXPECT_EQ(e.what, evCommand);
     EXPECT_EQ(e.message.command, 302);
-    EXPECT_EQ(line.itemAt(1), nullptr);  // nothing shown
+    EXPECT_EQ(line.itemAt(1), nullptr); // nothing shown
     CellBuffer b(80, 1);
     Canvas c(b);
     line.draw(c);
     EXPECT_EQ(b.text(0, 0, 10), "          ");
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -38,13 +38,13 @@ TEST_F(ProgramRun, RedrawingAfterAKeystrokeSendsOnlyWhatChanged)
         afterKey = term.lastChangedCells();
         flushesBefore = term.flushCount();
     });
-    term.pushCheck([&] {});  // an idle turn with nothing changed
+    term.pushCheck([&] {}); // an idle turn with nothing changed
     term.pushCheck([&] { flushesIdle = term.flushCount(); });
     term.pushKey(kbEsc);
     app.execView(dialog);
     EXPECT_EQ(field->text, "a");
-    EXPECT_EQ(first, 80u * 25u);  // the first flush paints the whole screen
-    EXPECT_EQ(afterKey, 1u);      // the typed character, nothing else
+    EXPECT_EQ(first, 80u * 25u); // the first flush paints the whole screen
+    EXPECT_EQ(afterKey, 1u);     // the typed character, nothing else
     EXPECT_EQ(flushesIdle, flushesBefore);
 }
 
@@ -71,7 +71,10 @@ TEST_F(ProgramRun, AResizeLaysTheScreenOutAgainAndASmallTerminalGetsAMessage)
 
 class CountedWindow : public Window {
 public:
-    CountedWindow(const Rect& r, std::string t, int& alive) : Window(r, std::move(t)), alive_(alive) { ++alive_; }
+    CountedWindow(const Rect& r, std::string t, int& alive) : Window(r, std::move(t)), alive_(alive)
+    {
+        ++alive_;
+    }
     ~CountedWindow() override { --alive_; }
 
 private:
@@ -81,13 +84,15 @@ private:
 TEST_F(ProgramRun, NonModalWindowsComeToTheFrontMoveAndClose)
 {
     int alive = 0;
-    auto* back = app.insertWindow(std::make_unique<CountedWindow>(Rect(5, 2, 35, 12), "Back", alive));
-    auto* front = app.insertWindow(std::make_unique<CountedWindow>(Rect(20, 5, 50, 15), "Front", alive));
+    auto* back =
+        app.insertWindow(std::make_unique<CountedWindow>(Rect(5, 2, 35, 12), "Back", alive));
+    auto* front =
+        app.insertWindow(std::make_unique<CountedWindow>(Rect(20, 5, 50, 15), "Front", alive));
     EXPECT_EQ(app.desktop()->current(), front);
     EXPECT_EQ(alive, 2);
 
     View* afterClick = nullptr;
-    term.click(back->makeGlobal({2, 2}));  // on a part of Back that Front does not cover
+    term.click(back->makeGlobal({2, 2})); // on a part of Back that Front does not cover
     term.pushCheck([&] { afterClick = app.desktop()->zOrder().front(); });
     // Drag Back by its top line five columns right and two lines down.
     const Point grab = back->makeGlobal({10, 0});
@@ -153,5 +158,5 @@ TEST(ProgramModes, MonochromeTerminalsGetTheMonochromePalette)
     EXPECT_EQ(Program::current(), &app);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

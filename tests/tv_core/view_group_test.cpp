@@ -15,7 +15,7 @@ using test::Field;
 struct FourFields : ::testing::Test {
     Dialog dialog{Rect(0, 0, 40, 12), "Fields"};
     Field* a = dialog.insert(std::make_unique<Field>(Rect(2, 2, 12, 3), 5));
-    View* label = dialog.insert(std::make_unique<View>(Rect(2, 3, 12, 4)));  // not selectable
+    View* label = dialog.insert(std::make_unique<View>(Rect(2, 3, 12, 4))); // not selectable
     Field* b = dialog.insert(std::make_unique<Field>(Rect(2, 4, 12, 5), 3));
     Field* c = dialog.insert(std::make_unique<Field>(Rect(2, 6, 12, 7), 2));
     Field* d = dialog.insert(std::make_unique<Field>(Rect(2, 8, 12, 9), 1));
@@ -34,7 +34,7 @@ struct FourFields : ::testing::Test {
 
 TEST_F(FourFields, TabFollowsInsertionOrderSkippingWhatCannotTakeTheFocus)
 {
-    EXPECT_EQ(dialog.current(), a);  // the first selectable view takes the focus
+    EXPECT_EQ(dialog.current(), a); // the first selectable view takes the focus
     c->hide();
     d->setState(sfDisabled, true);
     EXPECT_EQ(tabWalk(kbTab, 3), (std::vector<View*>{b, a, b}));
@@ -70,10 +70,10 @@ TEST_F(FourFields, FocusChangesAreBroadcastToTheSiblings)
 TEST_F(FourFields, DataRecordRunsOverTheControlsInInsertionOrder)
 {
     EXPECT_EQ(dialog.dataSize(), 6u + 4u + 3u + 2u);
-    const std::vector<std::uint8_t> in = {2, 'h', 'i', 0, 0, 0,  // a: at most 5
-                                          3, 'a', 'b', 'c',      // b: at most 3
-                                          1, 'x', 0,             // c: at most 2
-                                          0, 0};                 // d: at most 1
+    const std::vector<std::uint8_t> in = {2, 'h', 'i', 0,   0, 0, // a: at most 5
+                                          3, 'a', 'b', 'c',       // b: at most 3
+                                          1, 'x', 0,              // c: at most 2
+                                          0, 0};                  // d: at most 1
     dialog.setData(in);
     EXPECT_EQ(a->text, "hi");
     EXPECT_EQ(b->text, "abc");
@@ -82,7 +82,8 @@ TEST_F(FourFields, DataRecordRunsOverTheControlsInInsertionOrder)
     b->text = "de";
     std::vector<std::uint8_t> out(dialog.dataSize(), 0xEE);
     dialog.getData(out);
-    EXPECT_EQ(std::vector<std::uint8_t>(out.begin() + 6, out.begin() + 10), (std::vector<std::uint8_t>{2, 'd', 'e', 0}));
+    EXPECT_EQ(std::vector<std::uint8_t>(out.begin() + 6, out.begin() + 10),
+              (std::vector<std::uint8_t>{2, 'd', 'e', 0}));
     std::vector<std::uint8_t> shortRecord(5);
     EXPECT_THROW(dialog.getData(shortRecord), std::out_of_range);
 }
@@ -90,7 +91,10 @@ TEST_F(FourFields, DataRecordRunsOverTheControlsInInsertionOrder)
 // A view that answers one broadcast command by clearing it.
 class Answerer : public View {
 public:
-    Answerer(Command answers) : View(Rect(0, 0, 1, 1)), answers_(answers) { eventMask |= evBroadcast; }
+    Answerer(Command answers) : View(Rect(0, 0, 1, 1)), answers_(answers)
+    {
+        eventMask |= evBroadcast;
+    }
     int seen = 0;
     void handleEvent(Event& e) override
     {
@@ -121,11 +125,11 @@ TEST(Colours, ControlIndicesMapThroughTheDialogPalette)
 {
     Dialog dialog(Rect(0, 0, 30, 10), "x");
     auto* v = dialog.insert(std::make_unique<View>(Rect(1, 1, 5, 2)));
-    EXPECT_EQ(v->mapColor(dpal::buttonNormal), 0x20);  // green button
-    EXPECT_EQ(v->mapColor(dpal::inputNormal), 0x1F);   // blue input line
+    EXPECT_EQ(v->mapColor(dpal::buttonNormal), 0x20); // green button
+    EXPECT_EQ(v->mapColor(dpal::inputNormal), 0x1F);  // blue input line
     EXPECT_EQ(v->mapColor(dpal::staticText), 0x70);
     EXPECT_EQ(v->mapColor(0), errorAttr);
-    EXPECT_EQ(v->mapColor(40), errorAttr);  // past the dialog palette
+    EXPECT_EQ(v->mapColor(40), errorAttr); // past the dialog palette
     Window blue(Rect(0, 0, 30, 10), "w");
     EXPECT_EQ(blue.frame()->mapColor(wpal::frameActive), 0x1F);
 }
@@ -171,9 +175,9 @@ TEST(Mouse, AClickSelectsTheTopmostViewUnderIt)
 {
     Dialog dialog(Rect(0, 0, 40, 12), "Fields");
     auto* a = dialog.insert(std::make_unique<Field>(Rect(2, 2, 12, 3), 5));
-    auto* b = dialog.insert(std::make_unique<Field>(Rect(2, 2, 12, 3), 5));  // on top of a
+    auto* b = dialog.insert(std::make_unique<Field>(Rect(2, 2, 12, 3), 5)); // on top of a
     auto* c = dialog.insert(std::make_unique<Field>(Rect(2, 4, 12, 5), 5));
-    dialog.setState(sfSelected, true);  // as on the desktop
+    dialog.setState(sfSelected, true); // as on the desktop
     EXPECT_EQ(dialog.current(), a);
     Event e = Event::mouseEvent(evMouseDown, {5, 4});
     dialog.handleEvent(e);
@@ -183,5 +187,5 @@ TEST(Mouse, AClickSelectsTheTopmostViewUnderIt)
     EXPECT_EQ(dialog.current(), b);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -15,4 +15,4 @@ public:
     virtual void dosShell();
 };
 
-}  // namespace tv
+} // namespace tv

@@ -16,4 +16,4 @@ private:
     std::uint8_t pattern_;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -14,14 +14,16 @@ namespace tv {
 // CP437 box-drawing and symbol codes used by the framework's views.
 namespace glyph {
 inline constexpr std::uint8_t hLine = 0xC4, vLine = 0xB3;
-inline constexpr std::uint8_t topLeft = 0xDA, topRight = 0xBF, bottomLeft = 0xC0, bottomRight = 0xD9;
+inline constexpr std::uint8_t topLeft = 0xDA, topRight = 0xBF, bottomLeft = 0xC0,
+                              bottomRight = 0xD9;
 inline constexpr std::uint8_t teeLeft = 0xC3, teeRight = 0xB4;
 inline constexpr std::uint8_t dHLine = 0xCD, dVLine = 0xBA;
-inline constexpr std::uint8_t dTopLeft = 0xC9, dTopRight = 0xBB, dBottomLeft = 0xC8, dBottomRight = 0xBC;
+inline constexpr std::uint8_t dTopLeft = 0xC9, dTopRight = 0xBB, dBottomLeft = 0xC8,
+                              dBottomRight = 0xBC;
 inline constexpr std::uint8_t square = 0xFE, lightShade = 0xB0, mediumShade = 0xB1;
 inline constexpr std::uint8_t darkShade = 0xB2, fullBlock = 0xDB;
 inline constexpr std::uint8_t arrowRight = 0x10, arrowLeft = 0x11, arrowUp = 0x1E, arrowDown = 0x1F;
-}  // namespace glyph
+} // namespace glyph
 
 class Canvas {
 public:
@@ -57,7 +59,7 @@ public:
 private:
     CellBuffer* buffer_;
     Point origin_;
-    Rect clip_;  // screen coordinates
+    Rect clip_; // screen coordinates
 };
 
 // The width of a text with tildes, without them.
@@ -65,4 +67,4 @@ int hotTextWidth(std::string_view text);
 // The hot letter of a text with tildes, upper case; 0 when it has none.
 char hotKey(std::string_view text);
 
-}  // namespace tv
+} // namespace tv

@@ -55,4 +55,4 @@ private:
     std::vector<Cell> cells_;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -34,13 +34,13 @@ inline constexpr Command cmChDir = 35;
 inline constexpr Command cmDosShell = 36;
 
 // Broadcasts.
-inline constexpr Command cmReceivedFocus = 50;   // infoPtr: the view that got the focus
-inline constexpr Command cmReleasedFocus = 51;   // infoPtr: the view that lost it
+inline constexpr Command cmReceivedFocus = 50; // infoPtr: the view that got the focus
+inline constexpr Command cmReleasedFocus = 51; // infoPtr: the view that lost it
 inline constexpr Command cmCommandSetChanged = 52;
-inline constexpr Command cmScrollBarChanged = 53;  // infoPtr: the scroll bar
-inline constexpr Command cmScrollBarClicked = 54;  // infoPtr: the scroll bar
+inline constexpr Command cmScrollBarChanged = 53; // infoPtr: the scroll bar
+inline constexpr Command cmScrollBarClicked = 54; // infoPtr: the scroll bar
 inline constexpr Command cmSelectWindowNum = 55;
-inline constexpr Command cmListItemSelected = 56;  // infoPtr: the list viewer
+inline constexpr Command cmListItemSelected = 56; // infoPtr: the list viewer
 // The default button takes the focus for itself (grab) or gives it back (release).
 inline constexpr Command cmGrabDefault = 61;
 inline constexpr Command cmReleaseDefault = 62;
@@ -49,4 +49,4 @@ inline constexpr HelpCtx hcNoContext = 0;
 inline constexpr HelpCtx hcDosShell = 0xFF07;
 inline constexpr HelpCtx hcExit = 0xFF08;
 
-}  // namespace tv
+} // namespace tv

@@ -26,4 +26,4 @@ std::string cp437ToUtf8(std::string_view cp437);
 // UTF-8 text as CP437; characters that CP437 lacks and malformed bytes become '?'.
 std::string utf8ToCp437(std::string_view utf8);
 
-}  // namespace tv
+} // namespace tv

@@ -25,4 +25,4 @@ void putShortString(DataOut rec, std::size_t offset, std::string_view s, std::si
 // The length byte is limited to maxLen when it claims more.
 std::string getShortString(DataIn rec, std::size_t offset, std::size_t maxLen);
 
-}  // namespace tv
+} // namespace tv

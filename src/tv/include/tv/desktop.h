@@ -18,4 +18,4 @@ private:
     Background* background_ = nullptr;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -18,4 +18,4 @@ public:
     bool valid(Command command) override;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -15,7 +15,7 @@ inline constexpr EventType evNothing = 0x0000;
 inline constexpr EventType evMouseDown = 0x0001;
 inline constexpr EventType evMouseUp = 0x0002;
 inline constexpr EventType evMouseMove = 0x0004;
-inline constexpr EventType evMouseAuto = 0x0008;  // repeats while a button is held
+inline constexpr EventType evMouseAuto = 0x0008; // repeats while a button is held
 inline constexpr EventType evKeyDown = 0x0010;
 inline constexpr EventType evCommand = 0x0100;
 inline constexpr EventType evBroadcast = 0x0200;
@@ -31,7 +31,7 @@ inline constexpr std::uint8_t mbRightButton = 0x02;
 inline constexpr std::uint8_t mbMiddleButton = 0x04;
 
 struct MouseEvent {
-    Point where;  // screen coordinates; View::makeLocal turns them into a view's own
+    Point where; // screen coordinates; View::makeLocal turns them into a view's own
     std::uint8_t buttons = 0;
     bool doubleClick = false;
 };
@@ -46,8 +46,8 @@ struct KeyDownEvent {
 
 struct MessageEvent {
     Command command = 0;
-    void* infoPtr = nullptr;  // a view or record the message is about; the answering view
-                              // when the receiver cleared the event
+    void* infoPtr = nullptr; // a view or record the message is about; the answering view
+                             // when the receiver cleared the event
     std::int32_t infoInt = 0;
 };
 
@@ -65,4 +65,4 @@ struct Event {
                             bool doubleClick = false);
 };
 
-}  // namespace tv
+} // namespace tv

@@ -20,4 +20,4 @@ public:
     static constexpr int closeIconWidth = 3;
 };
 
-}  // namespace tv
+} // namespace tv

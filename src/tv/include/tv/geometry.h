@@ -12,8 +12,18 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
     friend Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
     friend Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-    Point& operator+=(Point o) { x += o.x; y += o.y; return *this; }
-    Point& operator-=(Point o) { x -= o.x; y -= o.y; return *this; }
+    Point& operator+=(Point o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Point& operator-=(Point o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
 };
 
 // A rectangle (left, top, right, bottom): `a` is the first cell, `b` lies just past the last
@@ -32,24 +42,42 @@ struct Rect {
     bool empty() const { return a.x >= b.x || a.y >= b.y; }
     bool contains(Point p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
 
-    Rect& move(int dx, int dy) { a.x += dx; a.y += dy; b.x += dx; b.y += dy; return *this; }
-    Rect& grow(int dx, int dy) { a.x -= dx; a.y -= dy; b.x += dx; b.y += dy; return *this; }
+    Rect& move(int dx, int dy)
+    {
+        a.x += dx;
+        a.y += dy;
+        b.x += dx;
+        b.y += dy;
+        return *this;
+    }
+    Rect& grow(int dx, int dy)
+    {
+        a.x -= dx;
+        a.y -= dy;
+        b.x += dx;
+        b.y += dy;
+        return *this;
+    }
     // The common part of both; empty when they do not overlap.
     Rect& intersect(const Rect& r)
     {
-        a.x = std::max(a.x, r.a.x); a.y = std::max(a.y, r.a.y);
-        b.x = std::min(b.x, r.b.x); b.y = std::min(b.y, r.b.y);
+        a.x = std::max(a.x, r.a.x);
+        a.y = std::max(a.y, r.a.y);
+        b.x = std::min(b.x, r.b.x);
+        b.y = std::min(b.y, r.b.y);
         return *this;
     }
     // The smallest rectangle holding both.
     Rect& unite(const Rect& r)
     {
-        a.x = std::min(a.x, r.a.x); a.y = std::min(a.y, r.a.y);
-        b.x = std::max(b.x, r.b.x); b.y = std::max(b.y, r.b.y);
+        a.x = std::min(a.x, r.a.x);
+        a.y = std::min(a.y, r.a.y);
+        b.x = std::max(b.x, r.b.x);
+        b.y = std::max(b.y, r.b.y);
         return *this;
     }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-}  // namespace tv
+} // namespace tv

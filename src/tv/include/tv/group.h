@@ -18,8 +18,7 @@ public:
 
     // Inserts a view the group owns; it is drawn in front of the others. Returns the view.
     View* insert(std::unique_ptr<View> view);
-    template <class T>
-    T* insert(std::unique_ptr<T> view)
+    template <class T> T* insert(std::unique_ptr<T> view)
     {
         T* raw = view.get();
         insert(std::unique_ptr<View>(std::move(view)));
@@ -93,4 +92,4 @@ private:
     Phase phase_ = Phase::focused;
 };
 
-}  // namespace tv
+} // namespace tv

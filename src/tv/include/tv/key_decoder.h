@@ -21,12 +21,38 @@ namespace tv {
 
 // Keys that ncurses recognises from escape sequences, independent of its numbering.
 enum class NamedKey : std::uint16_t {
-    up, down, left, right, home, end, pageUp, pageDown, insert, del,
-    backspace, enter, shiftTab,
-    ctrlUp, ctrlDown, ctrlLeft, ctrlRight, ctrlHome, ctrlEnd, ctrlPageUp, ctrlPageDown,
-    ctrlInsert, ctrlDel, shiftInsert, shiftDel,
-    shiftLeft, shiftRight, shiftUp, shiftDown, shiftHome, shiftEnd,
-    f1 = 0x100,  // f1 + n - 1 for Fn, n = 1 .. 12
+    up,
+    down,
+    left,
+    right,
+    home,
+    end,
+    pageUp,
+    pageDown,
+    insert,
+    del,
+    backspace,
+    enter,
+    shiftTab,
+    ctrlUp,
+    ctrlDown,
+    ctrlLeft,
+    ctrlRight,
+    ctrlHome,
+    ctrlEnd,
+    ctrlPageUp,
+    ctrlPageDown,
+    ctrlInsert,
+    ctrlDel,
+    shiftInsert,
+    shiftDel,
+    shiftLeft,
+    shiftRight,
+    shiftUp,
+    shiftDown,
+    shiftHome,
+    shiftEnd,
+    f1 = 0x100, // f1 + n - 1 for Fn, n = 1 .. 12
     shiftF1 = 0x110,
     ctrlF1 = 0x120,
     altF1 = 0x130,
@@ -34,7 +60,7 @@ enum class NamedKey : std::uint16_t {
 
 struct MouseReport {
     Point where;
-    std::uint8_t button = 0;  // mbLeftButton, mbRightButton, mbMiddleButton; 0 for a move
+    std::uint8_t button = 0; // mbLeftButton, mbRightButton, mbMiddleButton; 0 for a move
     enum class Action { press, release, move } action = Action::move;
 };
 
@@ -43,7 +69,7 @@ struct RawInput {
     std::uint8_t byte = 0;
     NamedKey key = NamedKey::up;
     MouseReport mouse;
-    std::uint32_t timeMs = 0;  // when it arrived (monotonic), for double clicks
+    std::uint32_t timeMs = 0; // when it arrived (monotonic), for double clicks
 
     static RawInput fromByte(std::uint8_t b, std::uint32_t t = 0);
     static RawInput fromKey(NamedKey k, std::uint32_t t = 0);
@@ -86,4 +112,4 @@ private:
 // The event for one named key.
 KeyCode namedKeyCode(NamedKey key);
 
-}  // namespace tv
+} // namespace tv

@@ -85,4 +85,4 @@ KeyCode ctrlCode(char letter);
 // The key code of F1 to F12 (n = 1 .. 12).
 KeyCode functionKey(int n);
 
-}  // namespace tv
+} // namespace tv

@@ -21,12 +21,12 @@ struct MenuItem {
     enum class Kind { command, submenu, separator };
 
     Kind kind = Kind::command;
-    std::string text;     // "~O~pen..."
-    std::string keyText;  // "F3", shown at the right of the item
-    KeyCode key = kbNoKey;  // the shortcut that chooses the item with the menu closed
+    std::string text;      // "~O~pen..."
+    std::string keyText;   // "F3", shown at the right of the item
+    KeyCode key = kbNoKey; // the shortcut that chooses the item with the menu closed
     Command commandCode = 0;
     HelpCtx helpCtx = hcNoContext;
-    std::vector<MenuItem> items;  // of a submenu
+    std::vector<MenuItem> items; // of a submenu
 
     static MenuItem command(std::string text, std::string keyText, KeyCode key, Command cmd,
                             HelpCtx help);
@@ -45,4 +45,4 @@ const MenuItem* findShortcut(const Menu& menu, KeyCode key);
 // The index of the first non-separator item whose hot letter is `c` (either case), or -1.
 int findHotItem(const Menu& menu, char c);
 
-}  // namespace tv
+} // namespace tv

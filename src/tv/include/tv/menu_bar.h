@@ -64,4 +64,4 @@ private:
     const Event* startMouse_ = nullptr;
 };
 
-}  // namespace tv
+} // namespace tv

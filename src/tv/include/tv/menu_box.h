@@ -28,4 +28,4 @@ private:
     int selected_ = -1;
 };
 
-}  // namespace tv
+} // namespace tv

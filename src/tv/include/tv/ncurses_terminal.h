@@ -47,4 +47,4 @@ struct MonoLook {
 };
 MonoLook monoLook(std::uint8_t attr);
 
-}  // namespace tv
+} // namespace tv

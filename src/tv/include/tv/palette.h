@@ -60,21 +60,21 @@ inline constexpr std::uint8_t historyButton = 22, historySides = 23;
 inline constexpr std::uint8_t historyBarPage = 24, historyBarArrows = 25;
 inline constexpr std::uint8_t listNormal = 26, listFocused = 27, listSelected = 28;
 inline constexpr std::uint8_t listDivider = 29, infoPane = 30, clusterDisabled = 31;
-}  // namespace dpal
+} // namespace dpal
 
 // Window palette indices.
 namespace wpal {
 inline constexpr std::uint8_t framePassive = 1, frameActive = 2, frameIcon = 3;
 inline constexpr std::uint8_t scrollPage = 4, scrollArrows = 5;
 inline constexpr std::uint8_t textNormal = 6, textSelected = 7;
-}  // namespace wpal
+} // namespace wpal
 
 // Application palette indices of the menu bar and status line.
 namespace apal {
 inline constexpr std::uint8_t background = 1;
 inline constexpr std::uint8_t menuNormal = 2, menuDisabled = 3, menuHot = 4;
 inline constexpr std::uint8_t menuSelected = 5, menuSelectedDisabled = 6, menuSelectedHot = 7;
-}  // namespace apal
+} // namespace apal
 
 // The attribute that marks a bad palette index (blinking white on red in the classic
 // framework; here bright white on red).
@@ -82,4 +82,4 @@ inline constexpr std::uint8_t errorAttr = 0x4F;
 // Shadows darken what lies under them to this attribute (colour) or leave it normal (mono).
 inline constexpr std::uint8_t shadowAttr = 0x08;
 
-}  // namespace tv
+} // namespace tv

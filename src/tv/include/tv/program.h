@@ -79,7 +79,8 @@ public:
     void resume();
     // The screen is too small to show the program: this one-line message shows instead.
     static constexpr Point minimumSize{80, 25};
-    static constexpr const char* tooSmallText = "The terminal must be at least 80 by 25 characters.";
+    static constexpr const char* tooSmallText =
+        "The terminal must be at least 80 by 25 characters.";
 
     // Deletes a view after the current event (Group::destroy uses it).
     void deferDelete(std::unique_ptr<View> view);
@@ -104,4 +105,4 @@ private:
     Program* previous_ = nullptr;
 };
 
-}  // namespace tv
+} // namespace tv

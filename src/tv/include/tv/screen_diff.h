@@ -11,8 +11,8 @@ namespace tv {
 
 struct CellRun {
     int y = 0;
-    int x = 0;      // first changed cell
-    int count = 0;  // changed cells in a row from x
+    int x = 0;     // first changed cell
+    int count = 0; // changed cells in a row from x
 
     friend bool operator==(const CellRun&, const CellRun&) = default;
 };
@@ -22,4 +22,4 @@ struct CellRun {
 std::vector<CellRun> diffCells(const CellBuffer& shown, const CellBuffer& next);
 std::size_t changedCellCount(const std::vector<CellRun>& runs);
 
-}  // namespace tv
+} // namespace tv

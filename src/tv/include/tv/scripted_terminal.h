@@ -34,7 +34,10 @@ public:
     void resizeTo(Point size);
     // A check run when the script reaches it, after the screen was brought up to date (the
     // read then returns no event): lets a test look at the screen in the middle of a loop.
-    void pushCheck(std::function<void()> check) { script_.push_back(Step{false, {}, {}, std::move(check)}); }
+    void pushCheck(std::function<void()> check)
+    {
+        script_.push_back(Step{false, {}, {}, std::move(check)});
+    }
     std::size_t pending() const { return script_.size(); }
     // Empty reads in a row before ScriptExhausted (default 200).
     int idleLimit = 200;
@@ -76,4 +79,4 @@ private:
     bool forceFull_ = true;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -14,7 +14,7 @@
 namespace tv {
 
 struct StatusItem {
-    std::string text;  // "~F1~ Help"
+    std::string text; // "~F1~ Help"
     KeyCode key = kbNoKey;
     Command command = 0;
 };
@@ -46,4 +46,4 @@ private:
     const StatusItem* pressed_ = nullptr;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -14,7 +14,7 @@ namespace tv {
 // Where the cursor goes after a flush; no value hides it.
 struct CursorState {
     Point where;
-    bool block = false;  // insert mode shows a block cursor
+    bool block = false; // insert mode shows a block cursor
 };
 
 class Terminal {
@@ -38,4 +38,4 @@ public:
     virtual void bell() {}
 };
 
-}  // namespace tv
+} // namespace tv

@@ -20,7 +20,7 @@ class Program;
 // State flags (View::getState, setState).
 inline constexpr std::uint16_t sfVisible = 0x0001;
 inline constexpr std::uint16_t sfCursorVis = 0x0002;
-inline constexpr std::uint16_t sfCursorIns = 0x0004;  // block cursor (insert mode shown)
+inline constexpr std::uint16_t sfCursorIns = 0x0004; // block cursor (insert mode shown)
 inline constexpr std::uint16_t sfShadow = 0x0008;
 inline constexpr std::uint16_t sfActive = 0x0010;
 inline constexpr std::uint16_t sfSelected = 0x0020;
@@ -33,7 +33,7 @@ inline constexpr std::uint16_t sfDefault = 0x0400;
 // Option flags (View::options).
 inline constexpr std::uint16_t ofSelectable = 0x0001;
 inline constexpr std::uint16_t ofTopSelect = 0x0002;  // selecting brings it to the front
-inline constexpr std::uint16_t ofFirstClick = 0x0004;  // the click that selects also acts
+inline constexpr std::uint16_t ofFirstClick = 0x0004; // the click that selects also acts
 inline constexpr std::uint16_t ofFramed = 0x0008;
 inline constexpr std::uint16_t ofPreProcess = 0x0010;
 inline constexpr std::uint16_t ofPostProcess = 0x0020;
@@ -165,4 +165,4 @@ private:
 // (its infoPtr), or null when nobody did. A null receiver gives null.
 View* message(View* receiver, EventType what, Command command, void* infoPtr = nullptr);
 
-}  // namespace tv
+} // namespace tv

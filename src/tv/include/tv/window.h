@@ -39,4 +39,4 @@ private:
     Frame* frame_ = nullptr;
 };
 
-}  // namespace tv
+} // namespace tv
