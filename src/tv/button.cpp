@@ -7,9 +7,9 @@ namespace tv {
 
 namespace {
 // Half blocks that make the shadow of a button look half a line deep.
-constexpr std::uint8_t shadowTop = 0xDC;     // lower half block
-constexpr std::uint8_t shadowBottom = 0xDF;  // upper half block
-}  // namespace
+constexpr std::uint8_t shadowTop = 0xDC;    // lower half block
+constexpr std::uint8_t shadowBottom = 0xDF; // upper half block
+} // namespace
 
 Button::Button(const Rect& bounds, std::string title, Command command, std::uint8_t flags)
     : View(bounds), title_(std::move(title)), command_(command), flags_(flags),
@@ -19,7 +19,10 @@ Button::Button(const Rect& bounds, std::string title, Command command, std::uint
     eventMask |= evBroadcast;
 }
 
-void Button::draw(Canvas& canvas) { drawFace(canvas, down_); }
+void Button::draw(Canvas& canvas)
+{
+    drawFace(canvas, down_);
+}
 
 // The face takes all but the last column and the last row; the shadow takes those. A pressed
 // button moves one column right onto its shadow.
@@ -81,7 +84,8 @@ void Button::handleEvent(Event& event)
     }
     case evKeyDown:
         if (getState(sfDisabled)) break;
-        if (hotKeyPressed(*this, event, hotKey(title_)) || (getState(sfFocused) && event.keyDown.keyCode == kbSpace)) {
+        if (hotKeyPressed(*this, event, hotKey(title_)) ||
+            (getState(sfFocused) && event.keyDown.keyCode == kbSpace)) {
             press();
             clearEvent(event);
         }
@@ -101,10 +105,12 @@ void Button::handleEvent(Event& event)
                 drawView();
             }
             break;
-        default: break;
+        default:
+            break;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -132,4 +138,4 @@ void Button::press()
     }
 }
 
-}  // namespace tv
+} // namespace tv

@@ -12,4 +12,4 @@ void CheckBoxes::press(int item)
     if (item >= 0 && item < 16) setValue(static_cast<std::uint16_t>(value_ ^ (1u << item)));
 }
 
-}  // namespace tv
+} // namespace tv

@@ -66,16 +66,25 @@ void Cluster::handleEvent(Event& event)
     if (getState(sfFocused)) {
         int to = -1;
         switch (event.keyDown.keyCode) {
-        case kbUp: to = layout_.up(sel_); break;
-        case kbDown: to = layout_.down(sel_); break;
-        case kbLeft: to = layout_.left(sel_); break;
-        case kbRight: to = layout_.right(sel_); break;
+        case kbUp:
+            to = layout_.up(sel_);
+            break;
+        case kbDown:
+            to = layout_.down(sel_);
+            break;
+        case kbLeft:
+            to = layout_.left(sel_);
+            break;
+        case kbRight:
+            to = layout_.right(sel_);
+            break;
         case kbSpace:
             press(sel_);
             drawView();
             clearEvent(event);
             return;
-        default: break;
+        default:
+            break;
         }
         if (to >= 0) {
             moveTo(to);
@@ -102,11 +111,14 @@ void Cluster::setState(std::uint16_t flags, bool enable)
     if (flags & (sfSelected | sfFocused)) drawView();
 }
 
-void Cluster::getData(DataOut rec) const { putU16(rec, 0, value_); }
+void Cluster::getData(DataOut rec) const
+{
+    putU16(rec, 0, value_);
+}
 
 void Cluster::setData(DataIn rec)
 {
     setValue(getU16(rec, 0));
 }
 
-}  // namespace tv
+} // namespace tv

@@ -56,8 +56,9 @@ int ClusterLayout::left(int item) const
     if (item - height_ >= 0) return item - height_;
     const int prevRow = (row(item) + height_ - 1) % height_;
     int last = prevRow;
-    while (last + height_ < count_) last += height_;
+    while (last + height_ < count_)
+        last += height_;
     return std::min(last, count_ - 1);
 }
 
-}  // namespace tv
+} // namespace tv

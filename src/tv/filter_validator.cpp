@@ -7,6 +7,9 @@ bool FilterValidator::isValidInput(std::string_view text) const
     return text.find_first_not_of(validChars_) == std::string_view::npos;
 }
 
-bool FilterValidator::isValid(std::string_view text) const { return isValidInput(text); }
+bool FilterValidator::isValid(std::string_view text) const
+{
+    return isValidInput(text);
+}
 
-}  // namespace tv
+} // namespace tv

@@ -18,4 +18,4 @@ bool hotKeyPressed(const View& view, const Event& event, char hot, bool whenFocu
     return post || (whenFocused && view.getState(sfFocused));
 }
 
-}  // namespace tv
+} // namespace tv

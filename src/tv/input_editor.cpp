@@ -28,12 +28,27 @@ void InputEditor::selectAll()
     scrollToCursor();
 }
 
-void InputEditor::clearSelection() { selStart_ = selEnd_ = 0; }
+void InputEditor::clearSelection()
+{
+    selStart_ = selEnd_ = 0;
+}
 
-void InputEditor::home() { moveTo(0); }
-void InputEditor::end() { moveTo(static_cast<int>(text_.size())); }
-void InputEditor::left() { moveTo(cursor_ - 1); }
-void InputEditor::right() { moveTo(cursor_ + 1); }
+void InputEditor::home()
+{
+    moveTo(0);
+}
+void InputEditor::end()
+{
+    moveTo(static_cast<int>(text_.size()));
+}
+void InputEditor::left()
+{
+    moveTo(cursor_ - 1);
+}
+void InputEditor::right()
+{
+    moveTo(cursor_ + 1);
+}
 
 void InputEditor::moveTo(int pos)
 {
@@ -115,4 +130,4 @@ void InputEditor::scrollToCursor()
     firstPos_ = std::clamp(firstPos_, std::max(0, cursor_ - width_), cursor_);
 }
 
-}  // namespace tv
+} // namespace tv

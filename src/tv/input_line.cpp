@@ -6,8 +6,11 @@ namespace tv {
 
 namespace {
 // The first and the last column hold the scroll arrows; the text lies between them.
-int textColumns(Point size) { return std::max(size.x - 2, 1); }
-}  // namespace
+int textColumns(Point size)
+{
+    return std::max(size.x - 2, 1);
+}
+} // namespace
 
 InputLine::InputLine(const Rect& bounds, int maxLen, std::unique_ptr<Validator> validator)
     : View(bounds), editor_(maxLen), validator_(std::move(validator))
@@ -67,14 +70,29 @@ void InputLine::updateCursor()
 bool InputLine::handleKey(KeyCode key)
 {
     switch (key) {
-    case kbLeft: editor_.left(); return true;
-    case kbRight: editor_.right(); return true;
-    case kbHome: editor_.home(); return true;
-    case kbEnd: editor_.end(); return true;
-    case kbBack: editor_.backspace(); return true;
-    case kbDel: editor_.deleteChar(); return true;
-    case kbIns: editor_.toggleInsertMode(); return true;
-    default: break;
+    case kbLeft:
+        editor_.left();
+        return true;
+    case kbRight:
+        editor_.right();
+        return true;
+    case kbHome:
+        editor_.home();
+        return true;
+    case kbEnd:
+        editor_.end();
+        return true;
+    case kbBack:
+        editor_.backspace();
+        return true;
+    case kbDel:
+        editor_.deleteChar();
+        return true;
+    case kbIns:
+        editor_.toggleInsertMode();
+        return true;
+    default:
+        break;
     }
     // Typed characters carry no scan code; a refused one is still taken, so that it cannot act
     // as the hot letter of another control.
@@ -125,14 +143,20 @@ void InputLine::setState(std::uint16_t flags, bool enable)
     }
 }
 
-std::size_t InputLine::dataSize() const { return static_cast<std::size_t>(maxLen()) + 1; }
+std::size_t InputLine::dataSize() const
+{
+    return static_cast<std::size_t>(maxLen()) + 1;
+}
 
 void InputLine::getData(DataOut rec) const
 {
     putShortString(rec, 0, text(), static_cast<std::size_t>(maxLen()));
 }
 
-void InputLine::setData(DataIn rec) { setText(getShortString(rec, 0, static_cast<std::size_t>(maxLen()))); }
+void InputLine::setData(DataIn rec)
+{
+    setText(getShortString(rec, 0, static_cast<std::size_t>(maxLen())));
+}
 
 bool InputLine::valid(Command command)
 {
@@ -143,4 +167,4 @@ bool InputLine::valid(Command command)
     return false;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -36,4 +36,4 @@ void Label::handleEvent(Event& event)
     }
 }
 
-}  // namespace tv
+} // namespace tv

@@ -17,4 +17,4 @@ std::string ListBox::getText(int item, int maxChars) const
     return items_[static_cast<std::size_t>(item)].substr(0, static_cast<std::size_t>(maxChars));
 }
 
-}  // namespace tv
+} // namespace tv

@@ -24,6 +24,9 @@ void ListScroll::focus(int row)
     clampTop();
 }
 
-void ListScroll::clampTop() { top_ = std::clamp(top_, 0, std::max(count_ - pageRows_, 0)); }
+void ListScroll::clampTop()
+{
+    top_ = std::clamp(top_, 0, std::max(count_ - pageRows_, 0));
+}
 
-}  // namespace tv
+} // namespace tv

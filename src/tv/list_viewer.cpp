@@ -15,7 +15,10 @@ ListViewer::ListViewer(const Rect& bounds, ScrollBar* vScrollBar)
     updateScrollBar();
 }
 
-std::string ListViewer::getText(int, int) const { return {}; }
+std::string ListViewer::getText(int, int) const
+{
+    return {};
+}
 
 void ListViewer::setRange(int rows)
 {
@@ -31,7 +34,10 @@ void ListViewer::focusItem(int item)
     drawView();
 }
 
-void ListViewer::selectItem(int) { message(owner(), evBroadcast, cmListItemSelected, this); }
+void ListViewer::selectItem(int)
+{
+    message(owner(), evBroadcast, cmListItemSelected, this);
+}
 
 void ListViewer::changeBounds(const Rect& bounds)
 {
@@ -50,8 +56,7 @@ void ListViewer::setState(std::uint16_t flags, bool enable)
 // the row at the edge stays in view.
 void ListViewer::updateScrollBar()
 {
-    if (vScrollBar_)
-        vScrollBar_->setParams(focused(), 0, range() - 1, size().y - 1, 1);
+    if (vScrollBar_) vScrollBar_->setParams(focused(), 0, range() - 1, size().y - 1, 1);
 }
 
 void ListViewer::draw(Canvas& canvas)
@@ -81,18 +86,35 @@ void ListViewer::draw(Canvas& canvas)
 bool ListViewer::handleKey(KeyCode key)
 {
     switch (key) {
-    case kbUp: scroll_.up(); break;
-    case kbDown: scroll_.down(); break;
-    case kbPgUp: scroll_.pageUp(); break;
-    case kbPgDn: scroll_.pageDown(); break;
-    case kbHome: scroll_.pageTop(); break;
-    case kbEnd: scroll_.pageBottom(); break;
-    case kbCtrlPgUp: scroll_.first(); break;
-    case kbCtrlPgDn: scroll_.last(); break;
+    case kbUp:
+        scroll_.up();
+        break;
+    case kbDown:
+        scroll_.down();
+        break;
+    case kbPgUp:
+        scroll_.pageUp();
+        break;
+    case kbPgDn:
+        scroll_.pageDown();
+        break;
+    case kbHome:
+        scroll_.pageTop();
+        break;
+    case kbEnd:
+        scroll_.pageBottom();
+        break;
+    case kbCtrlPgUp:
+        scroll_.first();
+        break;
+    case kbCtrlPgDn:
+        scroll_.last();
+        break;
     case kbSpace:
         if (range() > 0) selectItem(focused());
         return true;
-    default: return false;
+    default:
+        return false;
     }
     updateScrollBar();
     drawView();
@@ -144,8 +166,9 @@ void ListViewer::handleEvent(Event& event)
             drawView();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-}  // namespace tv
+} // namespace tv

@@ -20,8 +20,7 @@ Command run(std::string_view text, const MessageBoxPlan& plan, Point origin)
     if (!program) return cmCancel;
     Dialog dialog(Rect(origin, origin + Point{plan.width, plan.height}), plan.title);
     dialog.insert(std::make_unique<StaticText>(
-        Rect(MessageBoxPlan::textLeft, MessageBoxPlan::textTop,
-             plan.width - 2, plan.buttonRow()),
+        Rect(MessageBoxPlan::textLeft, MessageBoxPlan::textTop, plan.width - 2, plan.buttonRow()),
         std::string(text)));
     View* first = nullptr;
     for (const auto& b : plan.buttons) {
@@ -42,7 +41,7 @@ Point desktopSize()
     return Program::minimumSize;
 }
 
-}  // namespace
+} // namespace
 
 Command messageBox(std::string_view text, unsigned flags)
 {
@@ -53,7 +52,8 @@ Command messageBox(std::string_view text, unsigned flags)
 
 Command messageBox(const Rect& bounds, std::string_view text, unsigned flags)
 {
-    return run(text, planMessageBox(text, flags, std::pair{bounds.width(), bounds.height()}), bounds.a);
+    return run(text, planMessageBox(text, flags, std::pair{bounds.width(), bounds.height()}),
+               bounds.a);
 }
 
-}  // namespace tv
+} // namespace tv

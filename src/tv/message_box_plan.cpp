@@ -10,10 +10,14 @@ namespace {
 std::string titleOf(unsigned flags)
 {
     switch (flags & 0x000F) {
-    case mfError: return "Error";
-    case mfInformation: return "Information";
-    case mfConfirmation: return "Confirm";
-    default: return "Warning";
+    case mfError:
+        return "Error";
+    case mfInformation:
+        return "Information";
+    case mfConfirmation:
+        return "Confirm";
+    default:
+        return "Warning";
     }
 }
 
@@ -29,7 +33,7 @@ constexpr std::array<ButtonKind, 4> buttonKinds{{{mfYesButton, "~Y~es", 12},
                                                  {mfOKButton, "O~K~", 10},
                                                  {mfCancelButton, "Cancel", 11}}};
 
-}  // namespace
+} // namespace
 
 MessageBoxPlan planMessageBox(std::string_view text, unsigned flags,
                               std::optional<std::pair<int, int>> size, int maxHeight)
@@ -49,7 +53,8 @@ MessageBoxPlan planMessageBox(std::string_view text, unsigned flags,
     for (const auto& kind : buttonKinds)
         if (flags & kind.flag) plan.buttons.push_back({0, kind.title, kind.command});
     const int n = static_cast<int>(plan.buttons.size());
-    const int total = n * MessageBoxPlan::buttonWidth + std::max(n - 1, 0) * MessageBoxPlan::buttonGap;
+    const int total =
+        n * MessageBoxPlan::buttonWidth + std::max(n - 1, 0) * MessageBoxPlan::buttonGap;
     int x = (plan.width - total) / 2;
     for (auto& b : plan.buttons) {
         b.x = x;
@@ -58,4 +63,4 @@ MessageBoxPlan planMessageBox(std::string_view text, unsigned flags,
     return plan;
 }
 
-}  // namespace tv
+} // namespace tv

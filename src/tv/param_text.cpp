@@ -37,4 +37,4 @@ std::string ParamText::text() const
     return out;
 }
 
-}  // namespace tv
+} // namespace tv

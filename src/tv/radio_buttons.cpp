@@ -7,7 +7,10 @@ RadioButtons::RadioButtons(const Rect& bounds, std::vector<std::string> items)
 {
 }
 
-void RadioButtons::press(int item) { setValue(static_cast<std::uint16_t>(item)); }
+void RadioButtons::press(int item)
+{
+    setValue(static_cast<std::uint16_t>(item));
+}
 
 // The cursor starts on the chosen item.
 void RadioButtons::setData(DataIn rec)
@@ -16,4 +19,4 @@ void RadioButtons::setData(DataIn rec)
     if (value_ < items().size()) moveTo(value_);
 }
 
-}  // namespace tv
+} // namespace tv

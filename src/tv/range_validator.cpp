@@ -8,8 +8,11 @@
 namespace tv {
 
 namespace {
-std::string charsFor(long min) { return min < 0 ? "0123456789+-" : "0123456789+"; }
-}  // namespace
+std::string charsFor(long min)
+{
+    return min < 0 ? "0123456789+-" : "0123456789+";
+}
+} // namespace
 
 RangeValidator::RangeValidator(long min, long max)
     : FilterValidator(charsFor(min)), min_(min), max_(max)
@@ -41,11 +44,14 @@ bool RangeValidator::isValid(std::string_view text) const
     return value && *value >= min_ && *value <= max_;
 }
 
-void RangeValidator::error() { messageBox(errorText(), mfError | mfOKButton); }
+void RangeValidator::error()
+{
+    messageBox(errorText(), mfError | mfOKButton);
+}
 
 std::string RangeValidator::errorText() const
 {
     return "Value not in the range " + std::to_string(min_) + " to " + std::to_string(max_);
 }
 
-}  // namespace tv
+} // namespace tv

@@ -7,7 +7,8 @@ namespace tv {
 ScrollBar::ScrollBar(const Rect& bounds) : View(bounds)
 {
     range_.setParams(0, 0, 0, 1, 1);
-    growMode = vertical() ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
+    growMode =
+        vertical() ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
 }
 
 void ScrollBar::setParams(int value, int min, int max, int pageStep, int arrowStep)
@@ -17,9 +18,18 @@ void ScrollBar::setParams(int value, int min, int max, int pageStep, int arrowSt
     if (changed) scrollDraw();
 }
 
-void ScrollBar::setValue(int value) { setParams(value, minValue(), maxValue(), pageStep(), arrowStep()); }
-void ScrollBar::setRange(int min, int max) { setParams(value(), min, max, pageStep(), arrowStep()); }
-void ScrollBar::setSteps(int page, int arrow) { setParams(value(), minValue(), maxValue(), page, arrow); }
+void ScrollBar::setValue(int value)
+{
+    setParams(value, minValue(), maxValue(), pageStep(), arrowStep());
+}
+void ScrollBar::setRange(int min, int max)
+{
+    setParams(value(), min, max, pageStep(), arrowStep());
+}
+void ScrollBar::setSteps(int page, int arrow)
+{
+    setParams(value(), minValue(), maxValue(), page, arrow);
+}
 
 void ScrollBar::handleKeyboard(bool on)
 {
@@ -29,7 +39,10 @@ void ScrollBar::handleKeyboard(bool on)
         options &= static_cast<std::uint16_t>(~ofPostProcess);
 }
 
-void ScrollBar::scrollDraw() { message(owner(), evBroadcast, cmScrollBarChanged, this); }
+void ScrollBar::scrollDraw()
+{
+    message(owner(), evBroadcast, cmScrollBarChanged, this);
+}
 
 void ScrollBar::changeTo(int value)
 {
@@ -50,7 +63,8 @@ void ScrollBar::draw(Canvas& canvas)
         else
             canvas.put(cell, 0, ch, attr);
     };
-    for (int i = 1; i < len - 1; ++i) put(i, glyph::mediumShade, page);
+    for (int i = 1; i < len - 1; ++i)
+        put(i, glyph::mediumShade, page);
     put(0, vertical() ? glyph::arrowUp : glyph::arrowLeft, arrows);
     if (len > 1) put(len - 1, vertical() ? glyph::arrowDown : glyph::arrowRight, arrows);
     if (len > 2) put(range_.thumbAt(len), glyph::square, arrows);
@@ -70,11 +84,16 @@ ScrollBar::Part ScrollBar::partAt(int cell) const
 int ScrollBar::stepOf(Part part) const
 {
     switch (part) {
-    case Part::arrowBack: return -arrowStep();
-    case Part::arrowForward: return arrowStep();
-    case Part::pageBack: return -pageStep();
-    case Part::pageForward: return pageStep();
-    case Part::thumb: break;
+    case Part::arrowBack:
+        return -arrowStep();
+    case Part::arrowForward:
+        return arrowStep();
+    case Part::pageBack:
+        return -pageStep();
+    case Part::pageForward:
+        return pageStep();
+    case Part::thumb:
+        break;
     }
     return 0;
 }
@@ -83,23 +102,49 @@ bool ScrollBar::handleKey(KeyCode key)
 {
     if (vertical()) {
         switch (key) {
-        case kbUp: changeTo(value() - arrowStep()); return true;
-        case kbDown: changeTo(value() + arrowStep()); return true;
-        case kbPgUp: changeTo(value() - pageStep()); return true;
-        case kbPgDn: changeTo(value() + pageStep()); return true;
-        case kbCtrlPgUp: changeTo(minValue()); return true;
-        case kbCtrlPgDn: changeTo(maxValue()); return true;
-        default: return false;
+        case kbUp:
+            changeTo(value() - arrowStep());
+            return true;
+        case kbDown:
+            changeTo(value() + arrowStep());
+            return true;
+        case kbPgUp:
+            changeTo(value() - pageStep());
+            return true;
+        case kbPgDn:
+            changeTo(value() + pageStep());
+            return true;
+        case kbCtrlPgUp:
+            changeTo(minValue());
+            return true;
+        case kbCtrlPgDn:
+            changeTo(maxValue());
+            return true;
+        default:
+            return false;
         }
     }
     switch (key) {
-    case kbLeft: changeTo(value() - arrowStep()); return true;
-    case kbRight: changeTo(value() + arrowStep()); return true;
-    case kbCtrlLeft: changeTo(value() - pageStep()); return true;
-    case kbCtrlRight: changeTo(value() + pageStep()); return true;
-    case kbHome: changeTo(minValue()); return true;
-    case kbEnd: changeTo(maxValue()); return true;
-    default: return false;
+    case kbLeft:
+        changeTo(value() - arrowStep());
+        return true;
+    case kbRight:
+        changeTo(value() + arrowStep());
+        return true;
+    case kbCtrlLeft:
+        changeTo(value() - pageStep());
+        return true;
+    case kbCtrlRight:
+        changeTo(value() + pageStep());
+        return true;
+    case kbHome:
+        changeTo(minValue());
+        return true;
+    case kbEnd:
+        changeTo(maxValue());
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -132,4 +177,4 @@ void ScrollBar::handleEvent(Event& event)
     }
 }
 
-}  // namespace tv
+} // namespace tv

@@ -38,4 +38,4 @@ int ScrollRange::valueAt(int cell, int length) const
     return std::clamp(min_ + static_cast<int>((c * span + track / 2) / track), min_, max_);
 }
 
-}  // namespace tv
+} // namespace tv

@@ -19,4 +19,4 @@ void StaticText::draw(Canvas& canvas)
     }
 }
 
-}  // namespace tv
+} // namespace tv

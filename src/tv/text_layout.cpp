@@ -6,7 +6,10 @@ namespace tv {
 
 namespace {
 
-bool isBreak(char c) { return c == '\r' || c == '\n'; }
+bool isBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 // Wraps one paragraph (no line breaks inside) into lines of at most width characters.
 void wrapParagraph(std::string_view para, int width, bool centred, std::vector<TextLine>& out)
@@ -31,15 +34,17 @@ void wrapParagraph(std::string_view para, int width, bool centred, std::vector<T
         if (cut == std::string_view::npos || cut == 0) {
             cut = next = w;
         } else {
-            while (cut > 0 && para[cut - 1] == ' ') --cut;
+            while (cut > 0 && para[cut - 1] == ' ')
+                --cut;
         }
         emit(para.substr(0, cut));
         para.remove_prefix(next);
-        while (!para.empty() && para.front() == ' ') para.remove_prefix(1);
+        while (!para.empty() && para.front() == ' ')
+            para.remove_prefix(1);
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<TextLine> layoutText(std::string_view text, int width)
 {
@@ -47,7 +52,8 @@ std::vector<TextLine> layoutText(std::string_view text, int width)
     if (width <= 0) return lines;
     while (true) {
         std::size_t end = 0;
-        while (end < text.size() && !isBreak(text[end])) ++end;
+        while (end < text.size() && !isBreak(text[end]))
+            ++end;
         std::string_view para = text.substr(0, end);
         const bool centred = !para.empty() && para.front() == centreMark;
         if (centred) para.remove_prefix(1);
@@ -61,4 +67,4 @@ std::vector<TextLine> layoutText(std::string_view text, int width)
     return lines;
 }
 
-}  // namespace tv
+} // namespace tv

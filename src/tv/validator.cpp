@@ -2,8 +2,14 @@
 
 namespace tv {
 
-bool Validator::isValidInput(std::string_view) const { return true; }
-bool Validator::isValid(std::string_view) const { return true; }
+bool Validator::isValidInput(std::string_view) const
+{
+    return true;
+}
+bool Validator::isValid(std::string_view) const
+{
+    return true;
+}
 void Validator::error() {}
 
 bool Validator::validate(std::string_view text)
@@ -13,4 +19,4 @@ bool Validator::validate(std::string_view text)
     return false;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -53,16 +53,16 @@ TEST(ClusterLayout, ArrowMovesWrap)
     EXPECT_EQ(layout.down(11), 0);
     EXPECT_EQ(layout.up(0), 11);
     EXPECT_EQ(layout.right(1), 4);
-    EXPECT_EQ(layout.right(10), 2);   // last column, row 1: first column, row 2
-    EXPECT_EQ(layout.right(11), 0);   // last column, last row: back to the first item
+    EXPECT_EQ(layout.right(10), 2); // last column, row 1: first column, row 2
+    EXPECT_EQ(layout.right(11), 0); // last column, last row: back to the first item
     EXPECT_EQ(layout.left(4), 1);
-    EXPECT_EQ(layout.left(1), 9);     // first column, row 1: last column, row 0
+    EXPECT_EQ(layout.left(1), 9); // first column, row 1: last column, row 0
 
-    ClusterLayout ragged({"a", "b", "c", "d"}, 3);  // second column holds only "d"
+    ClusterLayout ragged({"a", "b", "c", "d"}, 3); // second column holds only "d"
     EXPECT_EQ(ragged.right(1), 2);
     EXPECT_EQ(ragged.left(1), 3);
     EXPECT_EQ(ragged.left(2), 1);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

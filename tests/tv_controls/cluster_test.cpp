@@ -18,7 +18,7 @@ TEST(RadioButtons, TwelveSpeedsDrawInFourColumnsOfThree)
     EXPECT_EQ(drawnRows(r), (std::vector<std::string>{" ( ) 20  ( ) 35  ( ) 50  ( ) 65 ",
                                                       " ( ) 25  ( ) 40  ( ) 55  ( ) 70 ",
                                                       " ( ) 30  ( ) 45  ( ) 60  (\x07) NA "}));
-    EXPECT_EQ(r.cursor(), (Point{26, 2}));  // the cursor starts on the chosen item
+    EXPECT_EQ(r.cursor(), (Point{26, 2})); // the cursor starts on the chosen item
 }
 
 TEST(RadioButtons, ArrowsChooseAndWrap)
@@ -56,11 +56,11 @@ protected:
 
 TEST_F(ClusterInDialog, ClicksAndHotLetters)
 {
-    term.click(at(*destination, 7, 2));  // "Lpt3"
-    term.click(at(*report, 20, 1));       // "Curve Data": second column, second row, bit 4
-    term.click(at(*report, 2, 0));        // bit 0
-    term.pushKey(kbAltF);                 // "File", from another control
-    term.pushKey('2');                    // the plain hot letter of the focused cluster
+    term.click(at(*destination, 7, 2)); // "Lpt3"
+    term.click(at(*report, 20, 1));     // "Curve Data": second column, second row, bit 4
+    term.click(at(*report, 2, 0));      // bit 0
+    term.pushKey(kbAltF);               // "File", from another control
+    term.pushKey('2');                  // the plain hot letter of the focused cluster
     term.pushKey(kbEsc);
     EXPECT_EQ(run(dialog), cmCancel);
     EXPECT_EQ(destination->value(), 1);
@@ -75,7 +75,7 @@ TEST_F(ClusterInDialog, CheckBoxesToggleWithSpaceAndDrawTheirMarks)
     sendKey(dialog, kbSpace);
     sendKey(dialog, kbRight);
     sendKey(dialog, kbDown);
-    sendKey(dialog, kbSpace);  // "Curve Data"
+    sendKey(dialog, kbSpace); // "Curve Data"
     sendKey(dialog, kbSpace);
     sendKey(dialog, kbSpace);
     EXPECT_EQ(report->value(), (1u << 4) | 1u);
@@ -85,5 +85,5 @@ TEST_F(ClusterInDialog, CheckBoxesToggleWithSpaceAndDrawTheirMarks)
     program.desktop()->remove(dialog);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -47,13 +47,13 @@ protected:
     {
         name = dialog.insert(std::make_unique<InputLine>(Rect(18, 2, 33, 3), 13));
         nameLabel = dialog.insert(std::make_unique<Label>(Rect(9, 2, 17, 3), "~N~ame:", name));
-        count = dialog.insert(std::make_unique<InputLine>(Rect(18, 4, 23, 5), 3,
-                                                          std::make_unique<RangeValidator>(0, 999)));
+        count = dialog.insert(std::make_unique<InputLine>(
+            Rect(18, 4, 23, 5), 3, std::make_unique<RangeValidator>(0, 999)));
         dialog.insert(std::make_unique<Label>(Rect(9, 4, 17, 5), "~C~ount:", count));
         speed = dialog.insert(std::make_unique<RadioButtons>(Rect(3, 7, 35, 10), speeds));
         dialog.insert(std::make_unique<Label>(Rect(3, 6, 18, 7), "~D~esign Speed: ", speed));
-        options = dialog.insert(
-            std::make_unique<CheckBoxes>(Rect(37, 7, 57, 9), std::vector<std::string>{"~A~lpha", "~B~eta", "Gamma"}));
+        options = dialog.insert(std::make_unique<CheckBoxes>(
+            Rect(37, 7, 57, 9), std::vector<std::string>{"~A~lpha", "~B~eta", "Gamma"}));
         ok = dialog.insert(std::make_unique<Button>(Rect(2, 13, 12, 15), "O~k~", cmOK, bfDefault));
         cancel = dialog.insert(std::make_unique<Button>(Rect(14, 13, 24, 15), "Cancel", cmCancel));
         help = dialog.insert(std::make_unique<Button>(Rect(26, 13, 36, 15), "~H~elp", cmHelp));
@@ -160,11 +160,13 @@ TEST_F(SampleDialog, ButtonsPressedByHotLetterSpaceAndMouse)
         {"plain hot letter", {Event::key(kbAltD), Event::key('h')}, cmHelp},
         {"Enter: the default button", {Event::key(kbEnter)}, cmOK},
         {"Enter on another button presses that one",
-         {Event::key(kbShiftTab), Event::key(kbShiftTab), Event::key(kbEnter)}, cmCancel},
+         {Event::key(kbShiftTab), Event::key(kbShiftTab), Event::key(kbEnter)},
+         cmCancel},
         {"Space on the focused button", {Event::key(kbShiftTab), Event::key(kbSpace)}, cmHelp},
     };
     for (const auto& c : cases) {
-        for (const auto& e : c.script) term.push(e);
+        for (const auto& e : c.script)
+            term.push(e);
         EXPECT_EQ(run(dialog), c.ended) << c.what;
         dialog.setCurrent(name);
     }
@@ -185,9 +187,9 @@ TEST_F(SampleDialog, AButtonActsWhenTheMouseIsLetGoOnIt)
 TEST_F(SampleDialog, InvalidLineKeepsTheDialogOpenAndTakesTheFocus)
 {
     dialog.setData(Record{"abc", "", 0, 0}.bytes());
-    term.pushKey(kbEnter);  // OK: the empty count is refused
-    term.pushKey(kbEnter);  // closes the error box
-    term.type("1a2");       // the letter cannot be typed
+    term.pushKey(kbEnter); // OK: the empty count is refused
+    term.pushKey(kbEnter); // closes the error box
+    term.type("1a2");      // the letter cannot be typed
     term.pushKey(kbEnter);
     Command ended = 0;
     auto rec = Record{}.bytes();
@@ -219,5 +221,5 @@ TEST_F(SampleDialog, LeavingAnInvalidLineWithTabIsAllowed)
     EXPECT_EQ(term.snapshotWith("Value not in the range"), nullptr);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -26,14 +26,14 @@ TEST(InputEditor, TypesInInsertAndOverwriteMode)
     EXPECT_TRUE(e.type('Y'));
     EXPECT_EQ(e.text(), "aXYc");
     e.end();
-    EXPECT_TRUE(e.type('Z'));  // overwrite at the end appends
+    EXPECT_TRUE(e.type('Z')); // overwrite at the end appends
     EXPECT_EQ(e.text(), "aXYcZ");
 }
 
 TEST(InputEditor, MaximumLengthRefusesInsertButNotOverwrite)
 {
     auto e = editorWith("abcdefghijklmn", 5);
-    EXPECT_EQ(e.text(), "abcde");  // a longer text is cut to the maximum
+    EXPECT_EQ(e.text(), "abcde"); // a longer text is cut to the maximum
     EXPECT_FALSE(e.type('x'));
     e.home();
     EXPECT_FALSE(e.type('x'));
@@ -45,7 +45,7 @@ TEST(InputEditor, MaximumLengthRefusesInsertButNotOverwrite)
 
 TEST(InputEditor, SelectedTextIsReplacedByTyping)
 {
-    auto e = editorWith("12.5000", 7);  // full: the replacement still fits
+    auto e = editorWith("12.5000", 7); // full: the replacement still fits
     e.selectAll();
     EXPECT_EQ(e.cursor(), 7);
     EXPECT_TRUE(e.type('3'));
@@ -103,7 +103,7 @@ TEST(InputEditor, FilterRefusalLeavesEverythingAsItWas)
     e.selectAll();
     EXPECT_FALSE(e.type('a', digits));
     EXPECT_EQ(e.text(), "12");
-    EXPECT_TRUE(e.hasSelection());  // the refused key did not eat the selection
+    EXPECT_TRUE(e.hasSelection()); // the refused key did not eat the selection
     EXPECT_TRUE(e.type('7', digits));
     EXPECT_EQ(e.text(), "7");
 }
@@ -111,7 +111,8 @@ TEST(InputEditor, FilterRefusalLeavesEverythingAsItWas)
 TEST(InputEditor, FirstShownColumnFollowsTheCursor)
 {
     auto e = editorWith("", 30, 5);
-    for (char c : std::string("abcdefgh")) e.type(c);
+    for (char c : std::string("abcdefgh"))
+        e.type(c);
     // The cursor may stand just past the last text column.
     EXPECT_EQ(e.firstPos(), 3);
     e.home();
@@ -121,7 +122,7 @@ TEST(InputEditor, FirstShownColumnFollowsTheCursor)
     e.left();
     e.left();
     e.left();
-    e.left();  // cursor 4: still shown
+    e.left(); // cursor 4: still shown
     EXPECT_EQ(e.firstPos(), 3);
     e.left();
     EXPECT_EQ(e.firstPos(), 3);
@@ -140,5 +141,5 @@ TEST(InputEditor, FirstShownColumnFollowsTheCursor)
     EXPECT_EQ(full.firstPos(), 0);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

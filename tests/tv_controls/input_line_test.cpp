@@ -17,13 +17,18 @@ std::unique_ptr<InputLine> focusedLine(std::string_view text)
     return line;
 }
 
-std::string shown(InputLine& line) { return drawnRows(line).at(0); }
+std::string shown(InputLine& line)
+{
+    return drawnRows(line).at(0);
+}
 
 TEST(InputLine, ScrollsSidewaysWithArrowsForHiddenText)
 {
     auto line = focusedLine("");
-    for (char c : std::string("abcdefgh")) sendKey(*line, static_cast<KeyCode>(c));
-    EXPECT_EQ(shown(*line), "\x11" "defgh ");
+    for (char c : std::string("abcdefgh"))
+        sendKey(*line, static_cast<KeyCode>(c));
+    EXPECT_EQ(shown(*line), "\x11"
+                            "defgh ");
     EXPECT_EQ(line->cursor(), (Point{6, 0}));
     sendKey(*line, kbHome);
     EXPECT_EQ(shown(*line), " abcde\x10");
@@ -71,7 +76,7 @@ TEST(InputLine, DataRecordIsALengthByteAndMaxLenCharacters)
 {
     InputLine line(Rect(0, 0, 10, 1), 5);
     EXPECT_EQ(line.dataSize(), 6u);
-    line.setText("abcdefg");  // cut to the maximum length
+    line.setText("abcdefg"); // cut to the maximum length
     std::vector<std::uint8_t> rec(6, 0xEE);
     line.getData(rec);
     EXPECT_EQ(rec, (std::vector<std::uint8_t>{5, 'a', 'b', 'c', 'd', 'e'}));
@@ -83,5 +88,5 @@ TEST(InputLine, DataRecordIsALengthByteAndMaxLenCharacters)
     EXPECT_EQ(line.text(), "xyzwv");
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -16,7 +16,8 @@ ListScroll listOf(int count, int rows)
 TEST(ListScroll, MovesKeepTheFocusOnThePage)
 {
     auto s = listOf(25, 10);
-    for (int i = 0; i < 10; ++i) s.down();
+    for (int i = 0; i < 10; ++i)
+        s.down();
     EXPECT_EQ(s.focused(), 10);
     EXPECT_EQ(s.top(), 1);
     s.pageDown();
@@ -50,7 +51,7 @@ TEST(ListScroll, ShrinkingMovesTheFocusToTheNewLastRow)
     s.setCount(24);
     EXPECT_EQ(s.focused(), 23);
     EXPECT_EQ(s.top(), 14);
-    s.setCount(3);  // no blank rows below the end while rows are hidden above
+    s.setCount(3); // no blank rows below the end while rows are hidden above
     EXPECT_EQ(s.focused(), 2);
     EXPECT_EQ(s.top(), 0);
     s.setCount(0);
@@ -68,5 +69,5 @@ TEST(ListScroll, GrowingKeepsTheFocusedRowNumber)
     EXPECT_EQ(s.top(), 0);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

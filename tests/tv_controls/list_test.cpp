@@ -13,7 +13,8 @@ namespace {
 std::vector<std::string> items(int n)
 {
     std::vector<std::string> v;
-    for (int i = 0; i < n; ++i) v.push_back("Item " + std::to_string(i));
+    for (int i = 0; i < n; ++i)
+        v.push_back("Item " + std::to_string(i));
     return v;
 }
 
@@ -61,7 +62,7 @@ TEST_F(ListInDialog, DrawsTheFocusBarAndTheThumb)
     list->draw(canvas);
     EXPECT_NE(buffer.attrAt(0, 9), buffer.attrAt(0, 8));
     EXPECT_EQ(drawnRows(*bar), (std::vector<std::string>{"\x1e", "\xb1", "\xb1", "\xb1", "\xb1",
-                                                          "\xfe", "\xb1", "\xb1", "\xb1", "\x1f"}));
+                                                         "\xfe", "\xb1", "\xb1", "\xb1", "\x1f"}));
 
     list->newList({});
     EXPECT_EQ(drawnRows(*list)[0], " <empty>           ");
@@ -82,7 +83,7 @@ TEST_F(ListInDialog, ClicksFocusRowsAndDoubleClickOrSpaceSelects)
 {
     term.click(at(*list, 5, 3));
     term.click(at(*bar, 0, 9));        // the down arrow
-    term.click(at(*list, 5, 6), true);  // a double click on row 6
+    term.click(at(*list, 5, 6), true); // a double click on row 6
     term.pushKey(kbUp);
     term.pushKey(kbSpace);
     term.click(at(*list, 5, 2), true);
@@ -99,16 +100,16 @@ TEST_F(ListInDialog, ClicksFocusRowsAndDoubleClickOrSpaceSelects)
 
 TEST_F(ListInDialog, ScrollBarClicksAndDragMoveTheList)
 {
-    term.click(at(*bar, 0, 9));  // down arrow: one row
-    term.click(at(*bar, 0, 8));  // the track below the thumb: one page, row 10
-    term.click(at(*bar, 0, 1));  // the track above the thumb: one page back, row 1
-    term.push(Event::mouseEvent(evMouseDown, at(*bar, 0, 1)));  // the thumb, dragged to the end
+    term.click(at(*bar, 0, 9)); // down arrow: one row
+    term.click(at(*bar, 0, 8)); // the track below the thumb: one page, row 10
+    term.click(at(*bar, 0, 1)); // the track above the thumb: one page back, row 1
+    term.push(Event::mouseEvent(evMouseDown, at(*bar, 0, 1))); // the thumb, dragged to the end
     term.push(Event::mouseEvent(evMouseMove, at(*bar, 0, 8)));
     term.push(Event::mouseEvent(evMouseUp, at(*bar, 0, 8), 0));
     term.pushKey(kbEsc);
     EXPECT_EQ(run(dialog), cmCancel);
     EXPECT_EQ(list->focused(), 24);
-    EXPECT_EQ(dialog.current(), list);  // a click on its bar selects the list
+    EXPECT_EQ(dialog.current(), list); // a click on its bar selects the list
     EXPECT_EQ(dialog.broadcastCount(cmScrollBarChanged), 4);
 }
 
@@ -118,7 +119,7 @@ TEST(ScrollBar, KeyboardWhenAskedAndTheOwnerHearsOfChanges)
     auto* bar = window.insert(std::make_unique<ScrollBar>(Rect(29, 1, 30, 11)));
     bar->setParams(0, 0, 100, 8, 1);
     sendKey(window, kbDown);
-    EXPECT_EQ(bar->value(), 0);  // only with handleKeyboard
+    EXPECT_EQ(bar->value(), 0); // only with handleKeyboard
     bar->handleKeyboard(true);
     struct Step {
         KeyCode key;
@@ -143,5 +144,5 @@ TEST(ScrollBar, KeyboardWhenAskedAndTheOwnerHearsOfChanges)
     EXPECT_EQ(drawnRows(*across)[0].front(), '\x11');
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -42,7 +42,7 @@ TEST(MessageBoxPlan, ButtonsInTheirFixedOrderCentred)
     EXPECT_EQ(plan.buttons[0].command, 12);
     EXPECT_EQ(plan.buttons[1].command, 13);
     EXPECT_EQ(plan.buttons[2].command, 11);
-    EXPECT_EQ(plan.buttons[0].x, 3);  // 3 * 10 + 2 * 2 = 34 cells in 40
+    EXPECT_EQ(plan.buttons[0].x, 3); // 3 * 10 + 2 * 2 = 34 cells in 40
     EXPECT_EQ(plan.buttons[2].x, 27);
 }
 
@@ -59,5 +59,5 @@ TEST(MessageBoxPlan, GivenSizeIsKeptAndALongTextGrowsTheDefaultBox)
     EXPECT_EQ(planMessageBox(std::string(40, '\r'), mfOKButton, std::nullopt, 25).height, 25);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

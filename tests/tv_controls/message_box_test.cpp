@@ -68,5 +68,5 @@ TEST(StaticText, BreaksCentresAndClipsToItsRows)
     EXPECT_EQ(percent.text(), "Done: 100% %s");
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

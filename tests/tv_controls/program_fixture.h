@@ -23,7 +23,8 @@ public:
     bool readEvent(Event& event, int timeoutMs) override
     {
         std::vector<std::string> rows;
-        for (int y = 0; y < screen().height(); ++y) rows.push_back(screen().text(0, y));
+        for (int y = 0; y < screen().height(); ++y)
+            rows.push_back(screen().text(0, y));
         if (snapshots.empty() || snapshots.back() != rows) snapshots.push_back(rows);
         return ScriptedTerminal::readEvent(event, timeoutMs);
     }
@@ -47,7 +48,8 @@ public:
 
     void handleEvent(Event& event) override
     {
-        if (event.what == evBroadcast) broadcasts.emplace_back(event.message.command, event.message.infoPtr);
+        if (event.what == evBroadcast)
+            broadcasts.emplace_back(event.message.command, event.message.infoPtr);
         Dialog::handleEvent(event);
         if (event.what == evCommand && getState(sfModal)) {
             endModal(event.message.command);
@@ -57,14 +59,21 @@ public:
     int broadcastCount(Command c) const
     {
         int n = 0;
-        for (const auto& b : broadcasts) n += b.first == c;
+        for (const auto& b : broadcasts)
+            n += b.first == c;
         return n;
     }
 };
 
 // Hands one event straight to a view, as its owner would.
-inline void send(View& view, Event event) { view.handleEvent(event); }
-inline void sendKey(View& view, KeyCode key) { send(view, Event::key(key)); }
+inline void send(View& view, Event event)
+{
+    view.handleEvent(event);
+}
+inline void sendKey(View& view, KeyCode key)
+{
+    send(view, Event::key(key));
+}
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -93,8 +102,9 @@ inline std::vector<std::string> drawnRows(View& view)
     Canvas canvas(buffer);
     view.draw(canvas);
     std::vector<std::string> rows;
-    for (int y = 0; y < buffer.height(); ++y) rows.push_back(buffer.text(0, y));
+    for (int y = 0; y < buffer.height(); ++y)
+        rows.push_back(buffer.text(0, y));
     return rows;
 }
 
-}  // namespace tv
+} // namespace tv

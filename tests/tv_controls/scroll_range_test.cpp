@@ -13,7 +13,7 @@ TEST(ScrollRange, ValueStaysWithinItsBounds)
     EXPECT_FALSE(r.setValue(30));
     EXPECT_TRUE(r.setValue(-3));
     EXPECT_EQ(r.value(), 0);
-    r.setParams(0, 0, -1, 9, 1);  // an empty list
+    r.setParams(0, 0, -1, 9, 1); // an empty list
     EXPECT_EQ(r.max(), 0);
 }
 
@@ -29,7 +29,7 @@ TEST(ScrollRange, ThumbAndValueMapOntoEachOther)
     EXPECT_EQ(r.thumbAt(10), 5);
     EXPECT_EQ(r.valueAt(1, 10), 0);
     EXPECT_EQ(r.valueAt(8, 10), 24);
-    EXPECT_EQ(r.valueAt(0, 10), 0);  // clamped to the track
+    EXPECT_EQ(r.valueAt(0, 10), 0); // clamped to the track
     for (int cell = 1; cell <= 8; ++cell) {
         r.setValue(r.valueAt(cell, 10));
         EXPECT_EQ(r.thumbAt(10), cell) << "cell " << cell;
@@ -38,5 +38,5 @@ TEST(ScrollRange, ThumbAndValueMapOntoEachOther)
     EXPECT_EQ(r.thumbAt(10), 1);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -29,5 +29,5 @@ TEST(TextLayout, WordsWrapAtTheWidth)
               (Lines{{0, "abcd"}, {0, "efgh"}, {0, "ij"}, {0, "kl"}}));
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -41,5 +41,5 @@ TEST(FilterValidator, EveryCharacterMustBeInTheSet)
     EXPECT_FALSE(v.isValidInput("CAd"));
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -17,7 +17,7 @@ namespace tv {
 inline constexpr std::uint8_t bfNormal = 0x00;
 inline constexpr std::uint8_t bfDefault = 0x01;
 inline constexpr std::uint8_t bfLeftJust = 0x02;
-inline constexpr std::uint8_t bfBroadcast = 0x04;  // sends its command as a broadcast
+inline constexpr std::uint8_t bfBroadcast = 0x04; // sends its command as a broadcast
 
 class Button : public View {
 public:
@@ -47,4 +47,4 @@ private:
     bool down_ = false;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -17,4 +17,4 @@ protected:
     std::uint8_t markChar() const override { return 'X'; }
 };
 
-}  // namespace tv
+} // namespace tv

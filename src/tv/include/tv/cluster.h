@@ -53,4 +53,4 @@ private:
     int sel_ = 0;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -46,4 +46,4 @@ private:
     int columnEnd_ = 0;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -23,4 +23,4 @@ private:
     std::string validChars_;
 };
 
-}  // namespace tv
+} // namespace tv

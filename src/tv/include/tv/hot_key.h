@@ -10,4 +10,4 @@ namespace tv {
 // left it (the post-process pass), or, with `whenFocused`, while the view has the focus.
 bool hotKeyPressed(const View& view, const Event& event, char hot, bool whenFocused = false);
 
-}  // namespace tv
+} // namespace tv

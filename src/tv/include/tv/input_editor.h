@@ -72,4 +72,4 @@ private:
     bool insertMode_ = true;
 };
 
-}  // namespace tv
+} // namespace tv

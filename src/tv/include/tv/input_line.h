@@ -53,4 +53,4 @@ private:
     std::unique_ptr<Validator> validator_;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -27,4 +27,4 @@ private:
     View* link_;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -22,4 +22,4 @@ private:
     std::vector<std::string> items_;
 };
 
-}  // namespace tv
+} // namespace tv

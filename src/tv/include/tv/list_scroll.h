@@ -41,4 +41,4 @@ private:
     int pageRows_ = 1;
 };
 
-}  // namespace tv
+} // namespace tv

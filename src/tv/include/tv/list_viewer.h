@@ -49,4 +49,4 @@ private:
     ScrollBar* vScrollBar_;
 };
 
-}  // namespace tv
+} // namespace tv

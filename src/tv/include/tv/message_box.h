@@ -17,4 +17,4 @@ Command messageBox(std::string_view text, unsigned flags);
 // The box at a rectangle of the desktop.
 Command messageBox(const Rect& bounds, std::string_view text, unsigned flags);
 
-}  // namespace tv
+} // namespace tv

@@ -46,7 +46,7 @@ struct MessageBoxPlan {
     int width = defaultWidth;
     int height = defaultHeight;
     std::vector<TextLine> lines;
-    std::vector<ButtonPlace> buttons;  // Yes, No, OK, Cancel as asked; the first is the default
+    std::vector<ButtonPlace> buttons; // Yes, No, OK, Cancel as asked; the first is the default
 
     int textWidth() const { return width - textLeft - 2; }
     int textRows() const { return height - textTop - 3; }
@@ -60,4 +60,4 @@ MessageBoxPlan planMessageBox(std::string_view text, unsigned flags,
                               std::optional<std::pair<int, int>> size = std::nullopt,
                               int maxHeight = 25);
 
-}  // namespace tv
+} // namespace tv

@@ -21,4 +21,4 @@ private:
     std::string param_;
 };
 
-}  // namespace tv
+} // namespace tv

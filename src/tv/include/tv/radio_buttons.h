@@ -17,7 +17,7 @@ public:
 
 protected:
     const char* icon() const override { return " ( ) "; }
-    std::uint8_t markChar() const override { return 0x07; }  // bullet
+    std::uint8_t markChar() const override { return 0x07; } // bullet
 };
 
-}  // namespace tv
+} // namespace tv

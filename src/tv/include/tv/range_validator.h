@@ -30,4 +30,4 @@ private:
     long max_;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -50,4 +50,4 @@ private:
     ScrollRange range_;
 };
 
-}  // namespace tv
+} // namespace tv

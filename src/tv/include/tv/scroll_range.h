@@ -32,4 +32,4 @@ private:
     int arrowStep_ = 1;
 };
 
-}  // namespace tv
+} // namespace tv

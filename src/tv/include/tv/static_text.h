@@ -25,4 +25,4 @@ private:
     std::string text_;
 };
 
-}  // namespace tv
+} // namespace tv

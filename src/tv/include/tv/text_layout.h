@@ -12,8 +12,8 @@ namespace tv {
 inline constexpr char centreMark = '\x03';
 
 struct TextLine {
-    int x = 0;          // first column of the line
-    std::string text;   // what is shown there
+    int x = 0;        // first column of the line
+    std::string text; // what is shown there
     friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
@@ -22,4 +22,4 @@ struct TextLine {
 // all its wrapped lines alike. Words wrap at blanks; a word wider than the view is cut.
 std::vector<TextLine> layoutText(std::string_view text, int width);
 
-}  // namespace tv
+} // namespace tv

@@ -25,4 +25,4 @@ public:
     bool validate(std::string_view text);
 };
 
-}  // namespace tv
+} // namespace tv

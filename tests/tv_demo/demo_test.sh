@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The demo program on a real terminal (tmux, 80x25, UTF-8): the dialog and its controls stand
+# where their rectangles say, keys move the focus and change the values, a refused field keeps
+# the dialog open, OK hands the values back, and Alt-X leaves the terminal as it was.
+#   demo_test.sh BUILD_DIR
+source "$(dirname "$0")/../tmux/lib.sh"
+build_dir=$1
+
+# at ROW COL TEXT: the screen shows TEXT from column COL of row ROW (both from 0), within a
+# few seconds (the program redraws after each key).
+cells() {
+    screen | python3 -c '
+import sys
+rows = sys.stdin.read().split("\n")
+row, col, n = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+print(rows[row][col:col + n] if row < len(rows) else "")' "$1" "$2" "$3"
+}
+at() {
+    local i got
+    for ((i = 0; i < 50; i++)); do
+        got=$(cells "$1" "$2" "${#3}")
+        [ "$got" = "$3" ] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: row $1 column $2: expected [$3], got [$got]" >&2
+    screen >&2
+    exit 1
+}
+
+# The shell around the program reports its exit status on the normal screen once it ended.
+tmux_start bash -c '"$1"; echo "tv_demo exit status $?"' tv_demo "$build_dir/tv_demo"
+wait_for "Controls"
+
+# The dialog spans columns 5 to 74 and screen rows 2 to 20 (desktop row 1 is screen row 2).
+at 2 5 "╔═[■]"
+at 2 74 "╗"
+at 20 5 "╚"
+at 2 35 " Controls "
+# Controls at their rectangles, relative to the dialog's corner at column 5, row 2.
+at 4 12 "Name:   NONAME"               # label at 6,2; the line's text from column 14 + 1
+at 6 11 "Count:   7"
+at 9 8 " ( ) 20  ( ) 35  ( ) 50  ( ) 65"
+at 11 8 " ( ) 30  ( ) 45  ( ) 60  (•) NA"
+at 14 8 " [X] PC, PI and PT  [ ] Listed Range"
+at 5 53 " Point 1"
+at 5 71 "▲"
+at 14 71 "▼"
+at 17 51 "   OK    ▄"
+at 24 0 " Alt-X Exit  F2 Dialog"
+
+# The name line has the focus with its text selected: typing replaces it.
+keys "Road 7"
+at 4 20 "Road 7    "
+keys Tab BSpace           # the count, emptied
+keys Tab Left Up          # speed: from NA one column left (60), then up (55)
+keys Tab Space Down Space # options: the first off, the second on
+keys M-d                  # Alt+D: "Curve Data" by its hot letter
+at 14 8 " [ ] PC, PI and PT  [ ] Listed Range"
+at 15 8 " [X] Max. and Min.  [X] Curve Data"
+at 10 8 " ( ) 25  ( ) 40  (•) 55  ( ) 70"
+keys M-i Down Down Down   # Alt+I: the list, three rows down
+keys Enter                # OK: the empty count is refused
+wait_for "Value not in the range 0 to 999"
+wait_for " Error "
+keys Enter                # closes the box; the count line has the focus again
+wait_gone "Value not in the range"
+at 2 35 " Controls "
+keys "42" Enter
+wait_for " Result "
+for line in "Ended: OK" "Name: Road 7" "Count: 42" "Speed: 55" "Options: 10" "Item: Point 4"; do
+    wait_for "$line"
+done
+
+keys M-x
+history() { t capture-pane -p -S -100 -t "$TMUX_SESSION"; }
+for ((i = 0; i < 100; i++)); do
+    history | grep -q "tv_demo exit status" && break
+    sleep 0.1
+done
+history | grep -qF "tv_demo exit status 0" ||
+    { echo "FAIL: the program did not end with status 0" >&2; history >&2; exit 1; }
+# Back on the normal screen, with the alternate screen and mouse reporting off again.
+if screen | grep -qF "Result"; then
+    echo "FAIL: the program's screen is still shown after it ended" >&2
+    screen >&2
+    exit 1
+fi
+modes=$(t display-message -p -t "$TMUX_SESSION" '#{alternate_on} #{mouse_any_flag} #{mouse_button_flag}')
+[ "$modes" = "0 0 0" ] || { echo "FAIL: terminal modes after exit (alternate, mouse): $modes" >&2; exit 1; }
+echo "PASS"
