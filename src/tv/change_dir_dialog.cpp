@@ -64,7 +64,7 @@ ChangeDirDialog::ChangeDirDialog(int historyId, bool helpButton)
         insert(std::make_unique<Button>(Rect(46, 12, 56, 14), "Help", cmHelp));
     eventMask |= evBroadcast;
 
-    start_ = fs::current_path();
+    start_ = currentDirectory();
     showTree(start_);
     name_->select();
 }
@@ -77,7 +77,7 @@ bool ChangeDirDialog::showTree(const fs::path& dir)
         return false;
     }
     tree_ = directoryTree(dir);
-    shown_ = fs::absolute(dir).lexically_normal();
+    shown_ = absoluteNormal(dir);
     list_->setRange(static_cast<int>(tree_.size()));
     for (std::size_t i = 0; i < tree_.size(); ++i)
         if (tree_[i].current)

@@ -37,6 +37,18 @@ std::time_t toTimeT(fs::file_time_type t)
 
 }  // namespace
 
+fs::path currentDirectory()
+{
+    std::error_code error;
+    fs::path cwd = fs::current_path(error);
+    return error ? fs::path("/") : cwd;
+}
+
+fs::path absoluteNormal(const fs::path& path)
+{
+    return (path.is_absolute() ? path : currentDirectory() / path).lexically_normal();
+}
+
 std::vector<DirEntry> listDirectory(const fs::path& dir, std::string_view wildcard,
                                     std::error_code& error)
 {
@@ -72,7 +84,7 @@ std::vector<DirEntry> listDirectory(const fs::path& dir, std::string_view wildca
     std::sort(files.begin(), files.end(), lessIgnoringCase);
     std::sort(dirs.begin(), dirs.end(), lessIgnoringCase);
     files.insert(files.end(), dirs.begin(), dirs.end());
-    const fs::path absolute = fs::absolute(dir).lexically_normal();
+    const fs::path absolute = absoluteNormal(dir);
     if (absolute.has_relative_path() && absolute.relative_path() != ".")
         files.push_back(DirEntry{"..", true, 0, 0});
     return files;
@@ -82,7 +94,7 @@ FileInput resolveFileInput(const fs::path& currentDir, std::string_view text)
 {
     FileInput input;
     const fs::path typed{std::string(text)};
-    fs::path full = (typed.is_absolute() ? typed : fs::absolute(currentDir) / typed).lexically_normal();
+    fs::path full = absoluteNormal(typed.is_absolute() ? typed : absoluteNormal(currentDir) / typed);
     const std::string last = typed.filename().string();
     if (text.empty() || text.back() == '/' || fs::is_directory(full)) {
         input.kind = FileInput::Kind::directory;
@@ -106,7 +118,7 @@ FileInput resolveFileInput(const fs::path& currentDir, std::string_view text)
 
 std::vector<DirTreeEntry> directoryTree(const fs::path& dir)
 {
-    const fs::path absolute = fs::absolute(dir).lexically_normal();
+    const fs::path absolute = absoluteNormal(dir);
     std::vector<DirTreeEntry> tree;
     fs::path walked = absolute.root_path();
     tree.push_back({walked.string(), walked, 0, false});

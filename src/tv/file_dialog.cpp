@@ -150,7 +150,7 @@ FileDialog::FileDialog(const FileDialogSpec& spec)
     insert(std::make_unique<FileInfoPane>(Rect(1, 17, width - 1, 19), *this, *list_));
 
     // The directory to open on: that of the initial name when it names an existing one.
-    const fs::path cwd = fs::current_path();
+    const fs::path cwd = currentDirectory();
     const FileInput start = resolveFileInput(cwd, spec.initialName);
     std::error_code error;
     const fs::path startDir = fs::is_directory(start.dir, error) ? start.dir : cwd;
@@ -170,7 +170,7 @@ void FileDialog::showDirectory(const fs::path& dir, const std::string& wildcard)
         return;
     }
     listError_.clear();
-    dir_ = fs::absolute(dir).lexically_normal();
+    dir_ = absoluteNormal(dir);
     wildcard_ = wildcard;
     entries_ = std::move(entries);
     static_cast<FileList*>(list_)->resetSearch();

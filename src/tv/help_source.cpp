@@ -153,6 +153,9 @@ void HelpSourceCompiler::addTextLine(std::string_view line, const std::string& p
         topic.paragraphs.back().text += ' ';
     }
     HelpParagraph& paragraph = topic.paragraphs.back();
+    if (verbatim && static_cast<int>(text.size()) > helpTextWidth)
+        error(place, "a line shown as it stands is wider than the help window (" +
+                         std::to_string(helpTextWidth) + " columns)");
     const auto number = static_cast<std::uint16_t>(topic.paragraphs.size() - 1);
     for (HelpCrossRef& ref : refs) {
         ref.paragraph = number;

@@ -194,6 +194,8 @@ void HelpViewer::handleEvent(Event& event)
     }
 }
 
+static_assert(HelpWindow::windowSize.x - 4 == helpTextWidth, "the help text fits the window");
+
 HelpWindow::HelpWindow(HelpFile file, HelpCtx context)
     : Window(Rect(Point{}, windowSize), "Help"), file_(std::move(file))
 {

@@ -12,6 +12,7 @@ void TerminalBuffer::clear()
     starts_.clear();
     lengths_.clear();
     longestComplete_ = 0;
+    longestCount_ = 0;
 }
 
 std::size_t TerminalBuffer::partialLength() const
@@ -22,6 +23,16 @@ std::size_t TerminalBuffer::partialLength() const
 std::size_t TerminalBuffer::longestLine() const
 {
     return std::max(longestComplete_, partialLength());
+}
+
+void TerminalBuffer::noteLength(std::size_t length)
+{
+    if (length > longestComplete_) {
+        longestComplete_ = length;
+        longestCount_ = 1;
+    } else if (length == longestComplete_) {
+        ++longestCount_;
+    }
 }
 
 void TerminalBuffer::dropOldestLine()
@@ -35,8 +46,13 @@ void TerminalBuffer::dropOldestLine()
     starts_.pop_front();
     lengths_.pop_front();
     head_ = starts_.empty() ? partialStart_ : starts_.front();
-    if (length == longestComplete_)
-        longestComplete_ = lengths_.empty() ? 0 : *std::max_element(lengths_.begin(), lengths_.end());
+    // Only when the last line of the greatest length goes is the maximum looked for again,
+    // so a report of equal lines never rescans.
+    if (length == longestComplete_ && --longestCount_ == 0) {
+        longestComplete_ = 0;
+        for (const std::size_t l : lengths_)
+            noteLength(l);
+    }
 }
 
 void TerminalBuffer::append(std::string_view text)
@@ -48,7 +64,7 @@ void TerminalBuffer::append(std::string_view text)
             const std::size_t length = static_cast<std::size_t>(tail_ - 1 - partialStart_);
             starts_.push_back(partialStart_);
             lengths_.push_back(length);
-            longestComplete_ = std::max(longestComplete_, length);
+            noteLength(length);
             partialStart_ = tail_;
         }
     }

@@ -4,22 +4,24 @@
 source "$(dirname "$0")/../tmux/lib.sh"
 build=$1
 
-# The pane's exit status; tmux may report the pane dead a moment before its status.
-exit_status() {
-    local status="" i
-    for ((i = 0; i < 50; i++)); do
-        status=$(wait_exit)
-        [ -n "$status" ] && break
+# tmux 3.3 loses a dead pane's exit status now and then, so the demo runs under a shell
+# that writes its status to a file; demo_status waits for that file.
+demo() { tmux_start sh -c '"$0" "$@"; echo $? > "$STATUS_FILE"' "$build/tv2_demo" "$@"; }
+demo_status() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$STATUS_FILE" ] && { cat "$STATUS_FILE"; return 0; }
         sleep 0.1
     done
-    echo "$status"
+    echo "none"
 }
 dir=$(mktemp -d)
+export STATUS_FILE=$dir/status
 trap 'tmux_stop; rm -rf "$dir"' EXIT
 mkdir "$dir/roads"
 touch "$dir/top.pgd" "$dir/roads/ROUTE66.PGD" "$dir/roads/rail.pgd" "$dir/roads/notes.txt"
 
-tmux_start "$build/tv2_demo" files "$dir" "$dir/chosen"
+demo files "$dir" "$dir/chosen"
 trap 'tmux_stop; rm -rf "$dir"' EXIT
 wait_for "Open a file"
 wait_for "top.pgd"
@@ -36,6 +38,7 @@ wait_for "/roads/*.pgd"
 keys r o            # the first name starting with "ro"
 wait_for "ROUTE66.PGD  0"
 keys Enter
-[ "$(exit_status)" = 0 ]
+status=$(demo_status)
+[ "$status" = 0 ] || { echo "FAIL: the demo ended with status $status"; screen; exit 1; }
 [ "$(cat "$dir/chosen")" = "$dir/roads/ROUTE66.PGD" ] || { echo "FAIL: chose $(cat "$dir/chosen")"; exit 1; }
 echo "file dialog: ok"

@@ -4,20 +4,22 @@
 source "$(dirname "$0")/../tmux/lib.sh"
 build=$1
 
-# The pane's exit status; tmux may report the pane dead a moment before its status.
-exit_status() {
-    local status="" i
-    for ((i = 0; i < 50; i++)); do
-        status=$(wait_exit)
-        [ -n "$status" ] && break
+# tmux 3.3 loses a dead pane's exit status now and then, so the demo runs under a shell
+# that writes its status to a file; demo_status waits for that file.
+demo() { tmux_start sh -c '"$0" "$@"; echo $? > "$STATUS_FILE"' "$build/tv2_demo" "$@"; }
+demo_status() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$STATUS_FILE" ] && { cat "$STATUS_FILE"; return 0; }
         sleep 0.1
     done
-    echo "$status"
+    echo "none"
 }
 out=$(mktemp)
-trap 'tmux_stop; rm -f "$out"' EXIT
-tmux_start "$build/tv2_demo" help "$build/tests/tv2_demo/demo.hlp" 100 "$out"
-trap 'tmux_stop; rm -f "$out"' EXIT
+export STATUS_FILE=$out.status
+trap 'tmux_stop; rm -f "$out" "$STATUS_FILE"' EXIT
+demo help "$build/tests/tv2_demo/demo.hlp" 100 "$out"
+trap 'tmux_stop; rm -f "$out" "$STATUS_FILE"' EXIT
 wait_for "Help"
 wait_for "Demo Start Topic"
 wait_for "Grade rules"
@@ -30,6 +32,7 @@ wait_for "Demo Start Topic"
 keys Enter          # its first cross-reference is selected again
 wait_for "Grade Rules Topic"
 keys Escape
-[ "$(exit_status)" = 0 ]
-[ "$(cat "$out")" = closed ]
+status=$(demo_status)
+[ "$status" = 0 ] || { echo "FAIL: the demo ended with status $status"; screen; exit 1; }
+[ "$(cat "$out")" = closed ] || { echo "FAIL: the demo did not close the help window"; exit 1; }
 echo "help window: ok"

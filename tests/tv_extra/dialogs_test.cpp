@@ -93,6 +93,30 @@ TEST_F(FileDialogTest, HistoryListFillsTheNameFieldAndCancelChoosesNothing)
     EXPECT_EQ(runFileDialog(program, spec), "");
 }
 
+TEST_F(FileDialogTest, SaveAsStartsOnTheCurrentFileWithAnOkButtonOnly)
+{
+    spec.title = "Save File As";
+    spec.initialName = (dir / "sub" / "ROAD.PGD").string();
+    spec.buttons = 0;
+    FileDialog dialog(spec);
+    EXPECT_EQ(dialog.directory(), dir / "sub");
+    EXPECT_EQ(dialog.wildcard(), "*.pgd");
+    EXPECT_EQ(dialog.nameField().text(), spec.initialName);
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_EQ(dialog.fileName(), dir / "sub" / "ROAD.PGD");
+    EXPECT_TRUE(terminal.showed(" OK "));
+    EXPECT_FALSE(terminal.showed(" Open "));
+    EXPECT_FALSE(terminal.showed(" Help "));
+
+    spec.buttons = fdOpenButton | fdHelpButton;
+    FileDialog open(spec);
+    terminal.pushKey(kbEsc);
+    program.execView(open);
+    EXPECT_TRUE(terminal.showed(" Open "));
+    EXPECT_TRUE(terminal.showed(" Help "));
+}
+
 TEST_F(FileDialogTest, AnUnreadableDirectoryKeepsTheListAndSaysWhy)
 {
     FileDialog dialog(spec);

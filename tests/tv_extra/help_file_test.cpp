@@ -104,6 +104,8 @@ TEST(HelpSource, MistakesAreReportedWithTheirLine)
         {"@topic 70000 A\n", "s.txt:1: \"70000\" is neither a help context number (0 to 65535) nor a name given by @context"},
         {"@topic 1\n", "s.txt:1: @topic needs a title after its help contexts"},
         {"@topics 1 A\n", "s.txt:1: unknown directive @topics"},
+        {"@topic 1 A\n 23456789012345678901234567890123456789012345678\n",
+         "s.txt:2: a line shown as it stands is wider than the help window (46 columns)"},
     };
     for (const Case& c : cases) {
         HelpSourceCompiler compiler;

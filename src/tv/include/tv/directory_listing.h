@@ -12,6 +12,11 @@
 
 namespace tv {
 
+// The process's current directory; "/" when it is gone (deleted under the program).
+std::filesystem::path currentDirectory();
+// A path made absolute against the current directory and normalised; never throws.
+std::filesystem::path absoluteNormal(const std::filesystem::path& path);
+
 struct DirEntry {
     std::string name;  // a name without its directory, or ".."
     bool directory = false;

@@ -29,6 +29,10 @@
 
 namespace tv {
 
+// The text columns of the help window (50 wide: its frame and a blank margin each side).
+// Lines shown as they stand must fit them; the help compiler refuses wider ones.
+inline constexpr int helpTextWidth = 46;
+
 struct HelpCrossRef {
     std::uint16_t paragraph = 0;
     std::uint16_t offset = 0;  // in the paragraph's text

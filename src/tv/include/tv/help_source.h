@@ -7,7 +7,8 @@
 //   @context NAME NUMBER    names a help context for later lines
 //   @topic C1[,C2...] Title starts a topic for one or more contexts (numbers, 0x-hex or names)
 //   text lines              consecutive lines form one paragraph, wrapped to the window
-//    an indented line       (first character a blank) is shown as it stands
+//    an indented line       (first character a blank) is shown as it stands; it must fit
+//                           the help window's helpTextWidth columns
 //   an empty line           ends a paragraph and shows as an empty line
 //   {Text:CONTEXT}          a cross-reference: shows Text, leads to the topic of CONTEXT
 //   {{ and }}               a literal brace

@@ -43,6 +43,7 @@ public:
 private:
     std::size_t partialLength() const;
     void dropOldestLine();
+    void noteLength(std::size_t length);
     void append(std::string_view text);
     char at(std::uint64_t position) const { return ring_[position % ring_.size()]; }
 
@@ -53,7 +54,8 @@ private:
     std::uint64_t partialStart_ = 0;    // start of the line not yet ended by a line feed
     std::deque<std::uint64_t> starts_;  // start of each complete line
     std::deque<std::size_t> lengths_;   // its length without the line feed
-    std::size_t longestComplete_ = 0;
+    std::size_t longestComplete_ = 0;  // the greatest length in lengths_
+    std::size_t longestCount_ = 0;     // how many lines have it
 };
 
 }  // namespace tv
