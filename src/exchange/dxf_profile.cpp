@@ -1,5 +1,6 @@
 #include "exchange/dxf_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -26,14 +27,40 @@ bool validIndex(std::int16_t index, const std::array<double, N>&)
     return index >= 0 && static_cast<std::size_t>(index) < N;
 }
 
-// The number of steps from `from` by `step` while not beyond `limit` (from, from + step, ...);
-// nothing when it cannot be counted.
-std::optional<double> stepCount(double from, double limit, double step)
-{
-    const double count = std::floor((limit - from) / step) + 1.0;
-    if (!std::isfinite(count)) return std::nullopt;
-    return count < 0.0 ? 0.0 : count;
-}
+// Stepped values from, from + step, ... while not beyond limit. The number of steps is counted
+// up front and bounds the walk, so that a step too small to change a huge value still ends.
+class Steps {
+public:
+    Steps(double from, double limit, double step) : from_(from), limit_(limit), step_(step)
+    {
+        const double count = std::floor((limit - from) / step) + 1.0;
+        counted_ = std::isfinite(count);
+        count_ = counted_ && count > 0.0 ? count : 0.0;
+    }
+
+    // True when the steps could be counted and stay within maxStepsPerPass.
+    bool fitsInDrawing() const { return counted_ && count_ <= maxStepsPerPass; }
+
+    // Calls visit(value) for each step from the index `first` on; stops early when visit
+    // returns false.
+    template <typename Visit>
+    void forEach(long first, Visit visit) const
+    {
+        // One step beyond the count, in case the count's rounding fell short of the limit.
+        const long last = static_cast<long>(count_);
+        for (long k = first; k <= last; ++k) {
+            const double value = from_ + static_cast<double>(k) * step_;
+            if (!(value <= limit_) || !visit(value)) return;
+        }
+    }
+
+private:
+    double from_;
+    double limit_;
+    double step_;
+    double count_ = 0.0;
+    bool counted_ = false;
+};
 
 std::string number(double value, int places)
 {
@@ -67,6 +94,9 @@ public:
 
 private:
     Point3 at(double station, double elevation) const { return {station / hv_, elevation, 0.0}; }
+    Steps profileSteps() const { return {a_, b_, profileIncr_}; }
+    Steps elevationSteps() const { return {bottom_, top_ + 1.0, elevIncr_}; }
+    Steps stationSteps() const { return {left_, right_ + 1.0, staIncr_}; }
     bool inRange(double station) const { return station >= a_ && station <= b_; }
     bool labels(std::uint16_t bit) const { return (defaults_.labelOptions & bit) != 0; }
 
@@ -160,14 +190,8 @@ void ProfileDrawing::planGrid()
 
 bool ProfileDrawing::fitsInDrawing() const
 {
-    const std::optional<double> counts[] = {
-        stepCount(a_, b_, profileIncr_),
-        stepCount(bottom_, top_ + 1.0, elevIncr_),
-        stepCount(left_, right_ + 1.0, staIncr_),
-    };
-    for (const auto& count : counts)
-        if (!count || *count > maxStepsPerPass) return false;
-    return true;
+    return profileSteps().fitsInDrawing() && elevationSteps().fitsInDrawing() &&
+           stationSteps().fitsInDrawing();
 }
 
 bool ProfileDrawing::write(DxfWriter& out)
@@ -330,13 +354,12 @@ bool ProfileDrawing::writeProfile(DxfWriter& out) const
     out.setTextRotation(0.0);
     out.writePolyline(at(a_, elevationAt(doc_, a_)));
     out.writeVertex(at(a_, elevationAt(doc_, a_)));
-    // Stations are counted, not summed, so that the steps stay exact multiples.
-    for (long k = 1;; ++k) {
-        const double s = a_ + static_cast<double>(k) * profileIncr_;
-        if (!(s <= b_)) break;
+    bool good = true;
+    profileSteps().forEach(1, [&](double s) {
         out.writeVertex(at(s, elevationAt(doc_, s)));
-        if (!out.good()) return false;
-    }
+        return good = out.good();
+    });
+    if (!good) return false;
     out.writeVertex(at(b_, elevationAt(doc_, b_)));
     out.writeSeqEnd();
     return out.good();
@@ -352,9 +375,7 @@ void ProfileDrawing::writeElevationGrid(DxfWriter& out) const
     out.setTextHAlign(dxf::alignRight);
     out.setTextVAlign(dxf::alignBaseline);
     out.setTextRotation(0.0);
-    for (long k = 0;; ++k) {
-        const double e = bottom_ + static_cast<double>(k) * elevIncr_;
-        if (!(e <= top_ + 1.0)) break;
+    elevationSteps().forEach(0, [&](double e) {
         out.setLineType(dxf::dot);
         out.writeLine(at(left_, e), at(right_, e));
         out.setLineType(dxf::continuous);
@@ -362,16 +383,15 @@ void ProfileDrawing::writeElevationGrid(DxfWriter& out) const
         out.writeText(number(e, 0), {left_ / hv_ - 0.5 * ts_, e, 0.0});
         out.setTextHAlign(dxf::alignLeft);
         out.writeText(number(e, 0), {right_ / hv_ + 0.5 * ts_, e, 0.0});
-    }
+        return true;
+    });
 }
 
 void ProfileDrawing::writeStationGrid(DxfWriter& out) const
 {
     out.setTextHAlign(dxf::alignCenter);
     out.setTextVAlign(dxf::alignTop);
-    for (long k = 0;; ++k) {
-        const double s = left_ + static_cast<double>(k) * staIncr_;
-        if (!(s <= right_ + 1.0)) break;
+    stationSteps().forEach(0, [&](double s) {
         out.setLineType(dxf::dot);
         out.writeLine(at(s, bottom_), at(s, top_));
         out.setLineType(dxf::continuous);
@@ -387,7 +407,8 @@ void ProfileDrawing::writeStationGrid(DxfWriter& out) const
             out.setTextVAlign(dxf::alignBaseline);
             if (labels(labelElevAtStaGrid)) out.writeText(number(elevationAt(doc_, s), 2), d);
         }
-    }
+        return true;
+    });
 }
 
 }  // namespace

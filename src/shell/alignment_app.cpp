@@ -9,11 +9,9 @@
 #include "shell/file_status_view.h"
 #include "shell/program_directory.h"
 #include "shell/program_info.h"
-#include "tv/desktop.h"
-#include "tv/menu_bar.h"
-#include "tv/message_box.h"
 #include "tv/dos_shell.h"
 #include "tv/help_window.h"
+#include "tv/menu_bar.h"
 #include "tv/status_line.h"
 
 namespace gw {
@@ -32,15 +30,6 @@ public:
 };
 
 }  // namespace
-
-void AlignmentApp::keepInFront(tv::View* view, const tv::View* behind)
-{
-    if (view == nullptr || behind == nullptr) return;
-    const auto& z = zOrder();
-    if (std::find(z.begin(), z.end(), view) < std::find(z.begin(), z.end(), behind)) return;
-    view->makeFirst();
-    invalidate();
-}
 
 AppFiles appFilesOfThisRun()
 {
@@ -128,6 +117,15 @@ void AlignmentApp::updateIndicators()
     if (clockView_ != nullptr) clockView_->update();
     if (fileStatusView_ != nullptr)
         fileStatusView_->update(session_.fileName(), session_.document().isModified());
+}
+
+void AlignmentApp::keepInFront(tv::View* view, const tv::View* behind)
+{
+    if (view == nullptr || behind == nullptr) return;
+    const auto& z = zOrder();
+    if (std::find(z.begin(), z.end(), view) < std::find(z.begin(), z.end(), behind)) return;
+    view->makeFirst();
+    invalidate();
 }
 
 // The help window's eight colours follow the framework's.

@@ -7,6 +7,8 @@ namespace gw {
 
 using tv::MenuItem;
 
+// One line an item, as the menus read.
+// clang-format off
 tv::Menu programMenu()
 {
     return {
@@ -47,6 +49,7 @@ tv::Menu programMenu()
             MenuItem::command("~A~bout", cmAbout, hcAbout)}),
     };
 }
+// clang-format on
 
 std::vector<tv::StatusDef> programStatusLine()
 {

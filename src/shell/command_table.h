@@ -1,7 +1,12 @@
 #pragma once
 // The dispatch of the application: for every command of the menus, keys and status line the
 // action that carries it out. One table, one line a command; a subsystem joins the program
-// by putting its action in the line of its command.
+// by putting its action in the line of its command, in place of notBuiltYet:
+//
+//   {cmEditAlignment, [](AlignmentApp& app) { openEditAlignmentWindow(app.document()); }},
+//
+// The action runs with the event loop waiting; the clock and the file status are brought up
+// to date after it.
 
 #include <map>
 

@@ -15,7 +15,8 @@ constexpr int textMax = static_cast<int>(GeneralDefaults::textMax);
 
 tv::InputLine* addTextLine(tv::Dialog& dialog, int y, int labelX, const char* label)
 {
-    auto* line = dialog.insert(std::make_unique<tv::InputLine>(tv::Rect(23, y, 50, y + 1), textMax));
+    auto* line =
+        dialog.insert(std::make_unique<tv::InputLine>(tv::Rect(23, y, 50, y + 1), textMax));
     dialog.insert(std::make_unique<tv::Label>(tv::Rect(labelX, y, 22, y + 1), label, line));
     return line;
 }
@@ -28,8 +29,9 @@ std::unique_ptr<tv::Dialog> makeGeneralDefaultsDialog()
     auto* first = addTextLine(*dialog, 3, 8, "~C~ompany Name:");
     addTextLine(*dialog, 5, 8, "~P~roject Name:");
     addTextLine(*dialog, 7, 6, "Project ~N~umber:");
-    auto* destination = dialog->insert(std::make_unique<tv::RadioButtons>(
-        tv::Rect(11, 11, 21, 15), std::vector<std::string>{"Lpt~1~", "Lpt~2~", "Lpt~3~", "~F~ile"}));
+    const std::vector<std::string> destinations{"Lpt~1~", "Lpt~2~", "Lpt~3~", "~F~ile"};
+    auto* destination = dialog->insert(
+        std::make_unique<tv::RadioButtons>(tv::Rect(11, 11, 21, 15), destinations));
     dialog->insert(std::make_unique<tv::Label>(tv::Rect(7, 10, 26, 11), "Print ~D~estination:",
                                                destination));
     dialog->insert(std::make_unique<tv::Button>(tv::Rect(34, 10, 46, 12), "~O~K", tv::cmOK));

@@ -31,10 +31,12 @@ std::unique_ptr<tv::Dialog> makeProjectInformationDialog()
                            Field{10, 10, "~D~esigner:"}}) {
         auto* line = dialog->insert(
             std::make_unique<tv::InputLine>(tv::Rect(21, f.y, 48, f.y + 1), textMax));
-        dialog->insert(std::make_unique<tv::Label>(tv::Rect(f.labelX, f.y, 20, f.y + 1), f.label, line));
+        dialog->insert(
+            std::make_unique<tv::Label>(tv::Rect(f.labelX, f.y, 20, f.y + 1), f.label, line));
         if (first == nullptr) first = line;
     }
-    auto* memo = dialog->insert(std::make_unique<tv::Memo>(tv::Rect(11, 13, 51, 16), ProjectInfo::memoMax));
+    auto* memo = dialog->insert(
+        std::make_unique<tv::Memo>(tv::Rect(11, 13, 51, 16), ProjectInfo::memoMax));
     dialog->insert(std::make_unique<tv::Label>(tv::Rect(10, 12, 16, 13), "~M~emo:", memo));
     dialog->insert(std::make_unique<tv::Button>(tv::Rect(29, 17, 39, 19), "~O~k", tv::cmOK));
     dialog->insert(std::make_unique<tv::Button>(tv::Rect(41, 17, 53, 19), "Cancel", tv::cmCancel));

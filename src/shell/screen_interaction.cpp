@@ -68,9 +68,11 @@ void ScreenInteraction::showStatusWindow(bool withoutCancelLine)
 {
     if (statusWindow_ != nullptr) return;
     statusText_.clear();
-    auto window = std::make_unique<StatusWindow>(statusText_, withoutCancelLine);
-    statusWindow_ = window.get();
-    if (program_.insertWindow(std::move(window)) == nullptr) statusWindow_ = nullptr;
+    // In front of everything, but not selected: a dialog that is running (a note shown
+    // from inside it) keeps the focus.
+    tv::Group* place = program_.desktop() != nullptr ? static_cast<tv::Group*>(program_.desktop())
+                                                     : &program_;
+    statusWindow_ = place->insert(std::make_unique<StatusWindow>(statusText_, withoutCancelLine));
     program_.refresh();
 }
 

@@ -287,6 +287,15 @@ TEST(DxfProfile, RefusalsAndFileErrors)
     EXPECT_EQ(e.log, (Log{"beep warning", "box error: Drawing too large to export."}));
     EXPECT_TRUE(e.bytes.empty());
 
+    // At 1e19 a step of 10 no longer changes an elevation: the grid still ends after the one
+    // line it counted (and the one spare step).
+    e = exportProfile(makeProject({{100.0, 1e19, 0.0, 0}}, 0.0, 0.0), 0.0, 100.0);
+    EXPECT_EQ(e.log, (Log{"status show", "status: Writing DXF File", "status close"}));
+    int gridLines = 0;
+    for (const DxfEntity& entity : e.entities)
+        gridLines += entity.name == "LINE" && entity.value(10) != entity.value(11);
+    EXPECT_LE(gridLines, 2);
+
     TempDir dir;
     RecordingInteraction ui;
     writeDxfFile(dir.path().string(), 0.0, 100.0, {}, threePiProject(), ui);

@@ -61,6 +61,23 @@ TEST(GenericFile, ReadsBackWhatItWrote)
     EXPECT_TRUE(doc.isModified());
 }
 
+TEST(GenericFile, ProjectTextsStayOnTheirHeaderLine)
+{
+    // A line break inside a project text (only a damaged project file holds one) must not
+    // give the reader a line of data.
+    AlignmentDocument doc = threePiProject();
+    ProjectInfo info = doc.projectInfo();
+    info.projectName = "Ridge\r\n9.5";
+    doc.setProjectInfo(info);
+    TempDir dir;
+    RecordingInteraction ui;
+    writeGenericFile(dir.file("a.gen"), doc, ui);
+    EXPECT_EQ(crLfLines(readBytes(dir.file("a.gen")))[2], "* Project: Ridge  9.5");
+    AlignmentDocument back;
+    readGenericFile(dir.file("a.gen"), back, ui);
+    EXPECT_EQ(back.endGrades().beginGrade, 2.0);
+}
+
 TEST(GenericFile, WritesNothingWithoutPisAndRefusesOverlaps)
 {
     TempDir dir;
@@ -115,6 +132,11 @@ struct ReadCase {
     EndGrades grades;
     std::optional<int> formatErrorLine;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GenericReadCase : public ::testing::TestWithParam<ReadCase> {};
 

@@ -28,7 +28,8 @@ TEST(AlignmentApp, ScreenShowsMenusClockStatusKeysAndFileStatus)
     const std::string top = f.row(0);
     EXPECT_TRUE(std::regex_search(top, std::regex("^ +File +Edit +Defaults +Help +[ 1][0-9]:")))
         << top;
-    EXPECT_TRUE(std::regex_match(top.substr(69), std::regex("[ 1][0-9]:[0-5][0-9]:[0-5][0-9][ap]m ")))
+    const std::regex clock("[ 1][0-9]:[0-5][0-9]:[0-5][0-9][ap]m ");
+    EXPECT_TRUE(std::regex_match(top.substr(69), clock))
         << top;
     const std::string bottom = f.row(24);
     for (const char* item : {"Alt-X Exit", "F1 Help", "F4 Edit Alignment", "F10 Menu"})
@@ -56,7 +57,7 @@ TEST(AlignmentApp, StatusLineByHelpContext)
     using Texts = std::vector<std::string>;
     EXPECT_EQ(texts(0), (Texts{"~Alt-X~ Exit", "~F1~ Help", "~F4~ Edit Alignment", "~F10~ Menu"}));
     EXPECT_EQ(texts(gw::hcHelpWindow), (Texts{""}));
-    EXPECT_EQ(line.defFor(gw::hcHelpWindow)->items[0].key, tv::kbNoKey) << "F1 must not work in help";
+    EXPECT_EQ(line.defFor(gw::hcHelpWindow)->items[0].key, tv::kbNoKey) << "no F1 in help";
     for (tv::HelpCtx ctx : {gw::hcAddEditPi, gw::hcFileMenu, gw::hcExit})
         EXPECT_EQ(texts(ctx), (Texts{"~F1~ Help"})) << ctx;
 }

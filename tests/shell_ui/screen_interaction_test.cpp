@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "shell/desktop_tools.h"
 #include "shell/status_window.h"
 #include "tv/desktop.h"
 
@@ -34,7 +35,8 @@ TEST(StatusWindow, OneWindowCentredWithTheTextAndTheCancelLine)
     // Screen rows: desktop row 8 is screen row 9; the text on the third, Esc on the sixth.
     const std::string textRow = f.row(11).substr(17, 46);
     EXPECT_EQ(textRow, std::string(9, ' ') + "Printing Report - Curve Data" + std::string(9, ' '));
-    EXPECT_EQ(f.row(14).substr(17, 46), std::string(gw::StatusWindow::cancelLine) + std::string(13, ' '));
+    EXPECT_EQ(f.row(14).substr(17, 46),
+              std::string(gw::StatusWindow::cancelLine) + std::string(13, ' '));
 
     ui.closeStatusWindow();
     ui.closeStatusWindow();
@@ -53,6 +55,20 @@ TEST(StatusWindow, WithoutCancelLineItIsFiveHighAndStartsEmpty)
     ui.setStatusText("File saved successfully.");
     EXPECT_EQ(ui.statusWindow()->shownText(), "File saved successfully.");
     EXPECT_EQ(f.row(15).find("Press Esc"), std::string::npos);
+}
+
+TEST(StatusWindow, LeavesTheFocusWhereItWas)
+{
+    AppFixture f;
+    gw::openCalculator(*f.app);
+    tv::View* calculator = f.app->desktop()->current();
+    ASSERT_NE(calculator, nullptr);
+    auto& ui = f.app->screenInteraction();
+    ui.showStatusWindow(true);
+    EXPECT_EQ(f.app->desktop()->current(), calculator);
+    EXPECT_EQ(f.app->desktop()->zOrder().front(), ui.statusWindow()) << "drawn in front";
+    ui.closeStatusWindow();
+    EXPECT_EQ(f.app->desktop()->current(), calculator);
 }
 
 TEST(ScreenInteraction, EscapePressedTakesOneEventWhateverItIs)

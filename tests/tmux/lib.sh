@@ -50,9 +50,14 @@ pane_exit_status() { t display-message -p -t "$TMUX_SESSION" '#{pane_dead_status
 wait_exit() {
     local limit=${1:-10} i
     for ((i = 0; i < limit * 10; i++)); do
+        # tmux marks the pane dead a moment before it records the exit status.
         if [ "$(t display-message -p -t "$TMUX_SESSION" '#{pane_dead}')" = 1 ]; then
-            pane_exit_status
-            return 0
+            local status
+            status=$(pane_exit_status)
+            if [ -n "$status" ]; then
+                echo "$status"
+                return 0
+            fi
         fi
         sleep 0.1
     done
