@@ -3,6 +3,7 @@
 #include "editing/curve_restrictions_dialog.h"
 #include "editing/edit_alignment_window.h"
 #include "editing/grade_values_dialog.h"
+#include "reports/report_commands.h"
 #include "shell/about_box.h"
 #include "shell/alignment_app.h"
 #include "shell/desktop_tools.h"
@@ -46,9 +47,9 @@ const std::map<CommandCode, CommandAction>& commandTable()
         // Reports. Print hands over to the reports screens: the Print Report dialog on
         // generalDefaults().printDestination (help context hcPrintReport), the choice stored
         // back, then the report for forceExtension(fileName(), "PRN").
-        {cmReportSetup, notBuiltYet},
-        {cmPrint, notBuiltYet},
-        {cmPrintPreview, notBuiltYet},
+        {cmReportSetup, reportSetupCommand},
+        {cmPrint, printCommand},
+        {cmPrintPreview, printPreviewCommand},
         // Data exchange.
         {cmExportInroads, notBuiltYet},
         {cmExportGeneric, notBuiltYet},

@@ -139,8 +139,7 @@ TEST(AlignmentApp, CommandsNotBuiltYetDoNothing)
     AppFixture f;
     f.startWithoutDefaults();
     const std::string before = f.row(12);
-    for (gw::CommandCode c : {gw::cmReportSetup, gw::cmPrint, gw::cmPrintPreview,
-                              gw::cmExportInroads, gw::cmExportGeneric, gw::cmExportDxf,
+    for (gw::CommandCode c : {gw::cmExportInroads, gw::cmExportGeneric, gw::cmExportDxf,
                               gw::cmDxfDefaults, gw::cmImportInroads, gw::cmImportGeneric})
         f.terminal.pushCommand(c);
     f.terminal.pushKey(tv::kbAltX);
