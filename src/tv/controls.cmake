@@ -1,0 +1,24 @@
+target_sources(tv PRIVATE
+  button.cpp
+  check_boxes.cpp
+  cluster.cpp
+  cluster_layout.cpp
+  filter_validator.cpp
+  hot_key.cpp
+  input_editor.cpp
+  input_line.cpp
+  label.cpp
+  list_box.cpp
+  list_scroll.cpp
+  list_viewer.cpp
+  message_box.cpp
+  message_box_plan.cpp
+  param_text.cpp
+  radio_buttons.cpp
+  range_validator.cpp
+  scroll_bar.cpp
+  scroll_range.cpp
+  static_text.cpp
+  text_layout.cpp
+  validator.cpp
+)

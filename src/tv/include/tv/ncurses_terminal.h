@@ -1,0 +1,50 @@
+#pragma once
+// The terminal through ncursesw: the one place that talks to ncurses.
+//
+// Building it starts the terminal session (locale, raw mode, keypad, mouse reporting, a short
+// Esc delay, colours); destroying it restores the terminal, and so does a fatal signal. Only
+// the cells that changed since the last flush are written before ncurses' own update.
+
+#include <memory>
+
+#include "tv/terminal.h"
+
+namespace tv {
+
+class NcursesTerminal : public Terminal {
+public:
+    // Throws std::runtime_error when the terminal cannot be started (no TERM, no tty).
+    NcursesTerminal();
+    ~NcursesTerminal() override;
+    NcursesTerminal(const NcursesTerminal&) = delete;
+    NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+    Point size() const override;
+    ScreenMode screenMode() const override;
+    bool readEvent(Event& event, int timeoutMs) override;
+    void flush(const CellBuffer& buffer, std::optional<CursorState> cursor) override;
+    void suspend() override;
+    void resume() override;
+    void bell() override;
+
+    // Cells written to the terminal by the last flush.
+    std::size_t lastChangedCells() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// PC colour numbers (blue 1, red 4) in curses order (red 1, blue 4): bits 0 and 2 swap.
+int pcToCursesColor(int pc);
+
+// How a PC attribute shows on a monochrome terminal.
+struct MonoLook {
+    bool reverse = false;
+    bool bold = false;
+    bool underline = false;
+    friend bool operator==(const MonoLook&, const MonoLook&) = default;
+};
+MonoLook monoLook(std::uint8_t attr);
+
+}  // namespace tv

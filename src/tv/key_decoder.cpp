@@ -1,0 +1,221 @@
+#include "tv/key_decoder.h"
+
+#include "tv/cp437.h"
+
+namespace tv {
+
+RawInput RawInput::fromByte(std::uint8_t b, std::uint32_t t)
+{
+    RawInput r;
+    r.kind = Kind::byte;
+    r.byte = b;
+    r.timeMs = t;
+    return r;
+}
+
+RawInput RawInput::fromKey(NamedKey k, std::uint32_t t)
+{
+    RawInput r;
+    r.kind = Kind::key;
+    r.key = k;
+    r.timeMs = t;
+    return r;
+}
+
+RawInput RawInput::fromMouse(MouseReport m, std::uint32_t t)
+{
+    RawInput r;
+    r.kind = Kind::mouse;
+    r.mouse = m;
+    r.timeMs = t;
+    return r;
+}
+
+void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
+{
+    switch (in.kind) {
+    case RawInput::Kind::byte: byte(in.byte, out); return;
+    case RawInput::Kind::key:
+        finish(out);
+        if (const KeyCode code = namedKeyCode(in.key)) {
+            std::uint16_t shift = 0;
+            switch (in.key) {
+            case NamedKey::shiftLeft:
+            case NamedKey::shiftRight:
+            case NamedKey::shiftUp:
+            case NamedKey::shiftDown:
+            case NamedKey::shiftHome:
+            case NamedKey::shiftEnd:
+            case NamedKey::shiftTab: shift = kbShift; break;
+            default: break;
+            }
+            out.push_back(Event::key(code, shift));
+        }
+        return;
+    case RawInput::Kind::mouse:
+        finish(out);
+        mouse(in, out);
+        return;
+    case RawInput::Kind::resize: finish(out); return;
+    }
+}
+
+void KeyDecoder::finish(std::vector<Event>& out)
+{
+    if (escPending_) {
+        escPending_ = false;
+        out.push_back(Event::key(kbEsc));
+    }
+    // An unfinished UTF-8 sequence is no character.
+    utf8Need_ = 0;
+}
+
+void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
+{
+    if (utf8Need_ > 0) {
+        if ((b & 0xC0) == 0x80) {
+            utf8Value_ = (utf8Value_ << 6) | (b & 0x3F);
+            if (--utf8Need_ == 0) character(utf8Value_, out, false);
+            return;
+        }
+        utf8Need_ = 0;  // malformed: drop the partial character and read b afresh
+    }
+    if (escPending_) {
+        escPending_ = false;
+        const bool letterOrDigit = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9');
+        if (letterOrDigit) {
+            out.push_back(Event::key(altCode(static_cast<char>(b))));
+            return;
+        }
+        // Esc before anything else is an Esc of its own.
+        out.push_back(Event::key(kbEsc));
+    }
+    if (b == 0x1B) {
+        escPending_ = true;
+        return;
+    }
+    if (b >= 0x80) {
+        if ((b & 0xE0) == 0xC0) { utf8Value_ = b & 0x1F; utf8Need_ = 1; }
+        else if ((b & 0xF0) == 0xE0) { utf8Value_ = b & 0x0F; utf8Need_ = 2; }
+        else if ((b & 0xF8) == 0xF0) { utf8Value_ = b & 0x07; utf8Need_ = 3; }
+        return;  // a stray continuation byte or an invalid lead gives nothing
+    }
+    switch (b) {
+    case 0x08:
+    case 0x7F: out.push_back(Event::key(kbBack)); return;
+    case 0x09: out.push_back(Event::key(kbTab)); return;
+    case 0x0D: out.push_back(Event::key(kbEnter)); return;
+    case 0x0A: out.push_back(Event::key(kbCtrlEnter)); return;
+    default: break;
+    }
+    if (b >= 0x01 && b <= 0x1A) {
+        out.push_back(Event::key(ctrlCode(static_cast<char>('A' + b - 1))));
+        return;
+    }
+    if (b >= 0x20) out.push_back(Event::key(b));
+}
+
+void KeyDecoder::character(char32_t c, std::vector<Event>& out, bool)
+{
+    if (const auto code = unicodeToCp437(c)) out.push_back(Event::key(*code));
+}
+
+void KeyDecoder::mouse(const RawInput& in, std::vector<Event>& out)
+{
+    const MouseReport& m = in.mouse;
+    mouseAt_ = m.where;
+    switch (m.action) {
+    case MouseReport::Action::press: {
+        buttons_ |= m.button;
+        const bool dbl = !lastWasDouble_ && m.button == lastPressButton_ && m.where == lastPressAt_ &&
+                         in.timeMs - lastPressTime_ <= doubleClickMs;
+        // A third click starts a new pair instead of making a second double click.
+        lastWasDouble_ = dbl;
+        lastPressButton_ = m.button;
+        lastPressAt_ = m.where;
+        lastPressTime_ = in.timeMs;
+        out.push_back(Event::mouseEvent(evMouseDown, m.where, buttons_, dbl));
+        return;
+    }
+    case MouseReport::Action::release:
+        if (buttons_ == 0) return;
+        buttons_ = m.button == 0 ? std::uint8_t{0} : static_cast<std::uint8_t>(buttons_ & ~m.button);
+        out.push_back(Event::mouseEvent(evMouseUp, m.where, buttons_));
+        return;
+    case MouseReport::Action::move:
+        // Moves matter only while a button is held (drags); others are not passed on.
+        if (buttons_ != 0) out.push_back(Event::mouseEvent(evMouseMove, m.where, buttons_));
+        return;
+    }
+}
+
+std::vector<Event> KeyDecoder::decode(std::string_view bytes)
+{
+    std::vector<RawInput> in;
+    for (char c : bytes) in.push_back(RawInput::fromByte(static_cast<std::uint8_t>(c)));
+    return decode(in);
+}
+
+std::vector<Event> KeyDecoder::decode(const std::vector<RawInput>& inputs)
+{
+    KeyDecoder d;
+    std::vector<Event> out;
+    for (const RawInput& in : inputs) d.feed(in, out);
+    d.finish(out);
+    return out;
+}
+
+KeyCode namedKeyCode(NamedKey key)
+{
+    const auto k = static_cast<std::uint16_t>(key);
+    const auto block = [k](NamedKey first, KeyCode base) -> KeyCode {
+        const int n = k - static_cast<int>(first);  // 0 .. 11
+        if (n < 10) return static_cast<KeyCode>(base + (n << 8));
+        return kbNoKey;
+    };
+    if (k >= static_cast<std::uint16_t>(NamedKey::f1) && k < static_cast<std::uint16_t>(NamedKey::f1) + 12)
+        return functionKey(k - static_cast<int>(NamedKey::f1) + 1);
+    if (k >= static_cast<std::uint16_t>(NamedKey::shiftF1) && k < static_cast<std::uint16_t>(NamedKey::shiftF1) + 12) {
+        const int n = k - static_cast<int>(NamedKey::shiftF1);
+        return n < 10 ? block(NamedKey::shiftF1, kbShiftF1) : static_cast<KeyCode>(0x8700 + ((n - 10) << 8));
+    }
+    if (k >= static_cast<std::uint16_t>(NamedKey::ctrlF1) && k < static_cast<std::uint16_t>(NamedKey::ctrlF1) + 12) {
+        const int n = k - static_cast<int>(NamedKey::ctrlF1);
+        return n < 10 ? block(NamedKey::ctrlF1, kbCtrlF1) : static_cast<KeyCode>(0x8900 + ((n - 10) << 8));
+    }
+    if (k >= static_cast<std::uint16_t>(NamedKey::altF1) && k < static_cast<std::uint16_t>(NamedKey::altF1) + 12) {
+        const int n = k - static_cast<int>(NamedKey::altF1);
+        return n < 10 ? block(NamedKey::altF1, kbAltF1) : static_cast<KeyCode>(0x8B00 + ((n - 10) << 8));
+    }
+    switch (key) {
+    case NamedKey::up: case NamedKey::shiftUp: return kbUp;
+    case NamedKey::down: case NamedKey::shiftDown: return kbDown;
+    case NamedKey::left: case NamedKey::shiftLeft: return kbLeft;
+    case NamedKey::right: case NamedKey::shiftRight: return kbRight;
+    case NamedKey::home: case NamedKey::shiftHome: return kbHome;
+    case NamedKey::end: case NamedKey::shiftEnd: return kbEnd;
+    case NamedKey::pageUp: return kbPgUp;
+    case NamedKey::pageDown: return kbPgDn;
+    case NamedKey::insert: return kbIns;
+    case NamedKey::del: return kbDel;
+    case NamedKey::backspace: return kbBack;
+    case NamedKey::enter: return kbEnter;
+    case NamedKey::shiftTab: return kbShiftTab;
+    // Ctrl with Up and Down has no classic code of its own: plain Up and Down.
+    case NamedKey::ctrlUp: return kbUp;
+    case NamedKey::ctrlDown: return kbDown;
+    case NamedKey::ctrlLeft: return kbCtrlLeft;
+    case NamedKey::ctrlRight: return kbCtrlRight;
+    case NamedKey::ctrlHome: return kbCtrlHome;
+    case NamedKey::ctrlEnd: return kbCtrlEnd;
+    case NamedKey::ctrlPageUp: return kbCtrlPgUp;
+    case NamedKey::ctrlPageDown: return kbCtrlPgDn;
+    case NamedKey::ctrlInsert: return kbCtrlIns;
+    case NamedKey::ctrlDel: return kbCtrlDel;
+    case NamedKey::shiftInsert: return kbShiftIns;
+    case NamedKey::shiftDel: return kbShiftDel;
+    default: return kbNoKey;
+    }
+}
+
+}  // namespace tv

@@ -1,0 +1,374 @@
+#include "tv/ncurses_terminal.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <chrono>
+#include <clocale>
+#include <deque>
+#include <stdexcept>
+#include <unordered_map>
+#include <unistd.h>
+
+#include <curses.h>
+
+#include "tv/cp437.h"
+#include "tv/key_decoder.h"
+#include "tv/screen_diff.h"
+
+namespace tv {
+
+int pcToCursesColor(int pc) { return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2); }
+
+MonoLook monoLook(std::uint8_t attr)
+{
+    const int fg = attr & 0x0F;
+    const int bg = (attr >> 4) & 0x07;
+    MonoLook look;
+    look.reverse = bg != 0;
+    look.bold = (fg & 0x08) != 0;
+    // The monochrome adapter underlined blue on black.
+    look.underline = bg == 0 && (fg & 0x07) == 1;
+    return look;
+}
+
+namespace {
+
+// Button-event mouse tracking: the terminal reports motion while a button is held, which
+// window dragging needs. ncurses' own choice of mode depends on the terminal description.
+constexpr const char* dragTrackingOn = "\033[?1002h";
+constexpr const char* dragTrackingOff = "\033[?1002l";
+
+constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+struct sigaction savedActions[std::size(fatalSignals)];
+volatile std::sig_atomic_t sessionActive = 0;
+
+void writeRaw(const char* s)
+{
+    const std::size_t n = std::strlen(s);
+    if (::write(STDOUT_FILENO, s, n) < 0) {
+        // Nothing else can be done on the way out.
+    }
+}
+
+// A fatal signal leaves the terminal usable: mouse reporting off, modes restored; then the
+// signal takes its normal course.
+void onFatalSignal(int sig)
+{
+    if (sessionActive) {
+        sessionActive = 0;
+        writeRaw(dragTrackingOff);
+        endwin();
+    }
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+std::uint32_t nowMs()
+{
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+struct NcursesTerminal::Impl {
+    SCREEN* screen = nullptr;
+    KeyDecoder decoder;
+    std::deque<Event> queue;
+    CellBuffer shown;
+    bool repaintAll = true;
+    std::size_t lastChanged = 0;
+    bool suspended = false;
+    bool colour = false;
+    bool sixteen = false;  // bright foregrounds as colours 8 to 15 rather than bold
+    bool compactPairs = false;
+    std::unordered_map<int, NamedKey> keys;
+
+    void initColours();
+    void initKeys();
+    short pairFor(int fg, int bg) const;
+    void put(int x, int y, const Cell& c);
+    void readAvailable(int firstTimeoutMs);
+    void translate(int c, std::vector<Event>& out);
+};
+
+void NcursesTerminal::Impl::initColours()
+{
+    colour = has_colors() && COLORS >= 8;
+    if (!colour) return;
+    start_color();
+    sixteen = COLORS >= 16 && COLOR_PAIRS >= 129;
+    const int fgCount = sixteen ? 16 : 8;
+    compactPairs = !sixteen && COLOR_PAIRS < 65;
+    for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < fgCount; ++fg) {
+            const short pair = pairFor(fg, bg);
+            if (pair == 0) continue;  // pair 0 is the terminal's default colours
+            const int cfg = fg < 8 ? pcToCursesColor(fg) : 8 + pcToCursesColor(fg - 8);
+            init_pair(pair, static_cast<short>(cfg), static_cast<short>(pcToCursesColor(bg)));
+        }
+}
+
+// With 64 pairs only, light gray on black uses pair 0 (the terminal's default colours) so
+// that the other 63 combinations fit.
+short NcursesTerminal::Impl::pairFor(int fg, int bg) const
+{
+    if (sixteen) return static_cast<short>(1 + bg * 16 + fg);
+    if (compactPairs) return static_cast<short>(bg * 8 + (7 - fg));
+    return static_cast<short>(1 + bg * 8 + fg);
+}
+
+void NcursesTerminal::Impl::initKeys()
+{
+    keys = {
+        {KEY_UP, NamedKey::up},          {KEY_DOWN, NamedKey::down},
+        {KEY_LEFT, NamedKey::left},      {KEY_RIGHT, NamedKey::right},
+        {KEY_HOME, NamedKey::home},      {KEY_END, NamedKey::end},
+        {KEY_PPAGE, NamedKey::pageUp},   {KEY_NPAGE, NamedKey::pageDown},
+        {KEY_IC, NamedKey::insert},      {KEY_DC, NamedKey::del},
+        {KEY_BACKSPACE, NamedKey::backspace}, {KEY_ENTER, NamedKey::enter},
+        {KEY_BTAB, NamedKey::shiftTab},  {KEY_SLEFT, NamedKey::shiftLeft},
+        {KEY_SRIGHT, NamedKey::shiftRight}, {KEY_SHOME, NamedKey::shiftHome},
+        {KEY_SEND, NamedKey::shiftEnd},  {KEY_SDC, NamedKey::shiftDel},
+        {KEY_SIC, NamedKey::shiftInsert}, {KEY_SR, NamedKey::shiftUp},
+        {KEY_SF, NamedKey::shiftDown},
+        // The keypad's 7, 9, 5, 1 and 3 in application mode.
+        {KEY_A1, NamedKey::home},        {KEY_A3, NamedKey::pageUp},
+        {KEY_C1, NamedKey::end},         {KEY_C3, NamedKey::pageDown},
+    };
+    // xterm numbers shifted function keys on from F13 (Shift), F25 (Ctrl) and F49 (Alt).
+    for (int n = 0; n < 12; ++n) {
+        keys[KEY_F(1 + n)] = static_cast<NamedKey>(static_cast<int>(NamedKey::f1) + n);
+        keys[KEY_F(13 + n)] = static_cast<NamedKey>(static_cast<int>(NamedKey::shiftF1) + n);
+        keys[KEY_F(25 + n)] = static_cast<NamedKey>(static_cast<int>(NamedKey::ctrlF1) + n);
+        keys[KEY_F(49 + n)] = static_cast<NamedKey>(static_cast<int>(NamedKey::altF1) + n);
+    }
+    // Ctrl with the cursor keys has no fixed ncurses code: the terminal description names
+    // the sequences (modifier 5 is Ctrl), and ncurses hands out a code for each.
+    const struct {
+        const char* name;
+        NamedKey key;
+    } extended[] = {
+        {"kLFT5", NamedKey::ctrlLeft}, {"kRIT5", NamedKey::ctrlRight}, {"kUP5", NamedKey::ctrlUp},
+        {"kDN5", NamedKey::ctrlDown},  {"kHOM5", NamedKey::ctrlHome},  {"kEND5", NamedKey::ctrlEnd},
+        {"kPRV5", NamedKey::ctrlPageUp}, {"kNXT5", NamedKey::ctrlPageDown},
+        {"kDC5", NamedKey::ctrlDel},   {"kIC5", NamedKey::ctrlInsert},
+    };
+    for (const auto& e : extended) {
+        char* seq = tigetstr(const_cast<char*>(e.name));
+        if (seq == nullptr || seq == reinterpret_cast<char*>(-1)) continue;
+        const int code = key_defined(seq);
+        if (code > 0) keys[code] = e.key;
+    }
+}
+
+void NcursesTerminal::Impl::put(int x, int y, const Cell& c)
+{
+    wchar_t text[2] = {static_cast<wchar_t>(c.wide != 0 ? c.wide : cp437ToUnicode(c.ch)), 0};
+    attr_t attrs = A_NORMAL;
+    short pair = 0;
+    if (colour) {
+        const int fg = c.attr & 0x0F;
+        const int bg = (c.attr >> 4) & 0x07;
+        if (sixteen) {
+            pair = pairFor(fg, bg);
+        } else {
+            pair = pairFor(fg & 0x07, bg);
+            if (fg & 0x08) attrs |= A_BOLD;
+        }
+    } else {
+        const MonoLook look = monoLook(c.attr);
+        if (look.reverse) attrs |= A_REVERSE;
+        if (look.bold) attrs |= A_BOLD;
+        if (look.underline) attrs |= A_UNDERLINE;
+    }
+    cchar_t cc;
+    setcchar(&cc, text, attrs, pair, nullptr);
+    mvadd_wch(y, x, &cc);
+}
+
+void NcursesTerminal::Impl::translate(int c, std::vector<Event>& out)
+{
+    const std::uint32_t t = nowMs();
+    if (c == KEY_RESIZE) {
+        decoder.feed(RawInput{RawInput::Kind::resize, 0, NamedKey::up, {}, t}, out);
+        return;
+    }
+    if (c == KEY_MOUSE) {
+        // Each report comes with a KEY_MOUSE of its own.
+        MEVENT me;
+        if (getmouse(&me) != OK) return;
+        const Point where{me.x, me.y};
+        const mmask_t s = me.bstate;
+        const struct {
+            mmask_t pressed, released;
+            std::uint8_t button;
+        } buttons[] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, mbLeftButton},
+                       {BUTTON2_PRESSED, BUTTON2_RELEASED, mbMiddleButton},
+                       {BUTTON3_PRESSED, BUTTON3_RELEASED, mbRightButton}};
+        bool any = false;
+        for (const auto& b : buttons) {
+            if (s & b.pressed) {
+                decoder.feed(RawInput::fromMouse({where, b.button, MouseReport::Action::press}, t), out);
+                any = true;
+            }
+            if (s & b.released) {
+                decoder.feed(RawInput::fromMouse({where, b.button, MouseReport::Action::release}, t), out);
+                any = true;
+            }
+        }
+        if (!any && (s & REPORT_MOUSE_POSITION))
+            decoder.feed(RawInput::fromMouse({where, 0, MouseReport::Action::move}, t), out);
+        return;
+    }
+    if (c >= 0 && c < 256) {
+        decoder.feed(RawInput::fromByte(static_cast<std::uint8_t>(c), t), out);
+        return;
+    }
+    const auto it = keys.find(c);
+    if (it != keys.end()) decoder.feed(RawInput::fromKey(it->second, t), out);
+}
+
+// Reads one input (waiting up to the timeout) and then whatever else is already there, so
+// that an Esc and the letter after it are decoded together as Alt+letter.
+void NcursesTerminal::Impl::readAvailable(int firstTimeoutMs)
+{
+    std::vector<Event> out;
+    wtimeout(stdscr, firstTimeoutMs);
+    int c = wgetch(stdscr);
+    if (c == ERR) {
+        if (decoder.buttons() != 0)
+            out.push_back(Event::mouseEvent(evMouseAuto, decoder.mousePosition(), decoder.buttons()));
+    } else {
+        wtimeout(stdscr, 0);
+        for (int n = 0; c != ERR && n < 256; ++n) {
+            translate(c, out);
+            c = wgetch(stdscr);
+        }
+        decoder.finish(out);
+    }
+    for (const Event& e : out) queue.push_back(e);
+}
+
+NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
+{
+    std::setlocale(LC_ALL, "");
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') throw std::runtime_error("TERM is not set");
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        throw std::runtime_error("standard input and output must be a terminal");
+    impl_->screen = newterm(nullptr, stdout, stdin);
+    if (impl_->screen == nullptr) throw std::runtime_error(std::string("cannot start terminal ") + term);
+    set_term(impl_->screen);
+    // Raw mode lets Ctrl-C and Ctrl-Z reach the program as keys.
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    // Alt+letter arrives as Esc and the letter; a short delay keeps a lone Esc prompt.
+    set_escdelay(25);
+    // Without this, ncurses holds a press back to see whether it becomes a click.
+    mouseinterval(0);
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
+                  BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION,
+              nullptr);
+    writeRaw(dragTrackingOn);
+    curs_set(0);
+    impl_->initColours();
+    impl_->initKeys();
+
+    sessionActive = 1;
+    for (std::size_t i = 0; i < std::size(fatalSignals); ++i) {
+        struct sigaction sa {};
+        sa.sa_handler = onFatalSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(fatalSignals[i], &sa, &savedActions[i]);
+    }
+}
+
+NcursesTerminal::~NcursesTerminal()
+{
+    for (std::size_t i = 0; i < std::size(fatalSignals); ++i) sigaction(fatalSignals[i], &savedActions[i], nullptr);
+    if (sessionActive) {
+        sessionActive = 0;
+        mousemask(0, nullptr);
+        writeRaw(dragTrackingOff);
+        curs_set(1);
+        endwin();
+    }
+    if (impl_->screen != nullptr) delscreen(impl_->screen);
+}
+
+Point NcursesTerminal::size() const
+{
+    int h = 0, w = 0;
+    getmaxyx(stdscr, h, w);
+    return {w, h};
+}
+
+ScreenMode NcursesTerminal::screenMode() const
+{
+    return impl_->colour ? ScreenMode::color : ScreenMode::monochrome;
+}
+
+bool NcursesTerminal::readEvent(Event& event, int timeoutMs)
+{
+    if (impl_->suspended) return false;
+    if (impl_->queue.empty()) impl_->readAvailable(timeoutMs);
+    if (impl_->queue.empty()) return false;
+    event = impl_->queue.front();
+    impl_->queue.pop_front();
+    return true;
+}
+
+void NcursesTerminal::flush(const CellBuffer& buffer, std::optional<CursorState> cursor)
+{
+    if (impl_->suspended) return;
+    if (impl_->repaintAll || impl_->shown.size() != buffer.size()) {
+        impl_->shown = CellBuffer{};
+        clearok(curscr, TRUE);
+        impl_->repaintAll = false;
+    }
+    const std::vector<CellRun> runs = diffCells(impl_->shown, buffer);
+    for (const CellRun& r : runs)
+        for (int x = r.x; x < r.x + r.count; ++x) impl_->put(x, r.y, buffer.at(x, r.y));
+    impl_->lastChanged = changedCellCount(runs);
+    impl_->shown = buffer;
+    if (cursor) {
+        curs_set(cursor->block ? 2 : 1);
+        move(cursor->where.y, cursor->where.x);
+    } else {
+        curs_set(0);
+    }
+    refresh();
+}
+
+void NcursesTerminal::suspend()
+{
+    if (impl_->suspended) return;
+    writeRaw(dragTrackingOff);
+    def_prog_mode();
+    endwin();
+    impl_->suspended = true;
+}
+
+void NcursesTerminal::resume()
+{
+    if (!impl_->suspended) return;
+    reset_prog_mode();
+    writeRaw(dragTrackingOn);
+    impl_->suspended = false;
+    impl_->repaintAll = true;
+}
+
+void NcursesTerminal::bell() { beep(); }
+
+std::size_t NcursesTerminal::lastChangedCells() const { return impl_->lastChanged; }
+
+}  // namespace tv
