@@ -1,0 +1,57 @@
+#include "shell/command_table.h"
+
+#include "shell/about_box.h"
+#include "shell/alignment_app.h"
+#include "shell/general_defaults_dialog.h"
+#include "tv/commands.h"
+
+namespace gw {
+
+namespace {
+
+ProjectCommands& files(AlignmentApp& app) { return app.session().projectCommands(); }
+
+// A command whose screens have not joined the program yet: it does nothing visible.
+void notBuiltYet(AlignmentApp&) {}
+
+}  // namespace
+
+const std::map<CommandCode, CommandAction>& commandTable()
+{
+    static const std::map<CommandCode, CommandAction> table = {
+        // Project files.
+        {tv::cmNew, [](AlignmentApp& app) { files(app).newFile(); }},
+        {tv::cmOpen, [](AlignmentApp& app) { files(app).openFile(); }},
+        {tv::cmSave, [](AlignmentApp& app) { files(app).saveFile(); }},
+        {tv::cmSaveAs, [](AlignmentApp& app) { files(app).saveFileAs(); }},
+        // The shell's own.
+        {cmAbout, showAboutBox},
+        {cmProjectInformation, notBuiltYet},
+        {cmGeneralDefaults, editGeneralDefaults},
+        {cmUpdateDefaults, [](AlignmentApp& app) { app.session().updateDefaults(); }},
+        {cmChangeDir, notBuiltYet},
+        {cmCalculator, notBuiltYet},
+        {cmHelpOnHelp, [](AlignmentApp& app) { app.openHelp(hcUsingHelp); }},
+        {cmHelpContents, [](AlignmentApp& app) { app.openHelp(hcContents); }},
+        // Alignment editing.
+        {cmEditAlignment, notBuiltYet},
+        {cmGrades, notBuiltYet},
+        {cmCurveRestrictions, notBuiltYet},
+        // Reports. Print hands over to the reports screens: the Print Report dialog on
+        // generalDefaults().printDestination (help context hcPrintReport), the choice stored
+        // back, then the report for forceExtension(fileName(), "PRN").
+        {cmReportSetup, notBuiltYet},
+        {cmPrint, notBuiltYet},
+        {cmPrintPreview, notBuiltYet},
+        // Data exchange.
+        {cmExportInroads, notBuiltYet},
+        {cmExportGeneric, notBuiltYet},
+        {cmExportDxf, notBuiltYet},
+        {cmDxfDefaults, notBuiltYet},
+        {cmImportInroads, notBuiltYet},
+        {cmImportGeneric, notBuiltYet},
+    };
+    return table;
+}
+
+}  // namespace gw
