@@ -1,5 +1,6 @@
 #include "shell/command_table.h"
 
+#include "exchange/exchange_screens.h"
 #include "shell/about_box.h"
 #include "shell/alignment_app.h"
 #include "shell/general_defaults_dialog.h"
@@ -44,12 +45,12 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmPrint, notBuiltYet},
         {cmPrintPreview, notBuiltYet},
         // Data exchange.
-        {cmExportInroads, notBuiltYet},
-        {cmExportGeneric, notBuiltYet},
-        {cmExportDxf, notBuiltYet},
-        {cmDxfDefaults, notBuiltYet},
-        {cmImportInroads, notBuiltYet},
-        {cmImportGeneric, notBuiltYet},
+        {cmExportInroads, exportInroads},
+        {cmExportGeneric, exportGeneric},
+        {cmExportDxf, exportDxf},
+        {cmDxfDefaults, editDxfExportDefaults},
+        {cmImportInroads, importInroads},
+        {cmImportGeneric, importGeneric},
     };
     return table;
 }
