@@ -135,9 +135,7 @@ TEST(AlignmentApp, CommandsNotBuiltYetDoNothing)
     f.startWithoutDefaults();
     const std::string before = f.row(12);
     for (gw::CommandCode c : {gw::cmEditAlignment, gw::cmGrades, gw::cmCurveRestrictions,
-                              gw::cmReportSetup, gw::cmPrint, gw::cmPrintPreview,
-                              gw::cmExportInroads, gw::cmExportGeneric, gw::cmExportDxf,
-                              gw::cmDxfDefaults, gw::cmImportInroads, gw::cmImportGeneric})
+                              gw::cmReportSetup, gw::cmPrint, gw::cmPrintPreview})
         f.terminal.pushCommand(c);
     f.terminal.pushKey(tv::kbAltX);
     EXPECT_EQ(f.app->run(), tv::cmQuit);
