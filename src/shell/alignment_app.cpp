@@ -1,7 +1,6 @@
 #include "shell/alignment_app.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "shell/app_menus.h"
 #include "shell/clock_view.h"
@@ -13,7 +12,8 @@
 #include "tv/desktop.h"
 #include "tv/menu_bar.h"
 #include "tv/message_box.h"
-#include "tv/shell_command.h"
+#include "tv/dos_shell.h"
+#include "tv/help_window.h"
 #include "tv/status_line.h"
 
 namespace gw {
@@ -44,7 +44,8 @@ void AlignmentApp::keepInFront(tv::View* view, const tv::View* behind)
 
 AppFiles appFilesOfThisRun()
 {
-    return {defaultsFilePath(defaultsDirectoriesOfThisRun()), helpFilePath(programDirectory())};
+    return {defaultsFilePath(defaultsDirectoriesOfThisRun()),
+            tv::helpFileLocation(programDirectory()).string()};
 }
 
 AlignmentApp::AlignmentApp(tv::Terminal& terminal, AppFiles files)
@@ -129,14 +130,14 @@ void AlignmentApp::updateIndicators()
         fileStatusView_->update(session_.fileName(), session_.document().isModified());
 }
 
-tv::Palette AlignmentApp::getPalette() const { return tv::Application::getPalette(); }
+// The help window's eight colours follow the framework's.
+tv::Palette AlignmentApp::getPalette() const { return tv::appPaletteWithHelp(screenMode()); }
 
 void AlignmentApp::openHelp(HelpContext context)
 {
     if (helpActive) return;
     HelpActiveScope active;
-    (void)context;
-    ui_.messageBox("Could not open help file.", MessageKind::error, button::ok);
+    tv::openHelp(*this, helpFile_, context);
 }
 
 tv::Command AlignmentApp::runDialog(tv::View& dialog, HelpContext context, tv::DataOut record)
@@ -145,13 +146,6 @@ tv::Command AlignmentApp::runDialog(tv::View& dialog, HelpContext context, tv::D
     return executeDialog(dialog, record);
 }
 
-void AlignmentApp::dosShell()
-{
-    suspend();
-    std::printf("%s\n", tv::shellNote);
-    std::fflush(stdout);
-    tv::runShell(tv::userShell());
-    resume();
-}
+void AlignmentApp::dosShell() { tv::runDosShell(*this); }
 
 }  // namespace gw

@@ -3,7 +3,9 @@
 #include "exchange/exchange_screens.h"
 #include "shell/about_box.h"
 #include "shell/alignment_app.h"
+#include "shell/desktop_tools.h"
 #include "shell/general_defaults_dialog.h"
+#include "shell/project_information_dialog.h"
 #include "tv/commands.h"
 
 namespace gw {
@@ -27,11 +29,11 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {tv::cmSaveAs, [](AlignmentApp& app) { files(app).saveFileAs(); }},
         // The shell's own.
         {cmAbout, showAboutBox},
-        {cmProjectInformation, notBuiltYet},
+        {cmProjectInformation, editProjectInformation},
         {cmGeneralDefaults, editGeneralDefaults},
         {cmUpdateDefaults, [](AlignmentApp& app) { app.session().updateDefaults(); }},
-        {cmChangeDir, notBuiltYet},
-        {cmCalculator, notBuiltYet},
+        {cmChangeDir, changeDirectory},
+        {cmCalculator, openCalculator},
         {cmHelpOnHelp, [](AlignmentApp& app) { app.openHelp(hcUsingHelp); }},
         {cmHelpContents, [](AlignmentApp& app) { app.openHelp(hcContents); }},
         // Alignment editing.

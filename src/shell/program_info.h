@@ -1,6 +1,6 @@
 #pragma once
-// What the program says about itself: its title line, the texts of the clock and the file
-// status on screen, and where it finds its help file.
+// What the program says about itself: its title line and the texts of the clock and the
+// file status on screen.
 
 #include <string>
 #include <string_view>
@@ -21,11 +21,5 @@ inline constexpr int fileStatusWidth = 15;
 // "* " while the project has unsaved changes, two blanks when not, then the file-name part
 // of the path.
 std::string fileStatusText(std::string_view fileName, bool modified);
-
-inline constexpr std::string_view helpFileName = "pelta.hlp";
-// The help file: beside the program, else in ../share/gradewise/ relative to it (the
-// installed layout). The place beside the program when neither exists, so that the
-// message about a missing file names where it was looked for first.
-std::string helpFilePath(const std::string& programDir);
 
 }  // namespace gw

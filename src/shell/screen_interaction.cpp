@@ -4,6 +4,7 @@
 #include "shell/status_window.h"
 #include "support/sound.h"
 #include "tv/desktop.h"
+#include "tv/file_dialog.h"
 #include "tv/message_box.h"
 #include "tv/program.h"
 
@@ -112,8 +113,18 @@ void ScreenInteraction::delayMs(unsigned milliseconds)
 
 std::optional<std::string> ScreenInteraction::chooseFile(const FileDialogRequest& request)
 {
-    (void)request;
-    return std::nullopt;
+    tv::FileDialogSpec spec;
+    spec.wildcard = request.wildcard;
+    spec.title = request.title;
+    spec.inputLabel = request.inputLabel;
+    spec.initialName = request.initialName;
+    spec.buttons = (request.openButton ? tv::fdOpenButton : 0u) |
+                   (request.helpButton ? tv::fdHelpButton : 0u);
+    spec.historyId = request.historyId;
+    spec.helpContext = request.helpContext;
+    std::string chosen = tv::runFileDialog(program_, spec);
+    if (chosen.empty()) return std::nullopt;
+    return chosen;
 }
 
 }  // namespace gw

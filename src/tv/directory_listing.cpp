@@ -104,6 +104,27 @@ FileInput resolveFileInput(const fs::path& currentDir, std::string_view text)
     return input;
 }
 
+std::vector<DirTreeEntry> directoryTree(const fs::path& dir)
+{
+    const fs::path absolute = fs::absolute(dir).lexically_normal();
+    std::vector<DirTreeEntry> tree;
+    fs::path walked = absolute.root_path();
+    tree.push_back({walked.string(), walked, 0, false});
+    for (const fs::path& part : absolute.relative_path()) {
+        if (part.empty())
+            continue;  // a trailing separator
+        walked /= part;
+        tree.push_back({part.string(), walked, static_cast<int>(tree.size()), false});
+    }
+    tree.back().current = true;
+    const int level = tree.back().level + 1;
+    std::error_code error;
+    for (const DirEntry& entry : listDirectory(absolute, "", error))
+        if (entry.directory && entry.name != "..")
+            tree.push_back({entry.name, absolute / entry.name, level, false});
+    return tree;
+}
+
 std::string fileInfoText(const DirEntry& entry)
 {
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -16,10 +16,10 @@ MenuBar::MenuBar(const Rect& bounds, Menu menu) : View(bounds), menu_(std::move(
 
 MenuBar::~MenuBar() { closeBoxes(0); }
 
-// A title takes its text with one blank on either side; the first starts at column 1.
+// A title takes its text with one blank on either side; the first starts at column 0.
 int MenuBar::titleColumn(int index) const
 {
-    int x = 1;
+    int x = 0;
     for (int i = 0; i < index && i < static_cast<int>(menu_.size()); ++i)
         x += hotTextWidth(menu_[static_cast<std::size_t>(i)].text) + 2;
     return x;

@@ -23,14 +23,15 @@ Command run(std::string_view text, const MessageBoxPlan& plan, Point origin)
         Rect(MessageBoxPlan::textLeft, MessageBoxPlan::textTop,
              plan.width - 2, plan.buttonRow()),
         std::string(text)));
-    bool first = true;
+    View* first = nullptr;
     for (const auto& b : plan.buttons) {
-        dialog.insert(std::make_unique<Button>(
+        View* button = dialog.insert(std::make_unique<Button>(
             Rect(b.x, plan.buttonRow(), b.x + MessageBoxPlan::buttonWidth, plan.buttonRow() + 2),
-            b.title, b.command, first ? bfDefault : bfNormal));
-        first = false;
+            b.title, b.command, first ? bfNormal : bfDefault));
+        if (!first) first = button;
     }
-    dialog.selectNext(false);
+    // The focus starts on the first button, the default one, so that Enter gives its answer.
+    dialog.setCurrent(first);
     return program->execView(dialog);
 }
 

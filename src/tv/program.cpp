@@ -115,6 +115,22 @@ void Program::getEvent(Event& event)
 
 void Program::putEvent(const Event& event) { pending_.push_back(event); }
 
+bool Program::takePendingEvent(Event& event)
+{
+    refresh();
+    if (!pending_.empty()) {
+        event = pending_.front();
+        pending_.erase(pending_.begin());
+        return true;
+    }
+    if (!terminal_->readEvent(event, 0)) {
+        event = Event{};
+        return false;
+    }
+    dirty_ = true;
+    return true;
+}
+
 void Program::handleEvent(Event& event)
 {
     Group::handleEvent(event);

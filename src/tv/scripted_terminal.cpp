@@ -15,7 +15,7 @@ void ScriptedTerminal::click(Point where, bool doubleClick)
     push(Event::mouseEvent(evMouseUp, where, 0));
 }
 
-void ScriptedTerminal::resizeTo(Point size) { script_.push_back(Step{true, {}, size}); }
+void ScriptedTerminal::resizeTo(Point size) { script_.push_back(Step{true, {}, size, {}}); }
 
 bool ScriptedTerminal::readEvent(Event& event, int)
 {
@@ -26,6 +26,10 @@ bool ScriptedTerminal::readEvent(Event& event, int)
     emptyReads_ = 0;
     const Step step = script_.front();
     script_.pop_front();
+    if (step.check) {
+        step.check();
+        return false;
+    }
     if (step.isResize) {
         size_ = step.newSize;
         return false;

@@ -110,9 +110,13 @@ void ScrollBar::handleEvent(Event& event)
         message(owner(), evBroadcast, cmScrollBarClicked, this);
         const Part part = partAt(along(makeLocal(event.mouse.where)));
         if (part == Part::thumb) {
-            // The thumb follows the mouse along the track until the button is let go.
+            // The thumb follows the mouse along the track until the button is let go; taking
+            // hold of it changes nothing.
+            int last = range_.thumbAt(length());
             do {
-                changeTo(range_.valueAt(along(makeLocal(event.mouse.where)), length()));
+                const int cell = along(makeLocal(event.mouse.where));
+                if (cell != last) changeTo(range_.valueAt(cell, length()));
+                last = cell;
             } while (mouseEvent(event, evMouseMove));
         } else {
             // Steps once, and again for every repeat while the mouse stays on that part.

@@ -9,8 +9,11 @@
 #include "shell/app_menus.h"
 #include "shell/clock_view.h"
 #include "shell/command_table.h"
+#include "shell/desktop_tools.h"
 #include "shell/file_status_view.h"
 #include "support/file_names.h"
+#include "tv/calculator_window.h"
+#include "tv/desktop.h"
 #include "tv/menu_bar.h"
 #include "tv/status_line.h"
 
@@ -23,7 +26,8 @@ TEST(AlignmentApp, ScreenShowsMenusClockStatusKeysAndFileStatus)
     AppFixture f;
     f.startWithoutDefaults();
     const std::string top = f.row(0);
-    EXPECT_EQ(top.substr(0, 28), "  File  Edit  Defaults  Help");
+    EXPECT_TRUE(std::regex_search(top, std::regex("^ +File +Edit +Defaults +Help +[ 1][0-9]:")))
+        << top;
     EXPECT_TRUE(std::regex_match(top.substr(69), std::regex("[ 1][0-9]:[0-5][0-9]:[0-5][0-9][ap]m ")))
         << top;
     const std::string bottom = f.row(24);
@@ -152,6 +156,51 @@ TEST(AlignmentApp, HelpWithoutHelpFileSaysSoAndGoesOn)
     f.terminal.pushKey(tv::kbAltX);
     EXPECT_EQ(f.app->run(), tv::cmQuit);
     EXPECT_TRUE(f.terminal.everShowed("Could not open help file."));
+}
+
+// F1 opens the topic of what has the focus; inside the help window F1 opens nothing more.
+TEST(AlignmentApp, F1OpensHelpOnTheFocusedContextOnce)
+{
+    AppFixture f;
+    f.startWithoutDefaults();
+    f.terminal.pushKey(tv::kbF1);  // the empty desktop
+    f.terminal.pushKey(tv::kbF1);  // inside help: nothing
+    f.terminal.pushKey(tv::kbEsc);
+    f.terminal.pushCommand(gw::cmGeneralDefaults);
+    f.terminal.pushKey(tv::kbF1);
+    f.terminal.pushKey(tv::kbEsc);  // help
+    f.terminal.pushKey(tv::kbEsc);  // the dialog
+    f.terminal.pushCommand(gw::cmHelpContents);
+    f.terminal.pushKey(tv::kbEsc);
+    f.terminal.pushKey(tv::kbAltX);
+    EXPECT_EQ(f.app->run(), tv::cmQuit);
+    auto count = [&](std::string_view text) {
+        return std::count_if(f.terminal.screens.begin(), f.terminal.screens.end(),
+                             [&](const std::string& s) { return s.find(text) != s.npos; });
+    };
+    EXPECT_GT(count("The Gradewise screen"), 0);
+    EXPECT_GT(count("General Defaults"), 0);
+    EXPECT_GT(count("Table of Contents"), 0);
+    // Never two help windows: one framed title "Help" at most on any screen.
+    const std::string helpTitle = "\xCD Help \xCD";
+    EXPECT_GT(count(helpTitle), 0);
+    for (const auto& s : f.terminal.screens)
+        EXPECT_EQ(s.find(helpTitle, s.find(helpTitle) + 1), std::string::npos) << s;
+}
+
+TEST(AlignmentApp, CalculatorTwiceBringsTheFirstToTheFront)
+{
+    AppFixture f;
+    f.startWithoutDefaults();
+    gw::openCalculator(*f.app);
+    f.app->screenInteraction().showStatusWindow(true);
+    gw::openCalculator(*f.app);
+    int calculators = 0;
+    for (tv::View* v : f.app->desktop()->subviews())
+        calculators += dynamic_cast<tv::CalculatorWindow*>(v) != nullptr;
+    EXPECT_EQ(calculators, 1);
+    EXPECT_NE(dynamic_cast<tv::CalculatorWindow*>(f.app->desktop()->current()), nullptr);
+    EXPECT_EQ(f.app->desktop()->current()->helpCtx, gw::hcCalculator);
 }
 
 }  // namespace

@@ -101,19 +101,4 @@ TEST(ProgramInfo, FileStatusShowsTheNameAndWhetherItIsModified)
         EXPECT_EQ(gw::fileStatusText(c.fileName, c.modified), c.text) << c.fileName;
 }
 
-TEST(ProgramInfo, HelpFileBesideTheProgramElseInTheInstalledPlace)
-{
-    gw::testing::TempDir dir;
-    const std::string bin = dir.file("bin");
-    std::filesystem::create_directories(bin);
-    std::filesystem::create_directories(dir.file("share/gradewise"));
-
-    EXPECT_EQ(gw::helpFilePath(bin), bin + "/pelta.hlp") << "neither exists";
-    gw::testing::writeBytes(dir.file("share/gradewise/pelta.hlp"), {1});
-    EXPECT_EQ(gw::helpFilePath(bin), bin + "/../share/gradewise/pelta.hlp");
-    gw::testing::writeBytes(bin + "/pelta.hlp", {1});
-    EXPECT_EQ(gw::helpFilePath(bin), bin + "/pelta.hlp");
-    EXPECT_EQ(gw::helpFilePath(""), "pelta.hlp");
-}
-
 }  // namespace

@@ -118,6 +118,24 @@ TEST_F(TempDir, TypedNamesAreReadAgainstTheCurrentDirectory)
     }
 }
 
+TEST_F(TempDir, TheTreeRunsFromTheRootToTheSubdirectories)
+{
+    fs::create_directories(root_ / "b" / "deep");
+    fs::create_directory(root_ / "A");
+    fs::create_directory(root_ / ".git");
+    file("plain.txt");
+    const auto tree = directoryTree(root_ / "b" / "..");
+    std::vector<std::string> lines;
+    for (const auto& e : tree)
+        lines.push_back(std::string(static_cast<std::size_t>(e.level), ' ') + e.name + (e.current ? " *" : ""));
+    const std::string leaf = root_.filename().string();
+    EXPECT_EQ(lines, (std::vector<std::string>{"/", " tmp", "  " + leaf + " *", "   A", "   b"}));
+    EXPECT_EQ(tree.back().path, root_ / "b");
+    const auto rootTree = directoryTree("/");
+    EXPECT_TRUE(rootTree.front().current);
+    EXPECT_EQ(rootTree.front().name, "/");
+}
+
 TEST(FileInfo, ShowsSizeOrDirectoryAndTheDate)
 {
     std::tm when{};

@@ -43,6 +43,19 @@ struct FileInput {
 
 FileInput resolveFileInput(const std::filesystem::path& currentDir, std::string_view text);
 
+// One line of the change-directory dialog's tree: the directories from the root down to
+// the current one, each a level deeper, then the subdirectories of the current one.
+struct DirTreeEntry {
+    std::string name;  // "/" for the root
+    std::filesystem::path path;
+    int level = 0;
+    bool current = false;
+};
+
+// The tree for `dir` (made absolute and normalised). Subdirectories that cannot be listed
+// are simply not shown; hidden ones (a leading dot) are left out.
+std::vector<DirTreeEntry> directoryTree(const std::filesystem::path& dir);
+
 // "ROAD.PGD   12345  Dec 22, 2026  4:05pm": the information line of a listed entry, in local
 // time; a directory shows "<DIR>" for its size.
 std::string fileInfoText(const DirEntry& entry);

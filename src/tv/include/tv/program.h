@@ -50,6 +50,10 @@ public:
     void handleEvent(Event& event) override;
     // Called whenever no event is waiting; the default updates the status line.
     virtual void idle();
+    // For long operations that run outside the event loop: brings the screen up to date,
+    // then takes one event that is already waiting (a put event, else what the terminal has),
+    // without waiting and without idle or the status line. False when none is waiting.
+    bool takePendingEvent(Event& event);
 
     // Runs a view modally on the desktop (a dialog) and returns the ending command.
     Command execView(View& view);

@@ -5,6 +5,7 @@
 // end fails instead of hanging.
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -22,7 +23,7 @@ public:
     explicit ScriptedTerminal(Point size = {80, 25}, ScreenMode mode = ScreenMode::color);
 
     // --- the script ---
-    void push(const Event& event) { script_.push_back(Step{false, event, {}}); }
+    void push(const Event& event) { script_.push_back(Step{false, event, {}, {}}); }
     void pushKey(KeyCode key) { push(Event::key(key)); }
     // Each character as a typed key.
     void type(std::string_view cp437);
@@ -31,6 +32,9 @@ public:
     void click(Point where, bool doubleClick = false);
     // A resize that the next read reports.
     void resizeTo(Point size);
+    // A check run when the script reaches it, after the screen was brought up to date (the
+    // read then returns no event): lets a test look at the screen in the middle of a loop.
+    void pushCheck(std::function<void()> check) { script_.push_back(Step{false, {}, {}, std::move(check)}); }
     std::size_t pending() const { return script_.size(); }
     // Empty reads in a row before ScriptExhausted (default 200).
     int idleLimit = 200;
@@ -57,6 +61,7 @@ private:
         bool isResize = false;
         Event event;
         Point newSize;
+        std::function<void()> check;
     };
     std::deque<Step> script_;
     Point size_;

@@ -1,0 +1,154 @@
+// Terminal input to classic key codes and mouse events.
+
+#include <gtest/gtest.h>
+
+#include "tv/key_decoder.h"
+
+namespace tv {
+namespace {
+
+std::vector<KeyCode> keysOf(const std::vector<Event>& events)
+{
+    std::vector<KeyCode> keys;
+    for (const Event& e : events) {
+        EXPECT_EQ(e.what, evKeyDown);
+        keys.push_back(e.keyDown.keyCode);
+    }
+    return keys;
+}
+
+TEST(KeyDecoder, BytesToKeyCodes)
+{
+    const struct {
+        std::string_view bytes;
+        std::vector<KeyCode> keys;
+    } cases[] = {
+        {"\x1b", {kbEsc}},
+        {"\x1bx", {kbAltX}},
+        {"\x1bX", {kbAltX}},
+        {"\x1b" "f", {kbAltF}},
+        {"\x1b" "1", {kbAlt1}},
+        {"\x1b\x1b", {kbEsc, kbEsc}},
+        {"\x1b\x1bx", {kbEsc, kbAltX}},
+        {"\x1b-", {kbEsc, '-'}},
+        {"\r", {kbEnter}},
+        {"\n", {kbCtrlEnter}},
+        {"\t", {kbTab}},
+        {"\x7f", {kbBack}},
+        {"\x08", {kbBack}},
+        {"\x01", {0x1E01}},
+        {"\x18", {0x2D18}},
+        {"a Z", {'a', kbSpace, 'Z'}},
+        {"\xc3\xa9", {0x82}},              // é
+        {"\xe2\x96\x91", {0xB0}},          // light shade
+        {"\xe2\x82\xac", {}},              // the euro sign: CP437 lacks it, no key
+        {"\xe2\x82", {}},                  // cut short
+        {"\xc3z", {'z'}},                  // broken sequence: the next character survives
+        {"\x1b\xc3\xa9", {kbEsc, 0x82}},
+    };
+    for (const auto& c : cases) {
+        const auto escaped = ::testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(keysOf(KeyDecoder::decode(c.bytes)), c.keys) << escaped;
+    }
+}
+
+TEST(KeyDecoder, NamedKeys)
+{
+    const struct {
+        NamedKey key;
+        KeyCode code;
+    } cases[] = {
+        {NamedKey::f1, kbF1},
+        {static_cast<NamedKey>(static_cast<int>(NamedKey::f1) + 9), kbF10},
+        {static_cast<NamedKey>(static_cast<int>(NamedKey::f1) + 11), kbF12},
+        {NamedKey::shiftF1, kbShiftF1},
+        {NamedKey::ctrlF1, kbCtrlF1},
+        {NamedKey::altF1, kbAltF1},
+        {NamedKey::up, kbUp},        {NamedKey::down, kbDown},
+        {NamedKey::left, kbLeft},    {NamedKey::right, kbRight},
+        {NamedKey::home, kbHome},    {NamedKey::end, kbEnd},
+        {NamedKey::pageUp, kbPgUp},  {NamedKey::pageDown, kbPgDn},
+        {NamedKey::insert, kbIns},   {NamedKey::del, kbDel},
+        {NamedKey::shiftTab, kbShiftTab},
+        {NamedKey::backspace, kbBack}, {NamedKey::enter, kbEnter},
+        {NamedKey::ctrlLeft, kbCtrlLeft}, {NamedKey::ctrlRight, kbCtrlRight},
+        {NamedKey::ctrlHome, kbCtrlHome}, {NamedKey::ctrlEnd, kbCtrlEnd},
+        {NamedKey::ctrlPageUp, kbCtrlPgUp}, {NamedKey::ctrlPageDown, kbCtrlPgDn},
+        {NamedKey::shiftDel, kbShiftDel}, {NamedKey::shiftInsert, kbShiftIns},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keysOf(KeyDecoder::decode({RawInput::fromKey(c.key)})), std::vector<KeyCode>{c.code})
+            << static_cast<int>(c.key);
+
+    // An Esc right before a named key is an Esc of its own.
+    EXPECT_EQ(keysOf(KeyDecoder::decode({RawInput::fromByte(0x1B), RawInput::fromKey(NamedKey::up)})),
+              (std::vector<KeyCode>{kbEsc, kbUp}));
+}
+
+TEST(KeyDecoder, AHeldEscWaitsForTheNextInput)
+{
+    KeyDecoder d;
+    std::vector<Event> out;
+    d.feed(RawInput::fromByte(0x1B), out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(d.holding());
+    d.finish(out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].keyDown.keyCode, kbEsc);
+    EXPECT_FALSE(d.holding());
+}
+
+RawInput press(int x, int y, std::uint32_t t, std::uint8_t b = mbLeftButton)
+{
+    return RawInput::fromMouse({{x, y}, b, MouseReport::Action::press}, t);
+}
+RawInput release(int x, int y, std::uint32_t t, std::uint8_t b = mbLeftButton)
+{
+    return RawInput::fromMouse({{x, y}, b, MouseReport::Action::release}, t);
+}
+RawInput move(int x, int y, std::uint32_t t) { return RawInput::fromMouse({{x, y}, 0, MouseReport::Action::move}, t); }
+
+TEST(KeyDecoder, MousePressDragRelease)
+{
+    const auto events = KeyDecoder::decode({move(1, 1, 0), press(3, 4, 10), move(5, 4, 20), release(6, 4, 30),
+                                            move(7, 7, 40)});
+    // The moves without a button held are not passed on.
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].what, evMouseDown);
+    EXPECT_EQ(events[0].mouse.where, (Point{3, 4}));
+    EXPECT_EQ(events[0].mouse.buttons, mbLeftButton);
+    EXPECT_FALSE(events[0].mouse.doubleClick);
+    EXPECT_EQ(events[1].what, evMouseMove);
+    EXPECT_EQ(events[1].mouse.where, (Point{5, 4}));
+    EXPECT_EQ(events[2].what, evMouseUp);
+    EXPECT_EQ(events[2].mouse.buttons, 0);
+}
+
+TEST(KeyDecoder, DoubleClicks)
+{
+    auto doubles = [](const std::vector<RawInput>& in) {
+        std::vector<bool> d;
+        for (const Event& e : KeyDecoder::decode(in))
+            if (e.what == evMouseDown) d.push_back(e.mouse.doubleClick);
+        return d;
+    };
+    using V = std::vector<bool>;
+    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 50), press(2, 2, 200), release(2, 2, 250)}), (V{false, true}));
+    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 50), press(2, 2, 900)}), (V{false, false}));  // too slow
+    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 50), press(3, 2, 100)}), (V{false, false}));  // moved
+    EXPECT_EQ(doubles({press(2, 2, 0, mbRightButton), release(2, 2, 50, mbRightButton), press(2, 2, 100)}),
+              (V{false, false}));  // another button
+    // A third quick click starts a new pair.
+    EXPECT_EQ(doubles({press(2, 2, 0), release(2, 2, 10), press(2, 2, 20), release(2, 2, 30), press(2, 2, 40)}),
+              (V{false, true, false}));
+}
+
+TEST(KeyDecoder, RightButtonIsReportedAsSuch)
+{
+    const auto events = KeyDecoder::decode({press(1, 1, 0, mbRightButton)});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].mouse.buttons, mbRightButton);
+}
+
+}  // namespace
+}  // namespace tv

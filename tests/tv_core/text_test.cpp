@@ -1,0 +1,117 @@
+// CP437 conversion, hot-letter texts, key-code helpers and data-record fields.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "tv/canvas.h"
+#include "tv/cp437.h"
+#include "tv/data_record.h"
+#include "tv/keys.h"
+
+namespace tv {
+namespace {
+
+TEST(Cp437, GlyphsOfTheScreen)
+{
+    const struct {
+        std::uint8_t code;
+        char32_t unicode;
+    } cases[] = {
+        {0x00, U' '},      {0x01, U'\u263A'}, {0x03, U'\u2665'}, {0x0D, U'\u266A'},
+        {0x10, U'\u25BA'}, {0x1F, U'\u25BC'}, {'A', U'A'},       {0x7F, U'\u2302'},
+        {0x80, U'\u00C7'}, {0x82, U'\u00E9'}, {0x9E, U'\u20A7'}, {0xAB, U'\u00BD'},
+        {0xB0, U'\u2591'}, {0xB3, U'\u2502'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'},
+        {0xCD, U'\u2550'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xE6, U'\u00B5'},
+        {0xF8, U'\u00B0'}, {0xFD, U'\u00B2'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp437ToUnicode(c.code), c.unicode) << "code " << int(c.code);
+}
+
+TEST(Cp437, EveryPrintableCodeCanBeTypedBackAndControlCodesCannot)
+{
+    for (int code = 0; code < 256; ++code) {
+        const auto back = unicodeToCp437(cp437ToUnicode(static_cast<std::uint8_t>(code)));
+        if (code < 0x20 || code == 0x7F) {
+            // Their glyphs stand for control codes; typing them must not insert one (0x00 and
+            // 0x20 both show as a blank, which types as the blank).
+            if (code != 0) {
+                EXPECT_FALSE(back.has_value()) << "code " << code;
+            }
+        } else {
+            ASSERT_TRUE(back.has_value()) << "code " << code;
+            EXPECT_EQ(*back, code);
+        }
+    }
+    EXPECT_EQ(unicodeToCp437(U'\u03B2'), 0xE1);  // beta types as the PC's sharp s
+    EXPECT_FALSE(unicodeToCp437(U'\u20AC'));      // the euro sign is not in CP437
+}
+
+TEST(Cp437, Utf8BothWays)
+{
+    EXPECT_EQ(cp437ToUtf8("Caf\x82 \xC9\xCD\xBB"), "Café ╔═╗");
+    EXPECT_EQ(utf8ToCp437("Café ½ € x"), "Caf\x82 \xAB ? x");
+    EXPECT_EQ(utf8ToCp437("a\rb"), "a\rb");                  // line breaks stay
+    EXPECT_EQ(utf8ToCp437("\xC3"), "?");                      // cut sequence
+    EXPECT_EQ(utf8ToCp437(std::string_view("\x80z", 2)), "?z");  // stray continuation byte
+}
+
+TEST(HotText, LetterAndWidth)
+{
+    const struct {
+        const char* text;
+        char hot;
+        int width;
+    } cases[] = {{"~F~ile", 'F', 4}, {"E~x~it", 'X', 4}, {"Save ~a~s...", 'A', 10},
+                 {"Plain", 0, 5},    {"~Alt-X~ Exit", 'A', 10}, {"", 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(hotKey(c.text), c.hot) << c.text;
+        EXPECT_EQ(hotTextWidth(c.text), c.width) << c.text;
+    }
+}
+
+TEST(KeyCodes, AltAndCtrlCodes)
+{
+    const struct {
+        char c;
+        KeyCode alt;
+    } cases[] = {{'x', kbAltX}, {'X', kbAltX}, {'f', kbAltF}, {'q', kbAltQ}, {'1', kbAlt1},
+                 {'9', 0x8000}, {'0', kbAlt0}, {'-', kbNoKey}, {' ', kbNoKey}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(altCode(c.c), c.alt) << c.c;
+        if (c.alt != kbNoKey) {
+            EXPECT_EQ(altChar(c.alt), std::toupper(c.c)) << c.c;
+        }
+    }
+    EXPECT_EQ(altChar(kbF1), 0);
+    EXPECT_EQ(altChar('x'), 0);
+    EXPECT_EQ(ctrlCode('a'), 0x1E01);
+    EXPECT_EQ(ctrlCode('Z'), 0x2C1A);
+    EXPECT_EQ(functionKey(1), kbF1);
+    EXPECT_EQ(functionKey(10), kbF10);
+    EXPECT_EQ(functionKey(12), kbF12);
+}
+
+TEST(DataRecord, FieldsAreLittleEndianAndStringsCarryALengthByte)
+{
+    std::array<std::uint8_t, 10> rec{};
+    rec.fill(0xEE);
+    putU16(rec, 0, 0x1234);
+    putShortString(rec, 2, "abcdefg", 5);  // cut to 5 characters, the rest of the field zeroed
+    EXPECT_EQ(rec[0], 0x34);
+    EXPECT_EQ(rec[1], 0x12);
+    EXPECT_EQ(rec[2], 5);
+    EXPECT_EQ(getShortString(rec, 2, 5), "abcde");
+    EXPECT_EQ(getU16(rec, 0), 0x1234);
+    putShortString(rec, 2, "ab", 5);
+    EXPECT_EQ(rec[5], 0);
+    EXPECT_EQ(rec[8], 0xEE);  // just past the field
+    rec[2] = 200;             // a length byte that claims more than the field holds
+    EXPECT_EQ(getShortString(rec, 2, 5).size(), 5u);
+    EXPECT_THROW(putU16(rec, 9, 1), std::out_of_range);
+    EXPECT_THROW(getShortString(rec, 5, 5), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace tv
