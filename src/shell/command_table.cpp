@@ -1,5 +1,8 @@
 #include "shell/command_table.h"
 
+#include "editing/curve_restrictions_dialog.h"
+#include "editing/edit_alignment_window.h"
+#include "editing/grade_values_dialog.h"
 #include "exchange/exchange_screens.h"
 #include "shell/about_box.h"
 #include "shell/alignment_app.h"
@@ -37,9 +40,9 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmHelpOnHelp, [](AlignmentApp& app) { app.openHelp(hcUsingHelp); }},
         {cmHelpContents, [](AlignmentApp& app) { app.openHelp(hcContents); }},
         // Alignment editing.
-        {cmEditAlignment, notBuiltYet},
-        {cmGrades, notBuiltYet},
-        {cmCurveRestrictions, notBuiltYet},
+        {cmEditAlignment, [](AlignmentApp& app) { openEditAlignmentWindow(app.document(), app.ui()); }},
+        {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
+        {cmCurveRestrictions, [](AlignmentApp& app) { editCurveRestrictions(app.document()); }},
         // Reports. Print hands over to the reports screens: the Print Report dialog on
         // generalDefaults().printDestination (help context hcPrintReport), the choice stored
         // back, then the report for forceExtension(fileName(), "PRN").

@@ -18,7 +18,8 @@ namespace gw::testing {
 
 class ProbeTerminal : public tv::ScriptedTerminal {
 public:
-    void key(tv::KeyCode k) { steps_.emplace_back(tv::Event::key(k)); }
+    void event(const tv::Event& e) { steps_.emplace_back(e); }
+    void key(tv::KeyCode k) { event(tv::Event::key(k)); }
     void type(std::string_view text)
     {
         for (char c : text) key(static_cast<std::uint8_t>(c));

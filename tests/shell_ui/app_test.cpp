@@ -138,8 +138,7 @@ TEST(AlignmentApp, CommandsNotBuiltYetDoNothing)
     AppFixture f;
     f.startWithoutDefaults();
     const std::string before = f.row(12);
-    for (gw::CommandCode c : {gw::cmEditAlignment, gw::cmGrades, gw::cmCurveRestrictions,
-                              gw::cmReportSetup, gw::cmPrint, gw::cmPrintPreview})
+    for (gw::CommandCode c : {gw::cmReportSetup, gw::cmPrint, gw::cmPrintPreview})
         f.terminal.pushCommand(c);
     f.terminal.pushKey(tv::kbAltX);
     EXPECT_EQ(f.app->run(), tv::cmQuit);
