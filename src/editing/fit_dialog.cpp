@@ -18,8 +18,11 @@ std::unique_ptr<RealInputLine> realLine(tv::Rect bounds, int maxLen, double low,
         bounds, maxLen, 4, std::make_unique<RealRangeValidator>(rbGreater, low, rbLess, high));
 }
 
+// A hidden line is disabled as well, so that the hot letter of its label cannot lead the
+// typing into a line nobody sees; it is still validated when the dialog is accepted.
 void setShown(tv::View& view, bool shown)
 {
+    view.setState(tv::sfDisabled, !shown);
     if (shown)
         view.show();
     else

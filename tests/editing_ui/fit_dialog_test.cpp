@@ -51,6 +51,9 @@ TEST_F(FitDialogTest, MethodChangeByKeyOrMouseSwitchesTheFieldsAtOnce)
         EXPECT_TRUE(showsGradePair(dialog));
         EXPECT_EQ(dialog.current(), dialog.methodButtons());
     });
+    // The hot letter of a hidden label does not lead into its hidden line.
+    term.key(tv::kbAltS);
+    term.check([&] { EXPECT_NE(dialog.current(), dialog.stationLine()); });
     term.key(tv::kbAlt1);
     term.type("5");
     term.key(tv::kbAltO);
