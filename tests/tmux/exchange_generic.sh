@@ -14,7 +14,8 @@ cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
 cd "$work"
 trap cleanup EXIT
 "$build_dir/exchange_ui_project" make road.pgd
-tmux_start ./gradewise
+# The exit status goes to a file: tmux does not always report it for a dead pane.
+tmux_start sh -c './gradewise; echo $? >exit_status'
 trap cleanup EXIT
 
 # A fresh directory has no defaults file: the program says so and goes on.
@@ -93,6 +94,7 @@ wait_gone "Grade Values"
 keys M-x
 wait_for "Current file has been modified."
 keys M-n
-status=$(wait_exit) || exit 1
+wait_exit >/dev/null || exit 1
+status=$(cat exit_status)
 [ "$status" = 0 ] || { echo "FAIL: exit status $status" >&2; exit 1; }
 echo "PASS"
