@@ -3,6 +3,7 @@
 #include "editing/curve_restrictions_dialog.h"
 #include "editing/edit_alignment_window.h"
 #include "editing/grade_values_dialog.h"
+#include "exchange/exchange_screens.h"
 #include "reports/report_commands.h"
 #include "shell/about_box.h"
 #include "shell/alignment_app.h"
@@ -16,9 +17,6 @@ namespace gw {
 namespace {
 
 ProjectCommands& files(AlignmentApp& app) { return app.session().projectCommands(); }
-
-// A command whose screens have not joined the program yet: it does nothing visible.
-void notBuiltYet(AlignmentApp&) {}
 
 }  // namespace
 
@@ -44,19 +42,17 @@ const std::map<CommandCode, CommandAction>& commandTable()
          [](AlignmentApp& app) { openEditAlignmentWindow(app.document(), app.ui()); }},
         {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
         {cmCurveRestrictions, [](AlignmentApp& app) { editCurveRestrictions(app.document()); }},
-        // Reports. Print hands over to the reports screens: the Print Report dialog on
-        // generalDefaults().printDestination (help context hcPrintReport), the choice stored
-        // back, then the report for forceExtension(fileName(), "PRN").
+        // Reports.
         {cmReportSetup, reportSetupCommand},
         {cmPrint, printCommand},
         {cmPrintPreview, printPreviewCommand},
         // Data exchange.
-        {cmExportInroads, notBuiltYet},
-        {cmExportGeneric, notBuiltYet},
-        {cmExportDxf, notBuiltYet},
-        {cmDxfDefaults, notBuiltYet},
-        {cmImportInroads, notBuiltYet},
-        {cmImportGeneric, notBuiltYet},
+        {cmExportInroads, exportInroads},
+        {cmExportGeneric, exportGeneric},
+        {cmExportDxf, exportDxf},
+        {cmDxfDefaults, editDxfExportDefaults},
+        {cmImportInroads, importInroads},
+        {cmImportGeneric, importGeneric},
     };
     return table;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The dispatch of the application: for every command of the menus, keys and status line the
-// action that carries it out. One table, one line a command; a subsystem joins the program
-// by putting its action in the line of its command, in place of notBuiltYet:
+// action that carries it out. One table, one line a command:
 //
 //   {cmEditAlignment, [](AlignmentApp& app) { openEditAlignmentWindow(app.document()); }},
 //

@@ -133,21 +133,6 @@ TEST(AlignmentApp, QuitOnAModifiedProjectAsksAndCancelGoesOn)
     EXPECT_FALSE(gw::fileExists(f.dir.file("NONAME.PGD")));
 }
 
-// Commands whose screens are not in the program yet do nothing, and nothing breaks.
-TEST(AlignmentApp, CommandsNotBuiltYetDoNothing)
-{
-    AppFixture f;
-    f.startWithoutDefaults();
-    const std::string before = f.row(12);
-    for (gw::CommandCode c : {gw::cmExportInroads, gw::cmExportGeneric, gw::cmExportDxf,
-                              gw::cmDxfDefaults, gw::cmImportInroads, gw::cmImportGeneric})
-        f.terminal.pushCommand(c);
-    f.terminal.pushKey(tv::kbAltX);
-    EXPECT_EQ(f.app->run(), tv::cmQuit);
-    EXPECT_FALSE(f.app->document().isModified());
-    EXPECT_EQ(f.row(12), before);
-}
-
 TEST(AlignmentApp, HelpWithoutHelpFileSaysSoAndGoesOn)
 {
     AppFixture f("/nonexistent/pelta.hlp");
