@@ -19,7 +19,8 @@ std::vector<std::string_view> linesOf(std::string_view text)
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(lineBreak, start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::size_t length = end == std::string_view::npos ? end : end - start;
+        std::string_view line = text.substr(start, length);
         if (!line.empty() && line.front() == centreMark) line.remove_prefix(1);
         lines.push_back(line);
         if (end == std::string_view::npos) return lines;

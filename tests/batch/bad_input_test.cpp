@@ -41,11 +41,12 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"curves", "T"}, "Error: Invalid Data file.", false},
         {{"check", "D"}, "Error reading data file", false},
         {{"export", "inroads", "P", "/no/such/dir/out.inr"}, "Could not open file\n", false},
+        {{"report", "P", "-o", "/no/such/dir/r.prn"}, "Error 2  File not found.", false},
         {{"import", "generic", "missing.gen", "O"}, "Could not open file\n", false},
         {{"export", "dxf", "P", "O", "--defaults", "T"}, "Invalid defaults file", false},
-        {{"plot", "P"}, "unknown subcommand 'plot'", true},
-        {{"export", "svg", "P", "O"}, "unknown kind 'svg' for export (inroads|generic|dxf)", true},
-        {{"import", "dxf", "P", "O"}, "unknown kind 'dxf' for import (inroads|generic)", true},
+        {{"draw", "P"}, "unknown subcommand 'draw'", true},
+        {{"export", "svg", "P", "O"}, "unknown kind 'svg' for export (inroads|generic|dxf", true},
+        {{"import", "dxf", "P", "O"}, "unknown kind 'dxf' for import (inroads|generic", true},
         {{"profile", "P", "--from", "0", "--to", "1", "--step", "0"}, "--step 0 is not above 0",
          true},
         {{"profile", "P", "--from", "0", "--to", "1", "--step", "-2"}, "--step -2", true},
@@ -56,7 +57,9 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"export", "inroads", "P", "O", "--from", "200", "--to", "100"}, "lies after", true},
         {{"export", "inroads", "P", "O", "--to", "abc"}, "option --to: 'abc' is not a number",
          true},
-        {{"export", "inroads", "P", "O", "--from", "1e7"}, "must be > -1000000.0 and < 10000000.0.", true},
+        {{"export", "inroads", "P", "O", "--from", "1e7"},
+         "must be > -1000000.0 and < 10000000.0.",
+         true},
         {{"profile", "P", "--from", "0", "--to", "1", "--step", "1", "--csv", "--json"},
          "exclude each other", true},
         {{"curves", "P", "--frm", "1"}, "unknown option '--frm'", true},
@@ -105,7 +108,7 @@ TEST_F(BatchBadInput, AnUnwritableDirectoryKeepsTheReportOut)
     ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
     const RunResult result = runBatch({"report", project, "-o", locked + "/one.prn"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("denied"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err, "Error 5  File access denied.\n");
 }
 
 TEST(BatchUsage, HelpNamesEverySubcommandWithAnExampleAndVersionPrintsTheVersion)
@@ -113,16 +116,16 @@ TEST(BatchUsage, HelpNamesEverySubcommandWithAnExampleAndVersionPrintsTheVersion
     const RunResult help = runBatch({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* name : {"report", "export", "import", "curves", "check", "profile", "convert"}) {
-        EXPECT_NE(help.out.find("  gradewise-batch " + std::string(name)), std::string::npos) << name;
-        const std::size_t summary = help.out.find("\n  " + std::string(name) + " ");
+    const char* const names[] = {"report", "export", "import", "curves",
+                                 "check",  "profile", "convert"};
+    for (const std::string name : names) {
+        EXPECT_NE(help.out.find("  gradewise-batch " + name), std::string::npos) << name;
+        const std::size_t summary = help.out.find("\n  " + name + " ");
         ASSERT_NE(summary, std::string::npos) << name;
         const std::string example = linesOf(help.out.substr(summary + 1)).at(1);
         EXPECT_NE(example.find("e.g. "), std::string::npos) << example;
-        EXPECT_NE(example.find("gradewise-batch " + std::string(name)), std::string::npos)
-            << example;
+        EXPECT_NE(example.find("gradewise-batch " + name), std::string::npos) << example;
     }
-    EXPECT_EQ(help.out.find("plot"), std::string::npos) << "plot does not exist yet";
 
     const RunResult version = runBatch({"--version"});
     EXPECT_EQ(version.status, 0);

@@ -186,7 +186,8 @@ TEST(BatchImport, AFormatErrorWritesNoProject)
 {
     TempDir dir;
     writeBytes(dir.file("bad.gen"), "* comment\r\n2.0 \r\n");
-    const RunResult result = runBatch({"import", "generic", dir.file("bad.gen"), dir.file("p.pgd")});
+    const RunResult result =
+        runBatch({"import", "generic", dir.file("bad.gen"), dir.file("p.pgd")});
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("File format error on line 2."), std::string::npos) << result.err;
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"bad.gen"}));

@@ -46,7 +46,8 @@ TEST_F(BatchListing, CurvesJsonHoldsTheSingleCurveExample)
                                  "d[0]['designSpeed'], d[0]['gradeIn'], d[0]['gradeOut']"),
               "1 1 80 120 49.6 49.8 True 50 2 -1\n");
     EXPECT_EQ(python(result.out, "'%.10f %.4f %.4f' % (d[0]['kValue'],"
-                                 "d[0]['turningPoint']['station'], d[0]['turningPoint']['elevation'])"),
+                                 "d[0]['turningPoint']['station'],"
+                                 "d[0]['turningPoint']['elevation'])"),
               "13.3333333333 106.6667 49.8667\n");
     EXPECT_EQ(python(result.out, "d[0]['requiredLength'], d[0]['adequate'], d[0]['curveLength']"),
               "330 False 40\n");
@@ -152,7 +153,8 @@ TEST_F(BatchListing, ProfileStepsFromTheStartAndEndsAtTheEndStation)
         runBatch({"profile", project, "--from", "70", "--to", "130", "--step", "25", "--csv"});
     ASSERT_EQ(csv.status, 0) << csv.err;
     std::vector<std::string> stations;
-    for (const std::string& line : linesOf(csv.out)) stations.push_back(line.substr(0, line.find(',')));
+    for (const std::string& line : linesOf(csv.out))
+        stations.push_back(line.substr(0, line.find(',')));
     EXPECT_EQ(stations, (std::vector<std::string>{"station", "70", "95", "120", "130"}));
 
     const RunResult exact =
