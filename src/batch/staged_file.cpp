@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t maxNamePart = 200;
+
 // Where the file really goes: through a symbolic link to the file it names.
 fs::path resolvedTarget(const std::string& target)
 {
@@ -52,7 +54,9 @@ std::int16_t StagedFile::create()
 
     const fs::path target(target_);
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Named after the target, but short enough for any file system's name limit.
+    const std::string name = target.filename().string().substr(0, maxNamePart);
+    std::string pattern = (directory / ("." + name + ".XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return writeStatus(errno);
     descriptor_ = fd;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "batch_fixtures.h"
 #include "batch_runner.h"
 #include "exchange/dxf_profile.h"
@@ -120,6 +122,42 @@ TEST(BatchExport, ReplacesAnExistingFileOnlyWithForce)
     EXPECT_EQ(forced.err, "File already exists! Continue? Yes\nFile written to\n" + out + "\n");
     EXPECT_NE(readBytes(out), "keep me");
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"road.gen", "road.pgd"}));
+}
+
+TEST(BatchExport, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn)
+{
+    TempDir dir;
+    const std::string project = dir.file("road.pgd");
+    saveProject(roadProject(), project);
+    const mode_t mask = ::umask(022);
+    const auto modeOf = [](const std::string& path) {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 0777;
+    };
+
+    ASSERT_EQ(runBatch({"export", "inroads", project, dir.file("new.inr")}).status, 0);
+    EXPECT_EQ(modeOf(dir.file("new.inr")), 0644u);
+
+    writeBytes(dir.file("old.inr"), "old");
+    ::chmod(dir.file("old.inr").c_str(), 0640);
+    ASSERT_EQ(runBatch({"export", "inroads", project, dir.file("old.inr"), "--force"}).status, 0);
+    EXPECT_EQ(modeOf(dir.file("old.inr")), 0640u);
+    ::umask(mask);
+}
+
+TEST(BatchExport, AnOutputThatIsALinkReplacesTheFileItNames)
+{
+    TempDir dir;
+    const std::string project = dir.file("road.pgd");
+    saveProject(roadProject(), project);
+    writeBytes(dir.file("real.gen"), "old");
+    std::filesystem::create_symlink("real.gen", dir.file("link.gen"));
+
+    ASSERT_EQ(runBatch({"export", "generic", project, dir.file("link.gen"), "--force"}).status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.gen")));
+    EXPECT_NE(readBytes(dir.file("real.gen")).find("Generic export"), std::string::npos);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.gen", "real.gen", "road.pgd"}));
 }
 
 TEST(BatchExport, RefusesOverlappingCurvesAndAnEmptyProject)
