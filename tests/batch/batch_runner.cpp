@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -93,8 +94,11 @@ RunResult run(const std::vector<std::string>& argv, const std::string& input,
                                static_cast<rlim_t>(*options.fileSizeLimit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0)
+            ::_exit(127);
         std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+        for (const std::string& arg : argv)
+            args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
         ::execvp(args[0], args.data());
         ::_exit(127);
@@ -112,12 +116,13 @@ RunResult run(const std::vector<std::string>& argv, const std::string& input,
     return result;
 }
 
-}  // namespace
+} // namespace
 
 std::string batchProgram()
 {
     const char* dir = std::getenv("GRADEWISE_BUILD_DIR");
-    return std::string(dir ? dir : ".") + "/gradewise-batch";
+    // Absolute, so that a run in another directory finds it too.
+    return std::filesystem::absolute(std::string(dir ? dir : ".") + "/gradewise-batch").string();
 }
 
 RunResult runBatch(const std::vector<std::string>& args, const RunOptions& options)
@@ -132,4 +137,4 @@ RunResult runProgram(const std::vector<std::string>& argv, const std::string& in
     return run(argv, input, {});
 }
 
-}  // namespace gw::testing
+} // namespace gw::testing

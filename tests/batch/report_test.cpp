@@ -38,12 +38,26 @@ TEST(BatchReport, EqualsThePrintDriversFileByteForByte)
     EXPECT_EQ(toStdout.err, "");
 
     const std::string file = dir.file("out.prn");
-    const RunResult toFile =
-        runBatch({"report", project, "-o", file}, dated(march1994));
+    const RunResult toFile = runBatch({"report", project, "-o", file}, dated(march1994));
     EXPECT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(toFile.err, "File written to\n" + file + "\n");
     EXPECT_EQ(readBytes(file), expected);
+}
+
+TEST(BatchReport, NamesARelativeProjectAsTheFileDialogWould)
+{
+    // The program knows a project by the absolute name its file dialog makes of what was typed.
+    TempDir dir;
+    saveProject(roadProject(), dir.file("road.pgd"));
+    const std::string expected = printedReport(roadProject(), dir.file("road.pgd"));
+    ASSERT_NE(expected.find("Filename    : " + dir.file("road.pgd") + "\r\n"), std::string::npos);
+
+    RunOptions options = runningIn(dir.file(""));
+    options.sourceDateEpoch = march1994;
+    const RunResult result = runBatch({"report", "./road.pgd"}, options);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, expected);
 }
 
 TEST(BatchReport, DateComesFromTheLocalClockWithoutSourceDateEpoch)
@@ -64,10 +78,17 @@ TEST(BatchReport, RefusesABadSourceDateEpochAndOverlappingCurves)
     TempDir dir;
     const std::string project = dir.file("road.pgd");
     saveProject(singleCurveProject(), project);
-    const RunResult badEpoch = runBatch({"report", project}, dated("yesterday"));
-    EXPECT_EQ(badEpoch.status, 2);
-    EXPECT_EQ(badEpoch.out, "");
-    EXPECT_NE(badEpoch.err.find("SOURCE_DATE_EPOCH"), std::string::npos) << badEpoch.err;
+    // The last value is 1 January 4000, past the report's calendar.
+    for (const char* epoch : {"yesterday", "-1", "1e9", "64060588800"}) {
+        SCOPED_TRACE(epoch);
+        const RunResult badEpoch = runBatch({"report", project}, dated(epoch));
+        EXPECT_EQ(badEpoch.status, 2);
+        EXPECT_EQ(badEpoch.out, "");
+        EXPECT_NE(badEpoch.err.find("SOURCE_DATE_EPOCH"), std::string::npos) << badEpoch.err;
+    }
+    const RunResult lastDay = runBatch({"report", project}, dated("64060588799"));
+    EXPECT_EQ(lastDay.status, 0) << lastDay.err;
+    EXPECT_NE(lastDay.out.find("Date: 12\\31\\99  Time: 11:59pm"), std::string::npos);
 
     saveProject(overlappingProject(), project);
     const std::string file = dir.file("out.prn");
@@ -87,5 +108,5 @@ TEST(BatchReport, AFullStandardOutputIsAFailure)
     EXPECT_NE(result.err, "");
 }
 
-}  // namespace
-}  // namespace gw::testing
+} // namespace
+} // namespace gw::testing
