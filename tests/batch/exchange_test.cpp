@@ -129,7 +129,11 @@ TEST(BatchExport, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn)
     TempDir dir;
     const std::string project = dir.file("road.pgd");
     saveProject(roadProject(), project);
-    const mode_t mask = ::umask(022);
+    // The command inherits the umask; the test's own is back even when an assertion fails.
+    struct UmaskGuard {
+        mode_t saved = ::umask(022);
+        ~UmaskGuard() { ::umask(saved); }
+    } umaskGuard;
     const auto modeOf = [](const std::string& path) {
         struct stat info {};
         ::stat(path.c_str(), &info);
@@ -143,7 +147,6 @@ TEST(BatchExport, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn)
     ::chmod(dir.file("old.inr").c_str(), 0640);
     ASSERT_EQ(runBatch({"export", "inroads", project, dir.file("old.inr"), "--force"}).status, 0);
     EXPECT_EQ(modeOf(dir.file("old.inr")), 0640u);
-    ::umask(mask);
 }
 
 TEST(BatchExport, AnOutputThatIsALinkReplacesTheFileItNames)
