@@ -29,9 +29,11 @@ protected:
 };
 
 struct BadCase {
-    std::vector<std::string> args; // P stands for the project, T a text file, D a damaged one
-    std::string message;           // found in standard error
-    bool usage;                    // the usage follows
+    // P stands for the project, T a text file, D a damaged one, O an output that is not there,
+    // U an output under the project file, as though it were a directory.
+    std::vector<std::string> args;
+    std::string message; // found in standard error
+    bool usage;          // the usage follows
 };
 
 TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
@@ -42,6 +44,7 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"check", "D"}, "Error reading data file", false},
         {{"export", "inroads", "P", "/no/such/dir/out.inr"}, "Could not open file\n", false},
         {{"report", "P", "-o", "/no/such/dir/r.prn"}, "Error 2  File not found.", false},
+        {{"report", "P", "-o", "U"}, "Error 3  Path not found.", false},
         {{"import", "generic", "missing.gen", "O"}, "Could not open file\n", false},
         {{"export", "dxf", "P", "O", "--defaults", "T"}, "Invalid defaults file", false},
         {{"draw", "P"}, "unknown subcommand 'draw'", true},
@@ -84,6 +87,7 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
                            : arg == "T" ? text
                            : arg == "D" ? damaged
                            : arg == "O" ? out
+                           : arg == "U" ? project + "/under.prn"
                                         : arg);
         }
         SCOPED_TRACE(shown);
