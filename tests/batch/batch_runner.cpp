@@ -87,6 +87,7 @@ RunResult run(const std::vector<std::string>& argv, const std::string& input,
             ::setenv("SOURCE_DATE_EPOCH", options.sourceDateEpoch->c_str(), 1);
         else
             ::unsetenv("SOURCE_DATE_EPOCH");
+        if (options.timeZone) ::setenv("TZ", options.timeZone->c_str(), 1);
         if (options.fileSizeLimit) {
             // A write beyond the limit then fails with EFBIG instead of ending the process.
             std::signal(SIGXFSZ, SIG_IGN);

@@ -17,6 +17,8 @@ struct RunOptions {
     std::optional<long> fileSizeLimit;
     // The directory the command runs in; the test's own when empty.
     std::string workingDirectory;
+    // TZ for the run; the test's own when absent.
+    std::optional<std::string> timeZone;
 };
 
 // Runs dated by SOURCE_DATE_EPOCH; with standard output to a file; with a file size limit;

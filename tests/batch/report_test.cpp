@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ctime>
+
 #include "batch_fixtures.h"
 #include "batch_runner.h"
 #include "reports/print_report.h"
@@ -43,6 +46,11 @@ TEST(BatchReport, EqualsThePrintDriversFileByteForByte)
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(toFile.err, "File written to\n" + file + "\n");
     EXPECT_EQ(readBytes(file), expected);
+
+    // SOURCE_DATE_EPOCH is UTC wherever the command runs: ten hours east it is still 04:07pm.
+    RunOptions farEast = dated(march1994);
+    farEast.timeZone = "XYZ-10";
+    EXPECT_EQ(runBatch({"report", project}, farEast).out, expected);
 }
 
 TEST(BatchReport, NamesARelativeProjectAsTheFileDialogWould)
@@ -65,11 +73,28 @@ TEST(BatchReport, DateComesFromTheLocalClockWithoutSourceDateEpoch)
     TempDir dir;
     const std::string project = dir.file("road.pgd");
     saveProject(singleCurveProject(), project);
-    for (const RunOptions& options : {RunOptions(), dated("")}) {
+    // Ten hours east of UTC, where the local date and time differ from UTC's.
+    const auto headerTenHoursEast = [] {
+        const std::time_t now = std::time(nullptr) + 10 * 3600;
+        std::tm fields{};
+        ::gmtime_r(&now, &fields);
+        char text[64];
+        std::strftime(text, sizeof text, "Date: %m\\%d\\%y  Time: %I:%M%p", &fields);
+        std::string header = text;
+        header.back() = 'm';
+        header[header.size() - 2] = static_cast<char>(std::tolower(header[header.size() - 2]));
+        return header;
+    };
+    for (RunOptions options : {RunOptions(), dated("")}) {
+        options.timeZone = "XYZ-10";
+        const std::string before = headerTenHoursEast();
         const RunResult result = runBatch({"report", project}, options);
+        const std::string after = headerTenHoursEast();
         EXPECT_EQ(result.status, 0) << result.err;
-        EXPECT_NE(result.out.find("Date: "), std::string::npos);
-        EXPECT_EQ(result.out.find("03\\05\\94"), std::string::npos);
+        EXPECT_TRUE(result.out.find(before) != std::string::npos ||
+                    result.out.find(after) != std::string::npos)
+            << before << "\n"
+            << result.out.substr(0, 300);
     }
 }
 
