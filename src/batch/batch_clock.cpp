@@ -17,7 +17,10 @@ ReportClock batchClock(const std::optional<std::string>& sourceDateEpoch)
     if (error != std::errc() || end != text.data() + text.size() || seconds < 0)
         throw BatchError{"SOURCE_DATE_EPOCH must be a whole number of seconds, not '" + text + "'"};
 
+    // The report's calendar ends with the year 3999; a later moment has no date to show.
     const ClockReading reading = utcClockReading(static_cast<std::time_t>(seconds));
+    if (reading.date == badDate)
+        throw BatchError{"SOURCE_DATE_EPOCH " + text + " lies beyond the year 3999"};
     return [reading] { return reading; };
 }
 
@@ -28,4 +31,4 @@ std::optional<std::string> sourceDateEpochOfThisRun()
     return std::string(value);
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -13,10 +13,10 @@
 namespace gw::batch {
 
 // The clock for a value of SOURCE_DATE_EPOCH (nothing: unset). Throws BatchError when the
-// value is not a whole number of seconds.
+// value is not a whole number of seconds, or names a moment after the year 3999.
 ReportClock batchClock(const std::optional<std::string>& sourceDateEpoch);
 
 // The value of SOURCE_DATE_EPOCH in the environment of this run.
 std::optional<std::string> sourceDateEpochOfThisRun();
 
-}  // namespace gw::batch
+} // namespace gw::batch

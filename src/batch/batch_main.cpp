@@ -1,7 +1,9 @@
 #include "batch/batch_main.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <span>
 
 #include "batch/batch_commands.h"
 #include "batch/exchange_formats.h"
@@ -16,7 +18,7 @@ constexpr std::string_view versionText = "Gradewise version 1.20";
 
 struct Subcommand {
     std::string_view name;
-    std::string arguments;  // the usage line after the name
+    std::string arguments; // the usage line after the name
     std::string_view summary;
     std::string_view example;
     CommandGrammar grammar;
@@ -31,7 +33,8 @@ const OptionSpec forceOption{"--force", false};
 const std::vector<Subcommand>& subcommands()
 {
     static const std::vector<Subcommand> table = {
-        {"report", "PROJECT.pgd [-o FILE]",
+        {"report",
+         "PROJECT.pgd [-o FILE]",
          "the report as printing to a file writes it, on standard output or into FILE",
          "SOURCE_DATE_EPOCH=762883620 gradewise-batch report road.pgd -o road.prn",
          {{"PROJECT.pgd"}, {{"-o", true}}},
@@ -43,28 +46,33 @@ const std::vector<Subcommand>& subcommands()
          {{"KIND", "PROJECT.pgd", "OUT"},
           {fromOption, toOption, {"--defaults", true}, forceOption}},
          runExport},
-        {"import", importKinds() + " IN OUT.pgd [--force]",
+        {"import",
+         importKinds() + " IN OUT.pgd [--force]",
          "an exchange file read into a new project, saved as OUT.pgd",
          "gradewise-batch import generic road.gen road.pgd",
          {{"KIND", "IN", "OUT.pgd"}, {forceOption}},
          runImport},
-        {"curves", "PROJECT.pgd [--json]",
+        {"curves",
+         "PROJECT.pgd [--json]",
          "the data of every curve, as the report's curve data or as JSON",
          "gradewise-batch curves road.pgd --json",
          {{"PROJECT.pgd"}, {{"--json", false}}},
          runCurves},
-        {"check", "PROJECT.pgd",
+        {"check",
+         "PROJECT.pgd",
          "the code check: one line per inadequate curve, exit status 1 when there is one",
          "gradewise-batch check road.pgd || echo 'fix the curves'",
          {{"PROJECT.pgd"}, {}},
          runCheck},
-        {"profile", "PROJECT.pgd --from STA --to STA --step STEP [--csv|--json]",
+        {"profile",
+         "PROJECT.pgd --from STA --to STA --step STEP [--csv|--json]",
          "elevation and grade from --from in steps of --step, and at --to",
          "gradewise-batch profile road.pgd --from 900 --to 2100 --step 25 --csv",
          {{"PROJECT.pgd"},
           {fromOption, toOption, {"--step", true}, {"--csv", false}, {"--json", false}}},
          runProfile},
-        {"convert", "IN OUT [--from STA] [--to STA] [--force]",
+        {"convert",
+         "IN OUT [--from STA] [--to STA] [--force]",
          "import and export in one step, each kind by its extension",
          "gradewise-batch convert road.gen road.inr --from 900 --to 2100",
          {{"IN", "OUT"}, {fromOption, toOption, forceOption}},
@@ -94,7 +102,33 @@ std::string usageLines()
     return text;
 }
 
-std::string usageText() { return "usage:\n" + usageLines(); }
+std::string usageText()
+{
+    return "usage:\n" + usageLines();
+}
+
+bool isHelpWord(std::string_view word)
+{
+    return word == "--help" || word == "-h";
+}
+
+// The help of one subcommand: its usage line, what it does and an example.
+std::string subcommandHelp(const Subcommand& subcommand)
+{
+    return "usage: " + std::string(programName) + " " + std::string(subcommand.name) + " " +
+           subcommand.arguments + "\n  " + std::string(subcommand.summary) + "\n  e.g. " +
+           std::string(subcommand.example) + "\n";
+}
+
+// Asks the words after a subcommand for its help? Words after "--" are arguments.
+bool asksForHelp(std::span<const std::string> words)
+{
+    for (const std::string& word : words) {
+        if (word == "--") return false;
+        if (isHelpWord(word)) return true;
+    }
+    return false;
+}
 
 std::string helpText()
 {
@@ -114,7 +148,9 @@ std::string helpText()
             "--force replaces an existing output file; without it the file is left alone.\n"
             "Output files are written under a temporary name and put in place only when\n"
             "complete. Messages go to standard error.\n"
-            "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the date and time of a report.\n\n"
+            "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the date and time of a report.\n"
+            "STA is a station and STEP a distance along the profile, as 1234.5 or 1.2e3.\n"
+            "gradewise-batch SUBCOMMAND --help shows the usage of that subcommand.\n\n"
             "Exit status: 0 success; 1 a check failed or the command was refused (curves\n"
             "overlap, no PIs); 2 bad usage, or a file that cannot be read or written.\n";
     return text;
@@ -139,22 +175,25 @@ int dispatch(const std::vector<std::string>& words, BatchContext& context)
 {
     if (words.empty()) throw usageError("no subcommand given");
     const std::string& first = words.front();
-    if (first == "--help" || first == "-h") {
-        std::fputs(helpText().c_str(), context.out);
-        return exitSuccess;
-    }
-    if (first == "--version") {
-        std::fprintf(context.out, "%s\n", versionText.data());
+    const std::span<const std::string> rest(words.begin() + 1, words.end());
+    if (isHelpWord(first) || first == "--version") {
+        if (!rest.empty()) throw usageError("unexpected argument '" + rest.front() + "'");
+        const std::string text = isHelpWord(first) ? helpText() : std::string(versionText) + "\n";
+        std::fputs(text.c_str(), context.out);
         return exitSuccess;
     }
     const Subcommand* subcommand = findSubcommand(first);
     if (!subcommand) throw usageError("unknown subcommand '" + first + "'");
+    if (asksForHelp(rest)) {
+        std::fputs(subcommandHelp(*subcommand).c_str(), context.out);
+        return exitSuccess;
+    }
     const ParsedCommand command(subcommand->grammar,
-                                std::vector<std::string>(words.begin() + 1, words.end()));
+                                std::vector<std::string>(rest.begin(), rest.end()));
     return subcommand->run(command, context);
 }
 
-}  // namespace
+} // namespace
 
 int runBatch(const std::vector<std::string>& words, std::FILE* out, std::FILE* messages,
              std::optional<std::string> sourceDateEpoch)
@@ -171,4 +210,4 @@ int runBatch(const std::vector<std::string>& words, std::FILE* out, std::FILE* m
     return finishOutput(out, messages, status);
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

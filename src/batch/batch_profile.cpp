@@ -17,23 +17,26 @@ constexpr double maxProfileRows = 10'000'000;
 
 enum class RowForm { table, csv, json };
 
-// The stations of the listing: from + k x step while below to, then to itself.
+// The stations of the listing: from + k x step while below to, then to itself. A station
+// short of `to` only by the rounding of k x step (3 x 0.3 is 0.8999999999999999) is `to`,
+// listed once.
 class ProfileStations {
 public:
     ProfileStations(double from, double to, double step) : from_(from), to_(to), step_(step) {}
 
-    template <typename Visit>
-    void each(Visit visit) const
+    template <typename Visit> void each(Visit visit) const
     {
         for (double k = 0;; ++k) {
             const double station = from_ + k * step_;
-            if (!(station < to_)) break;
+            if (!(station < to_ - step_ * roundingShare)) break;
             visit(station);
         }
         visit(to_);
     }
 
 private:
+    // Far above the rounding of k x step, far below any step a listing takes.
+    static constexpr double roundingShare = 1e-9;
     double from_, to_, step_;
 };
 
@@ -43,7 +46,7 @@ std::string tableRow(double station, double elevation, double grade)
            realToText(grade, 12, 4) + "\n";
 }
 
-}  // namespace
+} // namespace
 
 int runProfile(const ParsedCommand& command, BatchContext& context)
 {
@@ -73,23 +76,29 @@ int runProfile(const ParsedCommand& command, BatchContext& context)
     case RowForm::table:
         std::fputs("      Station      Elevation      Grade(%)\n", out);
         break;
-    case RowForm::csv: std::fputs("station,elevation,grade\n", out); break;
-    case RowForm::json: std::fputs("[", out); break;
+    case RowForm::csv:
+        std::fputs("station,elevation,grade\n", out);
+        break;
+    case RowForm::json:
+        std::fputs("[", out);
+        break;
     }
     ProfileStations(from, to, step).each([&](double station) {
         const double elevation = profile.elevationAt(station);
         const double grade = profile.gradeAt(station);
         std::string row;
         switch (form) {
-        case RowForm::table: row = tableRow(station, elevation, grade); break;
+        case RowForm::table:
+            row = tableRow(station, elevation, grade);
+            break;
         case RowForm::csv:
             row = roundTripText(station) + "," + roundTripText(elevation) + "," +
                   roundTripText(grade) + "\n";
             break;
         case RowForm::json:
             row = std::string(first ? "\n" : ",\n") + "  {\"station\": " + jsonNumber(station) +
-                  ", \"elevation\": " + jsonNumber(elevation) + ", \"grade\": " +
-                  jsonNumber(grade) + "}";
+                  ", \"elevation\": " + jsonNumber(elevation) +
+                  ", \"grade\": " + jsonNumber(grade) + "}";
             break;
         }
         first = false;
@@ -99,4 +108,4 @@ int runProfile(const ParsedCommand& command, BatchContext& context)
     return exitSuccess;
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

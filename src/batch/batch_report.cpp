@@ -24,12 +24,14 @@ void sayReportFailure(UserInteraction& ui, std::int16_t status)
 const OutputMessages reportOutputMessages = {sayReportFailure, sayReportFailure};
 
 // Writes the report of the project at projectPath into the sink and closes it; a failure is
-// said as the print driver says it.
+// said as the print driver says it. The report names the project as the program would after
+// opening it in the file dialog.
 void writeReportTo(ReportSink& sink, const std::string& projectPath, const AlignmentDocument& doc,
                    const ReportClock& clock, UserInteraction& ui)
 {
-    ReportRun run(sink, destFile, reportFileName(projectPath), doc, ui, clock);
-    run.setProjectFileName(projectPath);
+    const std::string projectName = dialogFileName(projectPath);
+    ReportRun run(sink, destFile, reportFileName(projectName), doc, ui, clock);
+    run.setProjectFileName(projectName);
     writeReport(run);
     std::int16_t status = run.ioStatus();
     const std::int16_t closeStatus = sink.close();
@@ -37,7 +39,7 @@ void writeReportTo(ReportSink& sink, const std::string& projectPath, const Align
     if (status != 0) sayReportFailure(ui, status);
 }
 
-}  // namespace
+} // namespace
 
 int runReport(const ParsedCommand& command, BatchContext& context)
 {
@@ -66,4 +68,4 @@ int runReport(const ParsedCommand& command, BatchContext& context)
     return status;
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -1,5 +1,7 @@
 #include "batch/project_io.h"
 
+#include <filesystem>
+
 #include "shell/defaults.h"
 #include "shell/project_commands.h"
 #include "shell/project_file.h"
@@ -16,8 +18,7 @@ constexpr std::string_view errorWriting = "Error writing data file";
 void sayFailure(UserInteraction& ui, std::string_view prefix, std::int16_t status)
 {
     ui.errorBeep();
-    ui.messageBox(std::string(prefix) + "\r" + ioErrorText(status), MessageKind::error,
-                  button::ok);
+    ui.messageBox(std::string(prefix) + "\r" + ioErrorText(status), MessageKind::error, button::ok);
 }
 
 void sayCannotWrite(UserInteraction& ui, std::int16_t status)
@@ -25,7 +26,7 @@ void sayCannotWrite(UserInteraction& ui, std::int16_t status)
     sayFailure(ui, cannotWrite, status);
 }
 
-}  // namespace
+} // namespace
 
 const OutputMessages projectOutputMessages = {sayCannotWrite, sayCannotWrite};
 
@@ -44,10 +45,22 @@ void writeProjectFile(const std::string& path, AlignmentDocument& doc, UserInter
 {
     const FileStatus status = storeProjectFile(path, doc);
     switch (status.outcome) {
-    case FileOutcome::ok: return;
-    case FileOutcome::cannotCreate: sayFailure(ui, cannotWrite, status.ioStatus); return;
-    default: sayFailure(ui, errorWriting, status.ioStatus); return;
+    case FileOutcome::ok:
+        return;
+    case FileOutcome::cannotCreate:
+        sayFailure(ui, cannotWrite, status.ioStatus);
+        return;
+    default:
+        sayFailure(ui, errorWriting, status.ioStatus);
+        return;
     }
+}
+
+std::string dialogFileName(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
 }
 
 void startNewProject(AlignmentDocument& doc)
@@ -56,4 +69,4 @@ void startNewProject(AlignmentDocument& doc)
     doc.initNew(newProjectInfo(GeneralDefaults{}));
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -20,7 +20,12 @@ void writeProjectFile(const std::string& path, AlignmentDocument& doc, UserInter
 // The messages of a project file that cannot be created or given its name.
 extern const OutputMessages projectOutputMessages;
 
+// The name by which the program knows a file that its file dialog chose: the path made
+// absolute and lexically normal ("./road.pgd" in /work is "/work/road.pgd"). The report
+// names the project file so.
+std::string dialogFileName(const std::string& path);
+
 // A new project as the imports start it: the general defaults' built-in values.
 void startNewProject(AlignmentDocument& doc);
 
-}  // namespace gw::batch
+} // namespace gw::batch

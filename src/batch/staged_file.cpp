@@ -17,15 +17,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The part of the target's name that the temporary name takes: short enough that the
+// temporary name stays within any file system's limit of 255 bytes.
 constexpr std::size_t maxNamePart = 200;
+// The links followed before the name counts as a loop, as the system counts them.
+constexpr int maxLinkHops = 40;
 
-// Where the file really goes: through a symbolic link to the file it names.
+// Where the file really goes: through symbolic links to the file they name, even one that
+// does not exist yet, as opening the name for writing would. A loop of links stays a link.
 fs::path resolvedTarget(const std::string& target)
 {
+    fs::path path(target);
     std::error_code error;
-    if (!fs::is_symlink(target, error)) return target;
-    fs::path resolved = fs::weakly_canonical(target, error);
-    return error ? fs::path(target) : resolved;
+    for (int hop = 0; hop < maxLinkHops && fs::is_symlink(path, error); ++hop) {
+        const fs::path link = fs::read_symlink(path, error);
+        if (error) break;
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return path;
 }
 
 mode_t newFileMode()
@@ -35,9 +44,12 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-std::int16_t writeStatus(int error) { return ioStatusFromErrno(error, io::diskWrite); }
+std::int16_t writeStatus(int error)
+{
+    return ioStatusFromErrno(error, io::diskWrite);
+}
 
-}  // namespace
+} // namespace
 
 StagedFile::StagedFile(std::string target) : target_(resolvedTarget(target).string()) {}
 
@@ -51,10 +63,10 @@ std::int16_t StagedFile::create()
 {
     std::error_code error;
     if (fs::is_directory(target_, error)) return writeStatus(EISDIR);
+    if (fs::is_symlink(target_, error)) return writeStatus(ELOOP);
 
     const fs::path target(target_);
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // Named after the target, but short enough for any file system's name limit.
     const std::string name = target.filename().string().substr(0, maxNamePart);
     std::string pattern = (directory / ("." + name + ".XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -63,7 +75,7 @@ std::int16_t StagedFile::create()
     path_ = pattern;
     pending_ = true;
 
-    struct stat existing{};
+    struct stat existing {};
     const mode_t mode =
         ::stat(target_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode();
     ::fchmod(fd, mode);
@@ -88,4 +100,4 @@ std::int16_t StagedFile::commit()
     return io::ok;
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

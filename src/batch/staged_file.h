@@ -5,8 +5,9 @@
 //
 // The temporary file is created (exclusively, in the target's directory, so that the rename
 // cannot cross file systems) before anything is written. A target that is a symbolic link is
-// replaced where the link points, as writing through the link would have done; the target
-// keeps its permissions, a new file gets those the umask allows.
+// replaced where the link points (a link to a file not yet there creates that file), as
+// writing through the link would have done; the target keeps its permissions, a new file gets
+// those the umask allows.
 
 #include <cstdint>
 #include <string>
@@ -40,4 +41,4 @@ private:
     bool pending_ = false;
 };
 
-}  // namespace gw::batch
+} // namespace gw::batch

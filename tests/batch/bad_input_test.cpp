@@ -29,9 +29,11 @@ protected:
 };
 
 struct BadCase {
-    std::vector<std::string> args;  // P stands for the project, T a text file, D a damaged one
-    std::string message;            // found in standard error
-    bool usage;                     // the usage follows
+    // P stands for the project, T a text file, D a damaged one, O an output that is not there,
+    // U an output under the project file, as though it were a directory.
+    std::vector<std::string> args;
+    std::string message; // found in standard error
+    bool usage;          // the usage follows
 };
 
 TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
@@ -42,40 +44,51 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"check", "D"}, "Error reading data file", false},
         {{"export", "inroads", "P", "/no/such/dir/out.inr"}, "Could not open file\n", false},
         {{"report", "P", "-o", "/no/such/dir/r.prn"}, "Error 2  File not found.", false},
+        {{"report", "P", "-o", "U"}, "Error 3  Path not found.", false},
         {{"import", "generic", "missing.gen", "O"}, "Could not open file\n", false},
         {{"export", "dxf", "P", "O", "--defaults", "T"}, "Invalid defaults file", false},
         {{"draw", "P"}, "unknown subcommand 'draw'", true},
         {{"export", "svg", "P", "O"}, "unknown kind 'svg' for export (inroads|generic|dxf", true},
         {{"import", "dxf", "P", "O"}, "unknown kind 'dxf' for import (inroads|generic", true},
-        {{"profile", "P", "--from", "0", "--to", "1", "--step", "0"}, "--step 0 is not above 0",
+        {{"profile", "P", "--from", "0", "--to", "1", "--step", "0"},
+         "--step 0 is not above 0",
          true},
         {{"profile", "P", "--from", "0", "--to", "1", "--step", "-2"}, "--step -2", true},
         {{"profile", "P", "--from", "0", "--to", "1"}, "option --step is required", true},
         {{"profile", "P", "--from", "0", "--to", "1e9", "--step", "1e-6"}, "rows", true},
-        {{"profile", "P", "--from", "2", "--to", "1", "--step", "1"}, "--from 2 lies after --to 1",
+        {{"profile", "P", "--from", "2", "--to", "1", "--step", "1"},
+         "--from 2 lies after --to 1",
          true},
         {{"export", "inroads", "P", "O", "--from", "200", "--to", "100"}, "lies after", true},
-        {{"export", "inroads", "P", "O", "--to", "abc"}, "option --to: 'abc' is not a number",
+        {{"export", "inroads", "P", "O", "--to", "abc"},
+         "option --to: 'abc' is not a number",
          true},
         {{"export", "inroads", "P", "O", "--from", "1e7"},
          "must be > -1000000.0 and < 10000000.0.",
          true},
         {{"profile", "P", "--from", "0", "--to", "1", "--step", "1", "--csv", "--json"},
-         "exclude each other", true},
+         "exclude each other",
+         true},
         {{"curves", "P", "--frm", "1"}, "unknown option '--frm'", true},
         {{"curves", "P", "--json", "--json"}, "given twice", true},
         {{"curves", "P", "extra"}, "unexpected argument 'extra'", true},
         {{"export", "inroads", "P"}, "missing OUT", true},
         {{"report", "P", "-o"}, "option -o needs a value", true},
         {{}, "no subcommand given", true},
+        {{"--version", "P"}, "unexpected argument '", true},
+        {{"--help", "report"}, "unexpected argument 'report'", true},
     };
     for (const BadCase& c : cases) {
         std::vector<std::string> args;
         std::string shown;
         for (const std::string& arg : c.args) {
             shown += arg + " ";
-            args.push_back(arg == "P" ? project : arg == "T" ? text : arg == "D" ? damaged
-                                                                  : arg == "O" ? out : arg);
+            args.push_back(arg == "P"   ? project
+                           : arg == "T" ? text
+                           : arg == "D" ? damaged
+                           : arg == "O" ? out
+                           : arg == "U" ? project + "/under.prn"
+                                        : arg);
         }
         SCOPED_TRACE(shown);
         const RunResult result = runBatch(args);
@@ -86,8 +99,7 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         if (c.usage) {
             EXPECT_EQ(result.err.rfind("gradewise-batch: ", 0), 0u) << result.err;
         }
-        EXPECT_EQ(dir.entries(),
-                  (std::vector<std::string>{"damaged.pgd", "notes.pgd", "one.pgd"}));
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"damaged.pgd", "notes.pgd", "one.pgd"}));
     }
 }
 
@@ -116,7 +128,7 @@ TEST(BatchUsage, HelpNamesEverySubcommandWithAnExampleAndVersionPrintsTheVersion
     const RunResult help = runBatch({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    const char* const names[] = {"report", "export", "import", "curves",
+    const char* const names[] = {"report", "export",  "import", "curves",
                                  "check",  "profile", "convert"};
     for (const std::string name : names) {
         EXPECT_NE(help.out.find("  gradewise-batch " + name), std::string::npos) << name;
@@ -125,12 +137,28 @@ TEST(BatchUsage, HelpNamesEverySubcommandWithAnExampleAndVersionPrintsTheVersion
         const std::string example = linesOf(help.out.substr(summary + 1)).at(1);
         EXPECT_NE(example.find("e.g. "), std::string::npos) << example;
         EXPECT_NE(example.find("gradewise-batch " + name), std::string::npos) << example;
+
+        // Its own help, wherever --help stands among its words.
+        for (const std::vector<std::string>& words :
+             {std::vector<std::string>{name, "--help"}, {name, "road.pgd", "-h"}}) {
+            const RunResult own = runBatch(words);
+            EXPECT_EQ(own.status, 0);
+            EXPECT_EQ(own.err, "");
+            const std::vector<std::string> lines = linesOf(own.out);
+            ASSERT_EQ(lines.size(), 3u) << own.out;
+            EXPECT_EQ(lines[0].rfind("usage: gradewise-batch " + name + " ", 0), 0u) << lines[0];
+            EXPECT_EQ(lines[2], "  " + example.substr(example.find("e.g. ")));
+        }
     }
+    // After "--" it is a file name like any other.
+    const RunResult named = runBatch({"curves", "--", "--help"});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.err, "Could not open data file\nError 2  File not found.\n");
 
     const RunResult version = runBatch({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "Gradewise version 1.20\n");
 }
 
-}  // namespace
-}  // namespace gw::testing
+} // namespace
+} // namespace gw::testing

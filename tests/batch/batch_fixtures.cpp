@@ -24,7 +24,7 @@ AlignmentDocument roadProject()
     AlignmentDocument doc;
     ProjectInfo info;
     info.companyName = "Hill & Dale";
-    info.projectName = "Caf\x82 Road";  // an e with acute accent in the PC character set
+    info.projectName = "Caf\x82 Road"; // an e with acute accent in the PC character set
     info.projectNumber = "R-17";
     info.taskDescription = "Final profile";
     info.designer = "A. Designer";
@@ -98,8 +98,9 @@ std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
-}  // namespace gw::testing
+} // namespace gw::testing

@@ -47,4 +47,4 @@ void writeBytes(const std::string& path, const std::string& bytes);
 // The lines of a text, split at '\n'.
 std::vector<std::string> linesOf(const std::string& text);
 
-}  // namespace gw::testing
+} // namespace gw::testing

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -86,6 +87,7 @@ RunResult run(const std::vector<std::string>& argv, const std::string& input,
             ::setenv("SOURCE_DATE_EPOCH", options.sourceDateEpoch->c_str(), 1);
         else
             ::unsetenv("SOURCE_DATE_EPOCH");
+        if (options.timeZone) ::setenv("TZ", options.timeZone->c_str(), 1);
         if (options.fileSizeLimit) {
             // A write beyond the limit then fails with EFBIG instead of ending the process.
             std::signal(SIGXFSZ, SIG_IGN);
@@ -93,8 +95,11 @@ RunResult run(const std::vector<std::string>& argv, const std::string& input,
                                static_cast<rlim_t>(*options.fileSizeLimit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0)
+            ::_exit(127);
         std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+        for (const std::string& arg : argv)
+            args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
         ::execvp(args[0], args.data());
         ::_exit(127);
@@ -112,12 +117,13 @@ RunResult run(const std::vector<std::string>& argv, const std::string& input,
     return result;
 }
 
-}  // namespace
+} // namespace
 
 std::string batchProgram()
 {
     const char* dir = std::getenv("GRADEWISE_BUILD_DIR");
-    return std::string(dir ? dir : ".") + "/gradewise-batch";
+    // Absolute, so that a run in another directory finds it too.
+    return std::filesystem::absolute(std::string(dir ? dir : ".") + "/gradewise-batch").string();
 }
 
 RunResult runBatch(const std::vector<std::string>& args, const RunOptions& options)
@@ -132,4 +138,4 @@ RunResult runProgram(const std::vector<std::string>& argv, const std::string& in
     return run(argv, input, {});
 }
 
-}  // namespace gw::testing
+} // namespace gw::testing

@@ -15,9 +15,14 @@ struct RunOptions {
     std::string stdoutPath;
     // The largest file the run may write, in bytes (RLIMIT_FSIZE); no limit when absent.
     std::optional<long> fileSizeLimit;
+    // The directory the command runs in; the test's own when empty.
+    std::string workingDirectory;
+    // TZ for the run; the test's own when absent.
+    std::optional<std::string> timeZone;
 };
 
-// Runs dated by SOURCE_DATE_EPOCH; with standard output to a file; with a file size limit.
+// Runs dated by SOURCE_DATE_EPOCH; with standard output to a file; with a file size limit;
+// in a directory.
 inline RunOptions dated(std::string sourceDateEpoch)
 {
     RunOptions options;
@@ -36,9 +41,15 @@ inline RunOptions fileSizeLimited(long bytes)
     options.fileSizeLimit = bytes;
     return options;
 }
+inline RunOptions runningIn(std::string directory)
+{
+    RunOptions options;
+    options.workingDirectory = std::move(directory);
+    return options;
+}
 
 struct RunResult {
-    int status = -1;  // the exit status, or -1 when the command did not exit normally
+    int status = -1; // the exit status, or -1 when the command did not exit normally
     std::string out;
     std::string err;
 };
@@ -51,4 +62,4 @@ RunResult runBatch(const std::vector<std::string>& args, const RunOptions& optio
 // Runs any program with `input` on its standard input (for example python3 on an output).
 RunResult runProgram(const std::vector<std::string>& argv, const std::string& input);
 
-}  // namespace gw::testing
+} // namespace gw::testing

@@ -60,7 +60,7 @@ struct ExportCase {
     const char* kind;
     ExportKind menuKind;
     const char* file;
-    const char* messages;  // what standard error shows, with OUT for the output's name
+    const char* messages; // what standard error shows, with OUT for the output's name
 };
 
 TEST(BatchExport, EachKindEqualsWhatTheMenuCommandWrites)
@@ -81,8 +81,8 @@ TEST(BatchExport, EachKindEqualsWhatTheMenuCommandWrites)
         const std::string expected = menuExport(c.menuKind, project, dir.file(c.file) + ".menu");
         ASSERT_FALSE(expected.empty());
         const std::string out = dir.file(c.file);
-        const RunResult result = runBatch({"export", c.kind, project, out, "--from", "950",
-                                           "--to=2050", "--defaults", defaults});
+        const RunResult result = runBatch(
+            {"export", c.kind, project, out, "--from", "950", "--to=2050", "--defaults", defaults});
         EXPECT_EQ(result.status, 0) << result.err;
         std::string messages = c.messages;
         if (auto at = messages.find("OUT"); at != std::string::npos) messages.replace(at, 3, out);
@@ -129,7 +129,11 @@ TEST(BatchExport, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn)
     TempDir dir;
     const std::string project = dir.file("road.pgd");
     saveProject(roadProject(), project);
-    const mode_t mask = ::umask(022);
+    // The command inherits the umask; the test's own is back even when an assertion fails.
+    struct UmaskGuard {
+        mode_t saved = ::umask(022);
+        ~UmaskGuard() { ::umask(saved); }
+    } umaskGuard;
     const auto modeOf = [](const std::string& path) {
         struct stat info {};
         ::stat(path.c_str(), &info);
@@ -143,7 +147,6 @@ TEST(BatchExport, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn)
     ::chmod(dir.file("old.inr").c_str(), 0640);
     ASSERT_EQ(runBatch({"export", "inroads", project, dir.file("old.inr"), "--force"}).status, 0);
     EXPECT_EQ(modeOf(dir.file("old.inr")), 0640u);
-    ::umask(mask);
 }
 
 TEST(BatchExport, AnOutputThatIsALinkReplacesTheFileItNames)
@@ -158,6 +161,31 @@ TEST(BatchExport, AnOutputThatIsALinkReplacesTheFileItNames)
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.gen")));
     EXPECT_NE(readBytes(dir.file("real.gen")).find("Generic export"), std::string::npos);
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.gen", "real.gen", "road.pgd"}));
+
+    // A link to a file that is not there yet creates that file, through a second link.
+    std::filesystem::create_symlink("next.inr", dir.file("first.inr"));
+    std::filesystem::create_symlink(dir.file("last.inr"), dir.file("next.inr"));
+    const RunResult created = runBatch({"export", "inroads", project, dir.file("first.inr")});
+    ASSERT_EQ(created.status, 0) << created.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("first.inr")));
+    EXPECT_NE(readBytes(dir.file("last.inr")).find("Inroads readable"), std::string::npos);
+
+    // A loop of links names no file.
+    std::filesystem::create_symlink("loop.dxf", dir.file("loop.dxf"));
+    EXPECT_EQ(runBatch({"export", "dxf", project, dir.file("loop.dxf")}).status, 2);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("loop.dxf")));
+}
+
+TEST(BatchExport, AnOutputWithTheLongestNameIsWritten)
+{
+    // The temporary file beside it must not outgrow the file system's limit of 255 bytes.
+    TempDir dir;
+    const std::string project = dir.file("road.pgd");
+    saveProject(roadProject(), project);
+    const std::string name = std::string(251, 'r') + ".gen";
+    const RunResult result = runBatch({"export", "generic", project, dir.file(name)});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"road.pgd", name}));
 }
 
 TEST(BatchExport, RefusesOverlappingCurvesAndAnEmptyProject)
@@ -187,8 +215,8 @@ TEST(BatchExport, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporary)
     writeBytes(out, "old drawing");
 
     // The drawing is far longer than 4 KiB; the project file itself is shorter.
-    const RunResult result = runBatch({"export", "dxf", project, out, "--to", "3000", "--force"},
-                                      fileSizeLimited(4096));
+    const RunResult result =
+        runBatch({"export", "dxf", project, out, "--to", "3000", "--force"}, fileSizeLimited(4096));
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("File Error.\n"), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find(".road.dxf."), std::string::npos) << "names the temporary file";
@@ -248,8 +276,8 @@ TEST(BatchConvert, GenericToInroadsEqualsImportThenExport)
     const RunResult result =
         runBatch({"convert", gen, dir.file("ROAD.INR"), "--from", "950", "--to", "2050"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "File imported from\n" + gen + "\nFile written to\n" +
-                              dir.file("ROAD.INR") + "\n");
+    EXPECT_EQ(result.err,
+              "File imported from\n" + gen + "\nFile written to\n" + dir.file("ROAD.INR") + "\n");
     EXPECT_EQ(readBytes(dir.file("ROAD.INR")), readBytes(dir.file("step.inr")));
 }
 
@@ -270,5 +298,5 @@ TEST(BatchConvert, ReadsAndWritesProjectFilesByTheirExtension)
     EXPECT_NE(unknown.err.find("'" + dir.file("road.txt") + "'"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace gw::testing
+} // namespace
+} // namespace gw::testing

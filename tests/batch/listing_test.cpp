@@ -76,7 +76,8 @@ TEST_F(BatchListing, CurvesTextIsTheReportsCurveBlockOfEveryCurve)
 {
     // Six curves: the report puts the sixth on a second page.
     AlignmentDocument doc;
-    for (int i = 0; i < 6; ++i) doc.addPi({1000.0 + 500 * i, 100.0 + (i % 2) * 5, 100.0, 6});
+    for (int i = 0; i < 6; ++i)
+        doc.addPi({1000.0 + 500 * i, 100.0 + (i % 2) * 5, 100.0, 6});
     saveProject(doc, project);
 
     StringReportSink sink;
@@ -93,7 +94,8 @@ TEST_F(BatchListing, CurvesTextIsTheReportsCurveBlockOfEveryCurve)
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(lines[(n - 1) * 10].rfind("        Curve " + std::to_string(n) + ":", 0), 0u);
     std::string expected;
-    for (int i = 0; i < 10; ++i) expected += lines[i] + "\r\n";
+    for (int i = 0; i < 10; ++i)
+        expected += lines[i] + "\r\n";
     EXPECT_EQ(firstBlock.substr(0, expected.size()), expected);
     EXPECT_EQ(result.out.find("Gradewise v1.20"), std::string::npos) << "no page headers";
 }
@@ -105,8 +107,7 @@ TEST_F(BatchListing, CheckFailsOnAnInadequateCurveAndPassesOnceItIsLongEnough)
     EXPECT_EQ(failing.status, 1);
     EXPECT_EQ(failing.out, "Curve length is inadequate. Minimum curve length is 330.0000 ! "
                            "Error at number 1.\n");
-    EXPECT_EQ(failing.err,
-              "All curves have been checked in accordance with the selected code.\n");
+    EXPECT_EQ(failing.err, "All curves have been checked in accordance with the selected code.\n");
 
     saveProject(singleCurveProject(330.0), project);
     const RunResult passing = runBatch({"check", project});
@@ -118,9 +119,9 @@ TEST_F(BatchListing, CheckListsEveryInadequateCurveAndRefusesOverlaps)
 {
     AlignmentDocument doc;
     doc.setEndGrades({2.0, 2.0});
-    doc.addPi({1000.0, 20.0, 40.0, 6});   // crest, too short
-    doc.addPi({2000.0, 20.0, 0.5, 6});    // too short, but below one unit: not a curve
-    doc.addPi({3000.0, 0.0, 40.0, 6});    // sag, too short
+    doc.addPi({1000.0, 20.0, 40.0, 6}); // crest, too short
+    doc.addPi({2000.0, 20.0, 0.5, 6});  // too short, but below one unit: not a curve
+    doc.addPi({3000.0, 0.0, 40.0, 6});  // sag, too short
     saveProject(doc, project);
     const RunResult result = runBatch({"check", project});
     EXPECT_EQ(result.status, 1);
@@ -161,6 +162,14 @@ TEST_F(BatchListing, ProfileStepsFromTheStartAndEndsAtTheEndStation)
         runBatch({"profile", project, "--from", "70", "--to", "120", "--step", "25", "--csv"});
     EXPECT_EQ(linesOf(exact.out).size(), 4u) << "120 is listed once";
 
+    // 3 x 0.3 falls short of 0.9 by its rounding alone: 0.9 is still listed once.
+    const RunResult rounded =
+        runBatch({"profile", project, "--from", "0", "--to", "0.9", "--step", "0.3", "--csv"});
+    stations.clear();
+    for (const std::string& line : linesOf(rounded.out))
+        stations.push_back(line.substr(0, line.find(',')));
+    EXPECT_EQ(stations, (std::vector<std::string>{"station", "0", "0.3", "0.6", "0.9"}));
+
     const RunResult table =
         runBatch({"profile", project, "--from", "100", "--to", "100", "--step", "1"});
     EXPECT_EQ(table.out, "      Station      Elevation      Grade(%)\n"
@@ -173,5 +182,5 @@ TEST_F(BatchListing, ProfileStepsFromTheStartAndEndsAtTheEndStation)
               "4 70 2 130\n");
 }
 
-}  // namespace
-}  // namespace gw::testing
+} // namespace
+} // namespace gw::testing
