@@ -21,6 +21,7 @@ void AlignmentDocument::initNew(ProjectInfo info)
 void AlignmentDocument::dispose()
 {
     initNew(ProjectInfo{});
+    if (disposeListener_.call) disposeListener_.call();
 }
 
 void AlignmentDocument::load(ByteReader& in)

@@ -6,6 +6,8 @@
 // modified; initNew and load leave it clean, and a store that ends without a stream error
 // makes it clean again. The geometry (geometry.h) reads the document and changes nothing.
 
+#include <functional>
+
 #include "model/byte_stream.h"
 #include "model/records.h"
 #include "model/station_collection.h"
@@ -31,8 +33,16 @@ public:
     // criterion 0, empty report title, zero stations, report options 31, no PIs, no report
     // points, zero end grades; clean.
     void initNew(ProjectInfo info);
-    // Releases both lists (the document is then as after initNew with empty information).
+    // Releases both lists (the document is then as after initNew with empty information),
+    // then calls the dispose listener.
     void dispose();
+    // Called at the end of every dispose: the screens close the document's print preview
+    // there, which the document itself knows nothing of. A copy of a document starts
+    // without a listener.
+    void setDisposeListener(std::function<void()> listener)
+    {
+        disposeListener_.call = std::move(listener);
+    }
 
     // Reads the document stream (what follows the project file's signature). On any
     // failure the reader is failed and the document is a valid empty one, never half read.
@@ -80,8 +90,17 @@ public:
     const DocumentContent& content() const { return content_; }
 
 private:
+    // Belongs to one document: copying a document does not copy it.
+    struct DisposeListener {
+        std::function<void()> call;
+        DisposeListener() = default;
+        DisposeListener(const DisposeListener&) {}
+        DisposeListener& operator=(const DisposeListener&) { return *this; }
+    };
+
     DocumentContent content_;
     bool modified_ = false;
+    DisposeListener disposeListener_;
 };
 
 }  // namespace gw

@@ -21,6 +21,14 @@ PreviewWindow*& previewWindowOf(const AlignmentDocument& doc)
     return slots[&doc];
 }
 
+// The preview slot of the application's document. From the first print on, every dispose
+// of the document (New, Open, an import, Exit) closes a preview that is the selected window.
+PreviewWindow*& previewWindowOf(AlignmentApp& app)
+{
+    app.document().setDisposeListener([&app] { closePreviewOfDisposedDocument(app); });
+    return previewWindowOf(app.document());
+}
+
 }  // namespace
 
 void reportSetupCommand(AlignmentApp& app) { openReportSetup(app.document(), app.ui()); }
@@ -31,13 +39,12 @@ void printCommand(AlignmentApp& app)
     const std::optional<std::int16_t> chosen = choosePrintDestination(defaults.printDestination);
     if (!chosen) return;
     defaults.printDestination = *chosen;
-    printProject(app.ui(), previewWindowOf(app.document()), *chosen, app.fileName(),
-                 app.document());
+    printProject(app.ui(), previewWindowOf(app), *chosen, app.fileName(), app.document());
 }
 
 void printPreviewCommand(AlignmentApp& app)
 {
-    previewProject(app.ui(), previewWindowOf(app.document()), app.fileName(), app.document());
+    previewProject(app.ui(), previewWindowOf(app), app.fileName(), app.document());
 }
 
 void closePreviewOfDisposedDocument(AlignmentApp& app)

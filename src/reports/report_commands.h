@@ -14,8 +14,8 @@ void reportSetupCommand(AlignmentApp& app);
 void printCommand(AlignmentApp& app);
 // cmPrintPreview: the report in a new preview window.
 void printPreviewCommand(AlignmentApp& app);
-// After the document was disposed (New, Open): the preview that is the selected window
-// closes.
+// After the document was disposed (New, Open, an import, Exit): the preview that is the
+// selected window closes. The print commands make it the document's dispose listener.
 void closePreviewOfDisposedDocument(AlignmentApp& app);
 
 }  // namespace gw

@@ -45,14 +45,17 @@ TEST(DxfReaders, EzdxfOpensAndAuditsTheProfile)
     if (std::system((std::string(debianPython) + " -c 'import ezdxf' 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     TempDir dir;
-    const std::string path = writeExportedProfile(dir);
     const std::string script = dir.file("check.py");
     writeBytes(script, ezdxfCheck);
-    const std::map<std::string, int> counts = entityCounts(path);
-    const std::string expected = "errors 0\n" + ("LINE " + std::to_string(counts.at("LINE"))) +
-                                 "\nPOLYLINE 2\nTEXT " + std::to_string(counts.at("TEXT")) +
-                                 "\nVERTEX " + std::to_string(counts.at("VERTEX")) + "\n";
-    EXPECT_EQ(run(std::string(debianPython) + " " + script + " " + path + " 2>&1"), expected);
+    for (const ExportedProfile& profile : exportedProfiles) {
+        SCOPED_TRACE(profile.name);
+        const std::string path = writeExportedProfile(dir, profile);
+        std::map<std::string, int> counts = entityCounts(path);
+        std::string expected = "errors 0\n";
+        for (const char* name : {"LINE", "POLYLINE", "TEXT", "VERTEX"})
+            if (counts[name] > 0) expected += name + (" " + std::to_string(counts[name])) + "\n";
+        EXPECT_EQ(run(std::string(debianPython) + " " + script + " " + path + " 2>&1"), expected);
+    }
 }
 
 }  // namespace

@@ -25,11 +25,14 @@ public:
 TEST(DxfReaders, DxflibParsesEveryEntity)
 {
     TempDir dir;
-    const std::string path = writeExportedProfile(dir);
-    Counter counter;
-    DL_Dxf reader;
-    EXPECT_TRUE(reader.in(path, &counter));
-    EXPECT_EQ(counter.counts, entityCounts(path));
+    for (const ExportedProfile& profile : exportedProfiles) {
+        SCOPED_TRACE(profile.name);
+        const std::string path = writeExportedProfile(dir, profile);
+        Counter counter;
+        DL_Dxf reader;
+        EXPECT_TRUE(reader.in(path, &counter));
+        EXPECT_EQ(counter.counts, entityCounts(path));
+    }
 }
 
 }  // namespace

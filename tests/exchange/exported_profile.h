@@ -11,14 +11,47 @@
 
 namespace gw::testing {
 
-// Every label on, the whole three-PI project with room on both sides.
-inline std::string writeExportedProfile(const TempDir& dir)
+// A drawing of the three-PI project for the readers to open.
+struct ExportedProfile {
+    const char* name;
+    double startStation;
+    double endStation;
+    DxfDefaults defaults;
+};
+
+inline DxfDefaults dxfDefaults(std::uint16_t labels, std::int16_t elevGrid, std::int16_t staGrid,
+                               std::int16_t profile)
+{
+    DxfDefaults defaults;
+    defaults.labelOptions = labels;
+    defaults.elevGridIncr = elevGrid;
+    defaults.staGridIncr = staGrid;
+    defaults.profileIncr = profile;
+    return defaults;
+}
+
+// Every label on over the whole project with room on both sides; the range at program start;
+// a range beyond the last PI; no labels, the finest grids, layers and colours 0.
+inline const ExportedProfile exportedProfiles[] = {
+    {"whole project", -50.0, 3000.0, dxfDefaults(0x1F, 0, 0, 0)},
+    {"range at program start", 0.0, 0.0, dxfDefaults(0x1F, 0, 0, 0)},
+    {"beyond the last PI", 2500.0, 2600.0, dxfDefaults(0x0F, 1, 2, 3)},
+    {"no labels, fine grids, layer 0", 900.0, 1100.0,
+     [] {
+         DxfDefaults d = dxfDefaults(0, 1, 2, 1);
+         d.profileLayer = d.profileColor = d.tangentLayer = d.tangentColor = 0;
+         d.gridLayer = d.gridColor = 0;
+         return d;
+     }()},
+};
+
+inline std::string writeExportedProfile(const TempDir& dir,
+                                        const ExportedProfile& profile = exportedProfiles[0])
 {
     const std::string path = dir.file("profile.dxf");
     RecordingInteraction ui;
-    DxfDefaults defaults;
-    defaults.labelOptions = 0x1F;
-    writeDxfFile(path, -50.0, 3000.0, defaults, threePiProject(), ui);
+    writeDxfFile(path, profile.startStation, profile.endStation, profile.defaults, threePiProject(),
+                 ui);
     return path;
 }
 

@@ -136,5 +136,27 @@ TEST(InroadsFile, ReaderRules)
     }
 }
 
+TEST(InroadsFile, ReaderIsBoundedOnHostileInput)
+{
+    TempDir dir;
+    const std::string path = dir.file("big.inr");
+    // Binary bytes, NUL included, on a line far longer than 255 characters, then more PAR
+    // records than a list holds: the import stops at the limit with its message.
+    std::string bytes = "PAR 1 2 0 0" + std::string(1000, '\0') + "\xff\x01\r\n";
+    for (int i = 0; i < 16500; ++i)
+        bytes += "PAR " + std::to_string(i) + " 1 0 0\n";
+    writeBytes(path, bytes);
+    AlignmentDocument doc;
+    RecordingInteraction ui;
+    readInroadsFile(path, doc, ui);
+    EXPECT_EQ(doc.piCount(), maxListItems);
+    // The NULs after its last word make the long line's length unreadable, hence 0; the
+    // record of equal station read later stands before it.
+    EXPECT_EQ(doc.piAt(1), (PiRecord{1.0, 1.0, 0.0, 0}));
+    EXPECT_EQ(doc.piAt(2), (PiRecord{1.0, 2.0, 0.0, 0}));
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{std::string(listFullText), "File imported from\r" + path}));
+}
+
 }  // namespace
 }  // namespace gw

@@ -84,6 +84,22 @@ TEST(AlignmentDocument, EveryChangeMarksModifiedEvenWithTheSameValue)
     }
 }
 
+TEST(AlignmentDocument, DisposeEmptiesTheDocumentThenTellsItsOwnListener)
+{
+    AlignmentDocument doc;
+    int told = 0;
+    doc.setDisposeListener([&] {
+        EXPECT_EQ(doc.piCount(), 0);
+        ++told;
+    });
+    doc.addPi({});
+    AlignmentDocument copy = doc;
+    doc.dispose();
+    EXPECT_EQ(told, 1);
+    copy.dispose();
+    EXPECT_EQ(told, 1);
+}
+
 TEST(StationCollection, GrowsByFiveAndNeverShrinks)
 {
     PiCollection list;

@@ -95,5 +95,18 @@ TEST_F(PrintCommandTest, PreviewAndReportSetupCommandsOpenTheirWindows)
     EXPECT_EQ(term.waiting(), 0u);
 }
 
+TEST_F(PrintCommandTest, DisposingTheDocumentClosesItsSelectedPreview)
+{
+    const auto titleLine = [&] {
+        app->redraw();
+        return app->screenBuffer().text(0, 1);
+    };
+    dispatch(cmPrintPreview);
+    ASSERT_NE(titleLine().find("Print Preview Window"), std::string::npos);
+    // New, Open, the imports and Exit all dispose the document.
+    app->document().dispose();
+    EXPECT_EQ(titleLine().find("Print Preview Window"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace gw::test

@@ -64,3 +64,19 @@ wait_exit() {
     echo "FAIL: program did not end" >&2
     return 1
 }
+
+# wait_status_file FILE [SECONDS]: until the pane's command has written its exit status into
+# FILE (start it as sh -c 'PROGRAM; echo $? >FILE'); prints the status. tmux does not always
+# record the exit status of a dead pane, the file always has it.
+wait_status_file() {
+    local file=$1 limit=${2:-10} i
+    for ((i = 0; i < limit * 10; i++)); do
+        if [ -s "$file" ]; then
+            cat "$file"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: program did not end" >&2
+    return 1
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The report screens in the real program at 80x25: F5 on a road of three PIs shows the
+# The report screens in the real program at 80x25: a report point added in the Report Setup's
+# points window stays when the setup is cancelled; F5 on a road of three PIs shows the
 # preview with the page header and the project information, and, scrolled down, the curve
-# data and the point data; Esc closes it; F6 with File writes ROAD.PRN beside ROAD.PGD and
-# says so.
+# data and the point data with that point; Esc closes it; F6 with File writes ROAD.PRN beside
+# ROAD.PGD and says so; New closes the preview of the old project.
 source "$(dirname "$0")/lib.sh"
 build=$1
 
@@ -13,7 +14,7 @@ cp "$build/gradewise" "$build/pelta.hlp" "$work/"
 
 fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 
-tmux_start sh -c "cd '$work' && ./gradewise"
+tmux_start sh -c "cd '$work' && ./gradewise; echo \$? >exit_status"
 trap 'tmux_stop; rm -rf "$work"' EXIT
 
 wait_for "Could not open defaults file" 10
@@ -28,6 +29,24 @@ wait_gone "Open a file"
 wait_for "File opened successfully." 5
 wait_gone "File opened successfully." 5
 screen | sed -n 25p | grep -q "ROAD.PGD" || fail "the file status does not name ROAD.PGD"
+
+# Edit > Report Setup > Points: insert a point; Close, then Cancel the setup.
+keys M-e s
+wait_for "Report Setup"
+wait_for "Report Title:  Final profile"
+keys M-p
+wait_for "Individual Report Points"
+wait_for "<empty>"
+keys M-i
+wait_for "Individual Report Station"
+keys 1234.5 Tab Bridge Tab -0.25 Enter
+wait_gone "Individual Report Station"
+wait_for "1      1234.5000   Bridge          -0.2500"
+keys M-c
+wait_gone "Individual Report Points"
+keys Escape
+wait_gone "Report Title:"
+screen | sed -n 25p | grep -q "\* ROAD.PGD" || fail "the new point did not modify the project"
 
 # The preview, from the top of the first page.
 keys F5
@@ -51,6 +70,7 @@ scroll_until() {
 }
 scroll_until "CURVE DATA"
 scroll_until "POINT DATA"
+scroll_until "1234.5000       104.4400        2.0000     -0.2500   Bridge"
 scroll_until "End Sta."
 screen | grep -q "═════════" || fail "no page separator in the preview"
 
@@ -70,6 +90,7 @@ wait_for "$work/ROAD.PRN"
 [ -s "$work/ROAD.PRN" ] || fail "ROAD.PRN was not written"
 grep -q "PROJECT INFORMATION" "$work/ROAD.PRN" || fail "ROAD.PRN lacks the project information"
 grep -q "POINT DATA" "$work/ROAD.PRN" || fail "ROAD.PRN lacks the point data"
+grep -q "   Bridge"$'\r'"\$" "$work/ROAD.PRN" || fail "ROAD.PRN lacks the report point"
 keys Enter
 wait_gone "File written to"
 
@@ -79,7 +100,17 @@ wait_for "(•) File"
 keys Escape
 wait_gone "Print Report"
 
+# File > New disposes the project, and the preview of the old one, the selected window,
+# closes with it.
+keys F5
+wait_for "Print Preview Window (press ESC to close)"
+keys M-f n
+wait_for "Current file has been modified."
+keys n
+wait_gone "Print Preview Window" 5
+wait_for "NONAME.PGD"
+
 keys M-x
-status=$(wait_exit 10) || fail "the program did not end"
+status=$(wait_status_file "$work/exit_status") || fail "the program did not end"
 [ "$status" = 0 ] || fail "exit status $status"
 echo "report screens: ok"
