@@ -64,3 +64,19 @@ wait_exit() {
     echo "FAIL: program did not end" >&2
     return 1
 }
+
+# wait_status_file FILE [SECONDS]: until the pane's shell has written the program's exit status
+# into FILE (start the program as `sh -c './gradewise; echo $? > FILE'`); prints it. Under load
+# tmux may mark a pane dead long before it reports the status, so a file is the surer sign.
+wait_status_file() {
+    local file=$1 limit=${2:-20} i
+    for ((i = 0; i < limit * 10; i++)); do
+        if [ -s "$file" ]; then
+            cat "$file"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: program did not end" >&2
+    return 1
+}

@@ -253,8 +253,7 @@ expect_file_status "* road.pgd"
 keys M-x
 wait_for "Current file has been modified."
 keys M-y
-wait_exit >/dev/null || exit 1
-status=$(cat exit_status)
+status=$(wait_status_file exit_status) || exit 1
 [ "$status" = 0 ] || fail "exit status $status"
 "$build_dir/gradewise-batch" curves road.pgd --json | grep -qF '"number": 1, "station": 0, "elevation": 100, "curveLength": 0, "designSpeed": null, "gradeIn": 2,' ||
     { echo "FAIL: road.pgd does not hold the begin grade saved on exit" >&2; exit 1; }
