@@ -13,7 +13,7 @@ cp "$build/gradewise" "$build/pelta.hlp" "$work/"
 
 fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 
-tmux_start sh -c "cd '$work' && ./gradewise; echo \$? > exit_status"
+tmux_start sh -c "cd '$work' && ./gradewise"
 trap 'tmux_stop; rm -rf "$work"' EXIT
 
 # The title line stands alone on the plain terminal during the start's pause.
@@ -74,8 +74,7 @@ wait_for "* road.PGD"
 keys M-x
 wait_for "Current file has been modified."
 keys n
-status=$(wait_status_file "$work/exit_status") || exit 1
-[ "$status" = 0 ] || fail "exit status $status"
+[ "$(wait_exit)" = 0 ] || fail "exit status"
 # The terminal is back in its normal screen.
 [ "$(t display-message -p -t "$TMUX_SESSION" '#{alternate_on}')" = 0 ] || fail "alternate screen left on"
 echo "app shell: ok"

@@ -119,6 +119,7 @@ wait_for "* NONAME.PGD"
 keys M-x
 wait_for "Current file has been modified."
 keys M-n
-status=$(wait_status_file exit_status) || exit 1
+wait_exit >/dev/null || exit 1
+status=$(cat exit_status)
 [ "$status" = 0 ] || { echo "FAIL: exit status $status" >&2; exit 1; }
 echo "PASS"

@@ -13,7 +13,7 @@ work=$(mktemp -d)
 cleanup() { tmux_stop; rm -rf "$work"; }
 cp "$build_dir/gradewise" "$build_dir/pelta.hlp" "$work/"
 cd "$work"
-tmux_start sh -c './gradewise; echo $? > exit_status'
+tmux_start ./gradewise
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
@@ -253,7 +253,7 @@ expect_file_status "* road.pgd"
 keys M-x
 wait_for "Current file has been modified."
 keys M-y
-status=$(wait_status_file exit_status) || exit 1
+status=$(wait_exit 20) || exit 1
 [ "$status" = 0 ] || fail "exit status $status"
 "$build_dir/gradewise-batch" curves road.pgd --json | grep -qF '"number": 1, "station": 0, "elevation": 100, "curveLength": 0, "designSpeed": null, "gradeIn": 2,' ||
     { echo "FAIL: road.pgd does not hold the begin grade saved on exit" >&2; exit 1; }
