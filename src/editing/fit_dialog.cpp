@@ -50,6 +50,12 @@ void FitMethodButtons::setData(tv::DataIn rec)
     announced_ = value();
 }
 
+void FitMethodButtons::choose(std::uint16_t method)
+{
+    setValue(method);
+    announced_ = value();
+}
+
 FitDialog::FitDialog() : tv::Dialog({36, 4, 77, 17}, "Fit")
 {
     method_ = insert(std::make_unique<FitMethodButtons>(tv::Rect{3, 3, 38, 5}));
@@ -98,6 +104,25 @@ void FitDialog::handleEvent(tv::Event& event)
         method_->select();
         clearEvent(event);
     }
+}
+
+bool FitDialog::valid(tv::Command command)
+{
+    if (command != tv::cmCancel && command != tv::cmValid && command != tv::cmReleasedFocus) {
+        struct Line {
+            RealInputLine* line;
+            std::uint16_t method;
+        };
+        for (const Line& l :
+             {Line{station_, fitLengthThroughPoint}, Line{elevation_, fitLengthThroughPoint},
+              Line{g1_, fitPiFromGrades}, Line{g2_, fitPiFromGrades}}) {
+            if (l.line->visible() || l.line->validator()->isValid(l.line->text())) continue;
+            method_->choose(l.method);
+            showMethod(l.method);
+            break;
+        }
+    }
+    return tv::Dialog::valid(command);
 }
 
 bool runFitCommand(AlignmentDocument& doc, int i, UserInteraction& ui)

@@ -26,6 +26,8 @@ public:
 
     void handleEvent(tv::Event& event) override;
     void setData(tv::DataIn rec) override;
+    // Sets the method without announcing it (the owner shows its lines itself).
+    void choose(std::uint16_t method);
 
 private:
     // The value last announced (or set from the record).
@@ -47,6 +49,10 @@ public:
 
     void handleEvent(tv::Event& event) override;
     void setData(tv::DataIn rec) override;
+    // Every line is validated when the dialog is accepted, the hidden pair too. A hidden line
+    // that would refuse its text is shown first, with its method, so that the designer sees
+    // the field the message is about.
+    bool valid(tv::Command command) override;
 
 private:
     FitMethodButtons* method_;

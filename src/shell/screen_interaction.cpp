@@ -15,10 +15,14 @@ namespace {
 unsigned kindFlag(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::warning: return tv::mfWarning;
-    case MessageKind::error: return tv::mfError;
-    case MessageKind::information: return tv::mfInformation;
-    case MessageKind::confirmation: return tv::mfConfirmation;
+    case MessageKind::warning:
+        return tv::mfWarning;
+    case MessageKind::error:
+        return tv::mfError;
+    case MessageKind::information:
+        return tv::mfInformation;
+    case MessageKind::confirmation:
+        return tv::mfConfirmation;
     }
     return tv::mfWarning;
 }
@@ -37,7 +41,7 @@ unsigned buttonFlags(unsigned buttons)
 // reporting must not hold the program.
 constexpr int drainLimit = 10000;
 
-}  // namespace
+} // namespace
 
 ScreenInteraction::ScreenInteraction(tv::Program& program) : program_(program)
 {
@@ -60,9 +64,18 @@ std::uint16_t ScreenInteraction::messageBox(std::string_view text, MessageKind k
     return tv::messageBox(text, flags);
 }
 
-void ScreenInteraction::warningBeep() { gw::warningBeep(); }
-void ScreenInteraction::errorBeep() { gw::errorBeep(); }
-void ScreenInteraction::questionBeep() { gw::questionBeep(); }
+void ScreenInteraction::warningBeep()
+{
+    gw::warningBeep();
+}
+void ScreenInteraction::errorBeep()
+{
+    gw::errorBeep();
+}
+void ScreenInteraction::questionBeep()
+{
+    gw::questionBeep();
+}
 
 void ScreenInteraction::showStatusWindow(bool withoutCancelLine)
 {
@@ -70,8 +83,8 @@ void ScreenInteraction::showStatusWindow(bool withoutCancelLine)
     statusText_.clear();
     // In front of everything, but not selected: a dialog that is running (a note shown
     // from inside it) keeps the focus.
-    tv::Group* place = program_.desktop() != nullptr ? static_cast<tv::Group*>(program_.desktop())
-                                                     : &program_;
+    tv::Group* place =
+        program_.desktop() != nullptr ? static_cast<tv::Group*>(program_.desktop()) : &program_;
     statusWindow_ = place->insert(std::make_unique<StatusWindow>(statusText_, withoutCancelLine));
     program_.refresh();
 }
@@ -93,17 +106,19 @@ void ScreenInteraction::closeStatusWindow()
     program_.invalidate();
 }
 
+// Both take from the program's queue: an event put there (a command of a button) comes
+// before what the terminal has.
 bool ScreenInteraction::escapePressed()
 {
     tv::Event event;
-    if (!program_.terminal().readEvent(event, 0)) return false;
+    if (!program_.takePendingEvent(event)) return false;
     return event.what == tv::evKeyDown && event.keyDown.keyCode == tv::kbEsc;
 }
 
 void ScreenInteraction::drainEvents()
 {
     tv::Event event;
-    for (int i = 0; i < drainLimit && program_.terminal().readEvent(event, 0); ++i) {
+    for (int i = 0; i < drainLimit && program_.takePendingEvent(event); ++i) {
     }
 }
 
@@ -120,8 +135,8 @@ std::optional<std::string> ScreenInteraction::chooseFile(const FileDialogRequest
     spec.title = request.title;
     spec.inputLabel = request.inputLabel;
     spec.initialName = request.initialName;
-    spec.buttons = (request.openButton ? tv::fdOpenButton : 0u) |
-                   (request.helpButton ? tv::fdHelpButton : 0u);
+    spec.buttons =
+        (request.openButton ? tv::fdOpenButton : 0u) | (request.helpButton ? tv::fdHelpButton : 0u);
     spec.historyId = request.historyId;
     spec.helpContext = request.helpContext;
     std::string chosen = tv::runFileDialog(program_, spec);
@@ -129,4 +144,4 @@ std::optional<std::string> ScreenInteraction::chooseFile(const FileDialogRequest
     return chosen;
 }
 
-}  // namespace gw
+} // namespace gw

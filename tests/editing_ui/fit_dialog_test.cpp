@@ -62,6 +62,33 @@ TEST_F(FitDialogTest, MethodChangeByKeyOrMouseSwitchesTheFieldsAtOnce)
     EXPECT_EQ(fitRequestFrom(record), (FitRequest{fitPiFromGrades, 1.0, 2.0, 5.0, -4.0}));
 }
 
+// A hidden line is validated as well; when it refuses its text, its pair comes back into view
+// with the message, so that the designer can see and mend the field.
+TEST_F(FitDialogTest, RefusedHiddenLineIsShownWithItsMethod)
+{
+    FitDialog dialog;
+    FitRequestBytes record = toBytes(FitRequest{});
+    term.key(tv::kbAltS);
+    term.type("-");
+    term.key(tv::kbAltM);
+    term.key(tv::kbDown); // method 1: the station line is hidden with its bad text
+    term.check([&] { EXPECT_TRUE(showsGradePair(dialog)); });
+    term.key(tv::kbAltO);
+    term.check([&] {
+        EXPECT_TRUE(screenShows("> -1000000.0")) << screenText();
+        EXPECT_TRUE(showsPointPair(dialog));
+    });
+    term.key(tv::kbEnter); // the message box
+    term.check([&] {
+        EXPECT_EQ(dialog.current(), dialog.stationLine());
+        EXPECT_EQ(dialog.methodButtons()->value(), fitLengthThroughPoint);
+    });
+    term.type("12");
+    term.key(tv::kbAltO);
+    EXPECT_EQ(program.executeDialog(dialog, record), tv::cmOK);
+    EXPECT_EQ(fitRequestFrom(record), (FitRequest{fitLengthThroughPoint, 12.0, 0.0, 0.0, 0.0}));
+}
+
 TEST_F(FitDialogTest, RecordIsMethodThenTheFourValues)
 {
     FitDialog dialog;

@@ -1,6 +1,7 @@
 // The application on a scripted terminal: its screen, the event filter, the dispatch and
 // quitting.
 
+#include <functional>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -29,8 +30,7 @@ TEST(AlignmentApp, ScreenShowsMenusClockStatusKeysAndFileStatus)
     EXPECT_TRUE(std::regex_search(top, std::regex("^ +File +Edit +Defaults +Help +[ 1][0-9]:")))
         << top;
     const std::regex clock("[ 1][0-9]:[0-5][0-9]:[0-5][0-9][ap]m ");
-    EXPECT_TRUE(std::regex_match(top.substr(69), clock))
-        << top;
+    EXPECT_TRUE(std::regex_match(top.substr(69), clock)) << top;
     const std::string bottom = f.row(24);
     for (const char* item : {"Alt-X Exit", "F1 Help", "F4 Edit Alignment", "F10 Menu"})
         EXPECT_NE(bottom.find(item), std::string::npos) << item << " in: " << bottom;
@@ -51,7 +51,8 @@ TEST(AlignmentApp, StatusLineByHelpContext)
     tv::StatusLine line(tv::Rect(0, 24, 80, 25), gw::programStatusLine());
     auto texts = [&](tv::HelpCtx ctx) {
         std::vector<std::string> out;
-        for (const auto& item : line.defFor(ctx)->items) out.push_back(item.text);
+        for (const auto& item : line.defFor(ctx)->items)
+            out.push_back(item.text);
         return out;
     };
     using Texts = std::vector<std::string>;
@@ -78,16 +79,103 @@ TEST(AlignmentApp, ShortcutKeysOfTheMenu)
     }
 }
 
+// The menu bar, item by item: text, key text, shortcut, command and help context.
+TEST(AlignmentApp, MenuBarItems)
+{
+    struct Row {
+        int depth;
+        std::string text;
+        std::string keyText;
+        tv::KeyCode key;
+        tv::Command command;
+        tv::HelpCtx help;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> rows;
+    const std::function<void(const tv::Menu&, int)> flatten = [&](const tv::Menu& menu, int depth) {
+        for (const auto& item : menu) {
+            if (item.isSeparator()) {
+                rows.push_back({depth, "-", "", tv::kbNoKey, 0, 0});
+                continue;
+            }
+            rows.push_back(
+                {depth, item.text, item.keyText, item.key, item.commandCode, item.helpCtx});
+            if (item.isSubmenu()) flatten(item.items, depth + 1);
+        }
+    };
+    flatten(gw::programMenu(), 0);
+    const std::vector<Row> expected = {
+        {0, "~F~ile", "", tv::kbNoKey, 0, 9},
+        {1, "~O~pen...", "F3", tv::kbF3, 31, 10},
+        {1, "~N~ew", "", tv::kbNoKey, 30, 11},
+        {1, "~S~ave...", "F2", tv::kbF2, 32, 12},
+        {1, "Save ~A~s...", "", tv::kbNoKey, 33, 13},
+        {1, "-", "", tv::kbNoKey, 0, 0},
+        {1, "~C~hange dir...", "", tv::kbNoKey, 115, 14},
+        {1, "Print pre~v~iew", "F5", tv::kbF5, 114, 15},
+        {1, "~P~rint...", "F6", tv::kbF6, 113, 16},
+        {1, "-", "", tv::kbNoKey, 0, 0},
+        {1, "~E~xport", "", tv::kbNoKey, 0, 17},
+        {2, "~I~nroads...", "", tv::kbNoKey, 123, 19},
+        {2, "~G~eneric...", "", tv::kbNoKey, 124, 20},
+        {2, "~D~XF...", "", tv::kbNoKey, 125, 21},
+        {1, "~I~mport", "", tv::kbNoKey, 0, 18},
+        {2, "~I~nroads...", "", tv::kbNoKey, 127, 22},
+        {2, "~G~eneric...", "", tv::kbNoKey, 128, 23},
+        {1, "-", "", tv::kbNoKey, 0, 0},
+        {1, "~D~OS shell", "", tv::kbNoKey, 36, 0xFF07},
+        {1, "E~x~it", "Alt-X", tv::kbAltX, 1, 0xFF08},
+        {0, "~E~dit", "", tv::kbNoKey, 0, 24},
+        {1, "~A~lignment...", "F4", tv::kbF4, 104, 25},
+        {1, "~G~rades...", "", tv::kbNoKey, 105, 26},
+        {1, "Curve ~R~estrictions...", "", tv::kbNoKey, 111, 27},
+        {1, "~P~roject Information...", "", tv::kbNoKey, 106, 28},
+        {1, "Report ~S~etup...", "", tv::kbNoKey, 107, 29},
+        {1, "~C~alculator", "", tv::kbNoKey, 116, 30},
+        {0, "~D~efaults", "", tv::kbNoKey, 0, 31},
+        {1, "~G~eneral...", "", tv::kbNoKey, 108, 32},
+        {1, "~D~XF export...", "", tv::kbNoKey, 126, 33},
+        {1, "~U~pdate", "", tv::kbNoKey, 110, 34},
+        {0, "~H~elp", "", tv::kbNoKey, 0, 1},
+        {1, "~H~elp on using Help", "", tv::kbNoKey, 119, 4},
+        {1, "~T~able of Contents", "", tv::kbNoKey, 120, 1},
+        {1, "~A~bout", "", tv::kbNoKey, 101, 35},
+    };
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(rows[i] == expected[i])
+            << i << ": " << rows[i].text << " | " << rows[i].keyText << " | " << rows[i].key
+            << " | " << rows[i].command << " | " << rows[i].help;
+    }
+}
+
 TEST(AlignmentApp, EveryProgramCommandIsDispatched)
 {
     const auto& table = gw::commandTable();
-    for (gw::CommandCode c :
-         {tv::cmNew, tv::cmOpen, tv::cmSave, tv::cmSaveAs, gw::cmAbout, gw::cmEditAlignment,
-          gw::cmGrades, gw::cmProjectInformation, gw::cmReportSetup, gw::cmGeneralDefaults,
-          gw::cmUpdateDefaults, gw::cmCurveRestrictions, gw::cmPrint, gw::cmPrintPreview,
-          gw::cmChangeDir, gw::cmCalculator, gw::cmHelpOnHelp, gw::cmHelpContents,
-          gw::cmExportInroads, gw::cmExportGeneric, gw::cmExportDxf, gw::cmDxfDefaults,
-          gw::cmImportInroads, gw::cmImportGeneric})
+    for (gw::CommandCode c : {tv::cmNew,
+                              tv::cmOpen,
+                              tv::cmSave,
+                              tv::cmSaveAs,
+                              gw::cmAbout,
+                              gw::cmEditAlignment,
+                              gw::cmGrades,
+                              gw::cmProjectInformation,
+                              gw::cmReportSetup,
+                              gw::cmGeneralDefaults,
+                              gw::cmUpdateDefaults,
+                              gw::cmCurveRestrictions,
+                              gw::cmPrint,
+                              gw::cmPrintPreview,
+                              gw::cmChangeDir,
+                              gw::cmCalculator,
+                              gw::cmHelpOnHelp,
+                              gw::cmHelpContents,
+                              gw::cmExportInroads,
+                              gw::cmExportGeneric,
+                              gw::cmExportDxf,
+                              gw::cmDxfDefaults,
+                              gw::cmImportInroads,
+                              gw::cmImportGeneric})
         EXPECT_TRUE(table.contains(c)) << c;
     for (gw::CommandCode framework : {tv::cmQuit, tv::cmMenu, tv::cmHelp, tv::cmDosShell})
         EXPECT_FALSE(table.contains(framework)) << framework;
@@ -124,9 +212,9 @@ TEST(AlignmentApp, QuitOnAModifiedProjectAsksAndCancelGoesOn)
     f.startWithoutDefaults();
     f.app->document().setEndGrades({2.0, 0.0});
     f.terminal.pushKey(tv::kbAltX);
-    f.terminal.pushKey(tv::kbEsc);  // Cancel: the program goes on
+    f.terminal.pushKey(tv::kbEsc); // Cancel: the program goes on
     f.terminal.pushKey(tv::kbAltX);
-    f.terminal.type("n");  // No: ends without saving
+    f.terminal.type("n"); // No: ends without saving
     EXPECT_EQ(f.app->run(), tv::cmQuit);
     EXPECT_TRUE(f.terminal.everShowed("Current file has been modified."));
     EXPECT_EQ(f.terminal.pending(), 0u);
@@ -138,7 +226,7 @@ TEST(AlignmentApp, HelpWithoutHelpFileSaysSoAndGoesOn)
     AppFixture f("/nonexistent/pelta.hlp");
     f.startWithoutDefaults();
     f.terminal.pushKey(tv::kbF1);
-    f.terminal.pushKey(tv::kbEnter);  // the error box
+    f.terminal.pushKey(tv::kbEnter); // the error box
     f.terminal.pushKey(tv::kbAltX);
     EXPECT_EQ(f.app->run(), tv::cmQuit);
     EXPECT_TRUE(f.terminal.everShowed("Could not open help file."));
@@ -149,13 +237,13 @@ TEST(AlignmentApp, F1OpensHelpOnTheFocusedContextOnce)
 {
     AppFixture f;
     f.startWithoutDefaults();
-    f.terminal.pushKey(tv::kbF1);  // the empty desktop
-    f.terminal.pushKey(tv::kbF1);  // inside help: nothing
+    f.terminal.pushKey(tv::kbF1); // the empty desktop
+    f.terminal.pushKey(tv::kbF1); // inside help: nothing
     f.terminal.pushKey(tv::kbEsc);
     f.terminal.pushCommand(gw::cmGeneralDefaults);
     f.terminal.pushKey(tv::kbF1);
-    f.terminal.pushKey(tv::kbEsc);  // help
-    f.terminal.pushKey(tv::kbEsc);  // the dialog
+    f.terminal.pushKey(tv::kbEsc); // help
+    f.terminal.pushKey(tv::kbEsc); // the dialog
     f.terminal.pushCommand(gw::cmHelpContents);
     f.terminal.pushKey(tv::kbEsc);
     f.terminal.pushKey(tv::kbAltX);
@@ -189,4 +277,4 @@ TEST(AlignmentApp, CalculatorTwiceBringsTheFirstToTheFront)
     EXPECT_EQ(f.app->desktop()->current()->helpCtx, gw::hcCalculator);
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,8 @@ using gw::testing::AppFixture;
 int statusWindowsOn(const tv::Desktop& desktop)
 {
     int n = 0;
-    for (tv::View* v : desktop.subviews()) n += dynamic_cast<gw::StatusWindow*>(v) != nullptr;
+    for (tv::View* v : desktop.subviews())
+        n += dynamic_cast<gw::StatusWindow*>(v) != nullptr;
     return n;
 }
 
@@ -85,6 +86,16 @@ TEST(ScreenInteraction, EscapePressedTakesOneEventWhateverItIs)
     EXPECT_EQ(f.terminal.pending(), 1u);
     ui.drainEvents();
     EXPECT_EQ(f.terminal.pending(), 0u);
+
+    // An event put into the program's queue is the next one, before the terminal's.
+    f.app->putEvent(tv::Event::key(tv::kbEsc));
+    f.terminal.type("c");
+    EXPECT_TRUE(ui.escapePressed());
+    EXPECT_EQ(f.terminal.pending(), 1u);
+    f.app->putEvent(tv::Event::key(tv::kbEsc));
+    ui.drainEvents();
+    EXPECT_EQ(f.terminal.pending(), 0u);
+    EXPECT_FALSE(ui.escapePressed()) << "the put event went with the drain";
 }
 
 TEST(ScreenInteraction, MessageBoxAnswersWithTheButtonsCommand)
@@ -117,4 +128,4 @@ TEST(ScreenInteraction, BeepsRingTheTerminalBell)
     EXPECT_EQ(f.terminal.bells(), 1);
 }
 
-}  // namespace
+} // namespace

@@ -9,12 +9,20 @@ export LANG=C.UTF-8 TERM=tmux-256color
 t() { tmux -L "$TMUX_SOCKET" "$@"; }
 
 # tmux_start COMMAND...: a detached 80x25 pane running COMMAND; the pane stays when it ends.
+# A shell around COMMAND writes its exit status into a file of its own for wait_exit: under
+# load tmux may mark a pane dead long before it reports the status, and a sanitizer build
+# ends in a way that tmux does not report at all.
 tmux_start() {
-    t -f /dev/null new-session -d -s "$TMUX_SESSION" -x 80 -y 25 "$@"
+    TMUX_STATUS_FILE=$(mktemp "${TMPDIR:-/tmp}/gwtest-status.XXXXXX")
+    t -f /dev/null new-session -d -s "$TMUX_SESSION" -x 80 -y 25 \
+        sh -c '"$@"; echo $? > "$0"' "$TMUX_STATUS_FILE" "$@"
     t set-option -g remain-on-exit on
     trap tmux_stop EXIT
 }
-tmux_stop() { t kill-server 2>/dev/null || true; }
+tmux_stop() {
+    t kill-server 2>/dev/null || true
+    rm -f "${TMUX_STATUS_FILE:-}"
+}
 
 keys() { t send-keys -t "$TMUX_SESSION" "$@"; }
 screen() { t capture-pane -p -t "$TMUX_SESSION"; }
@@ -43,21 +51,13 @@ wait_gone() {
     return 1
 }
 
-# pane_exit_status: the exit status of the pane's command once it has ended (empty before).
-pane_exit_status() { t display-message -p -t "$TMUX_SESSION" '#{pane_dead_status}'; }
-
-# wait_exit [SECONDS]: until the pane's command ends; prints its exit status.
+# wait_exit [SECONDS]: until COMMAND has ended; prints its exit status.
 wait_exit() {
     local limit=${1:-10} i
     for ((i = 0; i < limit * 10; i++)); do
-        # tmux marks the pane dead a moment before it records the exit status.
-        if [ "$(t display-message -p -t "$TMUX_SESSION" '#{pane_dead}')" = 1 ]; then
-            local status
-            status=$(pane_exit_status)
-            if [ -n "$status" ]; then
-                echo "$status"
-                return 0
-            fi
+        if [ -s "$TMUX_STATUS_FILE" ]; then
+            cat "$TMUX_STATUS_FILE"
+            return 0
         fi
         sleep 0.1
     done
