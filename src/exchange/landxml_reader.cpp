@@ -36,7 +36,7 @@ constexpr std::size_t maxPointText = 200;
 // Names are cut to this many bytes for the list and the messages.
 constexpr std::size_t maxNameBytes = 80;
 // A value quoted in a message is cut to this many bytes.
-constexpr std::size_t maxQuoted = 30;
+constexpr std::size_t maxQuoted = 50;
 
 bool isXmlBlank(char c)
 {
@@ -88,10 +88,18 @@ std::string_view view(const xmlChar* text)
     return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
 
+// The source as the parser reads it, counting the bytes.
+struct CountedSource {
+    XmlSource& source;
+    std::size_t bytes = 0;
+};
+
 int readFromSource(void* context, char* buffer, int length)
 {
-    const long count = static_cast<XmlSource*>(context)->read(
-        buffer, static_cast<std::size_t>(std::max(length, 0)));
+    auto* counted = static_cast<CountedSource*>(context);
+    const long count =
+        counted->source.read(buffer, static_cast<std::size_t>(std::max(length, 0)));
+    if (count > 0) counted->bytes += static_cast<std::size_t>(count);
     return static_cast<int>(std::clamp<long>(count, -1, INT_MAX));
 }
 
@@ -121,8 +129,8 @@ struct ScanStop {
 class Scanner {
 public:
     Scanner(XmlSource& source, std::size_t wanted, std::size_t keepPoints)
-        : wanted_(wanted), keepPoints_(keepPoints),
-          reader_(xmlReaderForIO(readFromSource, nullptr, &source, nullptr, nullptr,
+        : wanted_(wanted), keepPoints_(keepPoints), source_{source},
+          reader_(xmlReaderForIO(readFromSource, nullptr, &source_, nullptr, nullptr,
                                  parserOptions))
     {
         if (reader_)
@@ -162,6 +170,7 @@ private:
 
     std::size_t wanted_;
     std::size_t keepPoints_;
+    CountedSource source_;
     std::unique_ptr<xmlTextReader, ReaderDeleter> reader_;
     std::optional<LandXmlProblem> parseError_;
     LandXmlScan scan_;
@@ -245,7 +254,8 @@ LandXmlScan Scanner::run()
             throw ScanStop{true, {"the file holds no profile (ProfAlign)", 0}};
     } catch (const ScanStop& stop) {
         if (stop.fileLevel)
-            scan_.fileProblem = stop.problem;
+            scan_.fileProblem = source_.bytes == 0 ? LandXmlProblem{"the file is empty", 0}
+                                                   : stop.problem;
         else
             scan_.profileProblem = stop.problem;
     }
