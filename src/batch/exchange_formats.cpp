@@ -84,9 +84,9 @@ std::optional<std::size_t> batchProfile(const std::vector<ProfileName>& profiles
     for (const ProfileName& profile : profiles)
         names += (names.empty() ? "" : ", ") + profile.profile + " (" + profile.alignment + ")";
     ui.errorBeep();
-    ui.messageBox(utf8ToCp437("The file holds no profile named " + *name + ".\rIts profiles: " +
-                              names),
-                  MessageKind::error, button::ok);
+    ui.messageBox(
+        utf8ToCp437("The file holds no profile named " + *name + ".\rIts profiles: " + names),
+        MessageKind::error, button::ok);
     return std::nullopt;
 }
 

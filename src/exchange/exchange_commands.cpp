@@ -31,7 +31,8 @@ ExportFormat exportFormat(ExportKind kind)
     switch (kind) {
     case ExportKind::inroads: return {"INR", "*.inr", "Export Inroads File"};
     case ExportKind::generic: return {"GEN", "*.gen", "Export Generic File"};
-    case ExportKind::landxml: return {"XML", "*.xml", "Export LandXML File"};
+    case ExportKind::landxml:
+        return {"XML", "*.xml", "Export LandXML File"};
     case ExportKind::dxf: break;
     }
     return {"DXF", "*.dxf", "Export DXF File"};
@@ -40,9 +41,12 @@ ExportFormat exportFormat(ExportKind kind)
 const char* importTitle(ImportKind kind)
 {
     switch (kind) {
-    case ImportKind::inroads: return "Import Inroads file";
-    case ImportKind::landxml: return "Import LandXML file";
-    case ImportKind::generic: break;
+    case ImportKind::inroads:
+        return "Import Inroads file";
+    case ImportKind::landxml:
+        return "Import LandXML file";
+    case ImportKind::generic:
+        break;
     }
     return "Import Generic file";
 }
@@ -120,9 +124,15 @@ void ExchangeCommands::importFile(ImportKind kind)
     if (newFile_) newFile_();
 
     switch (kind) {
-    case ImportKind::inroads: readInroadsFile(*path, document_, ui_); break;
-    case ImportKind::generic: readGenericFile(*path, document_, ui_); break;
-    case ImportKind::landxml: readLandXmlFile(*path, document_, ui_, landXml_.chooseProfile); break;
+    case ImportKind::inroads:
+        readInroadsFile(*path, document_, ui_);
+        break;
+    case ImportKind::generic:
+        readGenericFile(*path, document_, ui_);
+        break;
+    case ImportKind::landxml:
+        readLandXmlFile(*path, document_, ui_, landXml_.chooseProfile);
+        break;
     }
 }
 

@@ -55,9 +55,9 @@ public:
 
     // Works on the application's document, its current file name, the program-wide export
     // range and DXF defaults; all must outlive the commands.
-    ExchangeCommands(AlignmentDocument& document, const std::string& fileName,
-                     ExportRange& range, const DxfDefaults& dxfDefaults, UserInteraction& ui,
-                     RangeEditor editRange, NewProject newFile, LandXmlSide landXml = {});
+    ExchangeCommands(AlignmentDocument& document, const std::string& fileName, ExportRange& range,
+                     const DxfDefaults& dxfDefaults, UserInteraction& ui, RangeEditor editRange,
+                     NewProject newFile, LandXmlSide landXml = {});
 
     void exportFile(ExportKind kind);
     void importFile(ImportKind kind);

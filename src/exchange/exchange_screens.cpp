@@ -18,10 +18,9 @@ ExchangeCommands exchangeCommands(AlignmentApp& app)
     landXml.editExport = editLandXmlExport;
     landXml.settings = &programLandXmlExport();
     landXml.chooseProfile = chooseLandXmlProfile;
-    return ExchangeCommands(app.document(), app.fileName(), programExportRange(),
-                            app.dxfDefaults(), app.ui(), editExportRange,
-                            [&app] { app.session().projectCommands().newFile(); },
-                            std::move(landXml));
+    return ExchangeCommands(
+        app.document(), app.fileName(), programExportRange(), app.dxfDefaults(), app.ui(),
+        editExportRange, [&app] { app.session().projectCommands().newFile(); }, std::move(landXml));
 }
 
 }  // namespace
@@ -43,8 +42,14 @@ void exportGeneric(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportK
 void exportDxf(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::dxf); }
 void importInroads(AlignmentApp& app) { exchangeCommands(app).importFile(ImportKind::inroads); }
 void importGeneric(AlignmentApp& app) { exchangeCommands(app).importFile(ImportKind::generic); }
-void exportLandXml(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::landxml); }
-void importLandXml(AlignmentApp& app) { exchangeCommands(app).importFile(ImportKind::landxml); }
+void exportLandXml(AlignmentApp& app)
+{
+    exchangeCommands(app).exportFile(ExportKind::landxml);
+}
+void importLandXml(AlignmentApp& app)
+{
+    exchangeCommands(app).importFile(ImportKind::landxml);
+}
 void editDxfExportDefaults(AlignmentApp& app) { editDxfDefaults(app.dxfDefaults()); }
 
 }  // namespace gw

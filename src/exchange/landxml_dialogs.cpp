@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t unitOffset = LandXmlExportDialog::alignmentNameMax + 1;
 constexpr int alignmentColumnWidth = 26;
 
-}  // namespace
+} // namespace
 
 LandXmlExportDialog::LandXmlExportDialog() : tv::Dialog({0, 0, 46, 12}, "LandXML Export")
 {
@@ -51,8 +51,7 @@ LandXmlExportBytes toBytes(const LandXmlExport& settings)
 LandXmlExport landXmlExportFrom(const LandXmlExportBytes& bytes)
 {
     LandXmlExport settings;
-    settings.alignmentName =
-        tv::getShortString(bytes, 0, LandXmlExportDialog::alignmentNameMax);
+    settings.alignmentName = tv::getShortString(bytes, 0, LandXmlExportDialog::alignmentNameMax);
     const std::uint16_t unit = tv::getU16(bytes, unitOffset);
     settings.unit = unit <= static_cast<std::uint16_t>(LinearUnit::usSurveyFoot)
                         ? static_cast<LinearUnit>(unit)
@@ -87,7 +86,8 @@ ProfileChoiceDialog::ProfileChoiceDialog(const std::vector<ProfileName>& profile
     list_ = insert(std::make_unique<tv::ListBox>(tv::Rect{3, 3, 56, 12}, bar));
     std::vector<std::string> rows;
     rows.reserve(profiles.size());
-    for (const ProfileName& profile : profiles) rows.push_back(profileRowText(profile));
+    for (const ProfileName& profile : profiles)
+        rows.push_back(profileRowText(profile));
     list_->newList(std::move(rows));
     insert(std::make_unique<tv::Button>(tv::Rect{17, 13, 27, 15}, "O~k~", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{31, 13, 41, 15}, "Cancel", tv::cmCancel));
@@ -105,7 +105,10 @@ void ProfileChoiceDialog::handleEvent(tv::Event& event)
     tv::Dialog::handleEvent(event);
 }
 
-int ProfileChoiceDialog::focused() const { return list_->focused(); }
+int ProfileChoiceDialog::focused() const
+{
+    return list_->focused();
+}
 
 std::optional<std::size_t> chooseLandXmlProfile(const std::vector<ProfileName>& profiles)
 {
@@ -117,4 +120,4 @@ std::optional<std::size_t> chooseLandXmlProfile(const std::vector<ProfileName>& 
     return static_cast<std::size_t>(focused);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -52,4 +52,4 @@ std::string profileRowText(const ProfileName& profile);
 // picked without the list.
 std::optional<std::size_t> chooseLandXmlProfile(const std::vector<ProfileName>& profiles);
 
-}  // namespace gw
+} // namespace gw

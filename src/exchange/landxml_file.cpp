@@ -119,7 +119,8 @@ double gradeBetween(const ProfilePoint& from, const ProfilePoint& to)
 
 double preferNoted(double computed, std::optional<double> noted)
 {
-    if (noted && std::abs(*noted - computed) <= notedGradeTolerance * std::max(1.0, std::abs(computed)))
+    if (noted &&
+        std::abs(*noted - computed) <= notedGradeTolerance * std::max(1.0, std::abs(computed)))
         return *noted;
     return computed;
 }
@@ -127,9 +128,8 @@ double preferNoted(double computed, std::optional<double> noted)
 std::optional<LandXmlProblem> gradeProblem(double grade, const char* where, long line)
 {
     if (grade > gradeAbove && grade < gradeBelow) return std::nullopt;
-    return LandXmlProblem{"the grade " + realToText(grade, 0, 4) + " % " + where +
-                              " lies outside -100 to 100",
-                          line};
+    return LandXmlProblem{
+        "the grade " + realToText(grade, 0, 4) + " % " + where + " lies outside -100 to 100", line};
 }
 
 bool isApproximated(ProfileElementKind kind)
@@ -148,7 +148,7 @@ std::string importedText(const std::string& path, int approximated)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::size_t> profileNamed(const std::vector<ProfileName>& profiles,
                                         std::string_view name)
@@ -234,9 +234,10 @@ void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserIntera
                                           whole ? content.notedBeginGrade : std::nullopt);
     const double endGrade = preferNoted(gradeBetween(points[taken], points[taken + 1]),
                                         whole ? content.notedEndGrade : std::nullopt);
-    for (const auto& problem : {gradeProblem(beginGrade, "from the start point", points[1].line),
-                                gradeProblem(endGrade, whole ? "into the end point" : "after the last PI read",
-                                             points[taken + 1].line)}) {
+    for (const auto& problem :
+         {gradeProblem(beginGrade, "from the start point", points[1].line),
+          gradeProblem(endGrade, whole ? "into the end point" : "after the last PI read",
+                       points[taken + 1].line)}) {
         if (problem) {
             reportProblem(ui, *problem);
             return;
@@ -254,4 +255,4 @@ void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserIntera
     ui.messageBox(importedText(path, approximated), MessageKind::information, button::ok);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -50,4 +50,4 @@ void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserIntera
 // "File format error: " with what is wrong and, when known, the line.
 std::string landXmlProblemText(const LandXmlProblem& problem);
 
-}  // namespace gw
+} // namespace gw

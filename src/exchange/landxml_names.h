@@ -16,4 +16,4 @@ inline constexpr std::string_view gradesFeatureName = "Gradewise";
 inline constexpr std::string_view beginGradeLabel = "beginGrade";
 inline constexpr std::string_view endGradeLabel = "endGrade";
 
-}  // namespace gw::landxml
+} // namespace gw::landxml

@@ -45,8 +45,10 @@ bool isXmlBlank(char c)
 
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && isXmlBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isXmlBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isXmlBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isXmlBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -61,9 +63,11 @@ std::vector<std::string_view> words(std::string_view text)
     std::vector<std::string_view> list;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && isXmlBlank(text[i])) ++i;
+        while (i < text.size() && isXmlBlank(text[i]))
+            ++i;
         const std::size_t start = i;
-        while (i < text.size() && !isXmlBlank(text[i])) ++i;
+        while (i < text.size() && !isXmlBlank(text[i]))
+            ++i;
         if (i > start) list.push_back(text.substr(start, i - start));
     }
     return list;
@@ -74,7 +78,8 @@ std::string cutUtf8(std::string_view text, std::size_t limit)
 {
     if (text.size() <= limit) return std::string(text);
     std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
     return std::string(text.substr(0, end)) + "...";
 }
 
@@ -97,8 +102,7 @@ struct CountedSource {
 int readFromSource(void* context, char* buffer, int length)
 {
     auto* counted = static_cast<CountedSource*>(context);
-    const long count =
-        counted->source.read(buffer, static_cast<std::size_t>(std::max(length, 0)));
+    const long count = counted->source.read(buffer, static_cast<std::size_t>(std::max(length, 0)));
     if (count > 0) counted->bytes += static_cast<std::size_t>(count);
     return static_cast<int>(std::clamp<long>(count, -1, INT_MAX));
 }
@@ -122,7 +126,7 @@ struct ReaderDeleter {
 
 // A failure that ends the scan, by kind.
 struct ScanStop {
-    bool fileLevel;  // the file is unusable; otherwise only the profile being read
+    bool fileLevel; // the file is unusable; otherwise only the profile being read
     LandXmlProblem problem;
 };
 
@@ -130,11 +134,10 @@ class Scanner {
 public:
     Scanner(XmlSource& source, std::size_t wanted, std::size_t keepPoints)
         : wanted_(wanted), keepPoints_(keepPoints), source_{source},
-          reader_(xmlReaderForIO(readFromSource, nullptr, &source_, nullptr, nullptr,
-                                 parserOptions))
+          reader_(
+              xmlReaderForIO(readFromSource, nullptr, &source_, nullptr, nullptr, parserOptions))
     {
-        if (reader_)
-            xmlTextReaderSetStructuredErrorHandler(reader_.get(), recordError, this);
+        if (reader_) xmlTextReaderSetStructuredErrorHandler(reader_.get(), recordError, this);
     }
 
     LandXmlScan run();
@@ -153,8 +156,7 @@ private:
     // Calls visit on every child element of the current element, with the reader on the
     // child's start; visit may read the child to its end or leave it to be passed over.
     // Returns at the current element's end.
-    template <typename Visit>
-    void forEachChild(Visit visit);
+    template <typename Visit> void forEachChild(Visit visit);
 
     void readAlignment();
     void readProfile(const std::string& alignmentName);
@@ -201,21 +203,20 @@ bool Scanner::next()
 
 std::optional<std::string> Scanner::attribute(const char* name) const
 {
-    xmlChar* value = xmlTextReaderGetAttribute(reader_.get(), reinterpret_cast<const xmlChar*>(name));
+    xmlChar* value =
+        xmlTextReaderGetAttribute(reader_.get(), reinterpret_cast<const xmlChar*>(name));
     if (!value) return std::nullopt;
     std::string text(view(value));
     xmlFree(value);
     return text;
 }
 
-template <typename Visit>
-void Scanner::forEachChild(Visit visit)
+template <typename Visit> void Scanner::forEachChild(Visit visit)
 {
     if (xmlTextReaderIsEmptyElement(reader_.get())) return;
     const int level = depth();
     while (true) {
-        if (!next())
-            throw ScanStop{true, {"the file ends inside an element", 0}};
+        if (!next()) throw ScanStop{true, {"the file ends inside an element", 0}};
         const int t = type();
         if (t == XML_READER_TYPE_END_ELEMENT && depth() == level) return;
         if (t == XML_READER_TYPE_ELEMENT && depth() == level + 1) visit(localName());
@@ -230,16 +231,17 @@ LandXmlScan Scanner::run()
     }
     try {
         bool root = false;
-        while (!root && next()) root = type() == XML_READER_TYPE_ELEMENT;
+        while (!root && next())
+            root = type() == XML_READER_TYPE_ELEMENT;
         if (!root) throw ScanStop{true, {"the file holds no XML element", 0}};
 
         const std::string_view ns = view(xmlTextReaderConstNamespaceUri(reader_.get()));
         if (localName() != landxml::rootName)
-            throw ScanStop{true,
-                           {"the root element is " + quoted(localName()) + ", not LandXML", line()}};
+            throw ScanStop{
+                true, {"the root element is " + quoted(localName()) + ", not LandXML", line()}};
         if (!ns.empty() && ns != landxml::namespaceUri)
-            throw ScanStop{true, {"LandXML of the namespace " + quoted(ns) + " is not LandXML 1.2",
-                                  line()}};
+            throw ScanStop{
+                true, {"LandXML of the namespace " + quoted(ns) + " is not LandXML 1.2", line()}};
 
         forEachChild([this](std::string_view name) {
             if (name != "Alignments") return;
@@ -254,8 +256,8 @@ LandXmlScan Scanner::run()
             throw ScanStop{true, {"the file holds no profile (ProfAlign)", 0}};
     } catch (const ScanStop& stop) {
         if (stop.fileLevel)
-            scan_.fileProblem = source_.bytes == 0 ? LandXmlProblem{"the file is empty", 0}
-                                                   : stop.problem;
+            scan_.fileProblem =
+                source_.bytes == 0 ? LandXmlProblem{"the file is empty", 0} : stop.problem;
         else
             scan_.profileProblem = stop.problem;
     }
@@ -274,7 +276,7 @@ void Scanner::readProfile(const std::string& alignmentName)
 {
     const std::string profileName = attribute("name").value_or("");
     forEachChild([this, &alignmentName, &profileName](std::string_view child) {
-        if (child != "ProfAlign") return;  // ProfSurf, Feature and others
+        if (child != "ProfAlign") return; // ProfSurf, Feature and others
         const std::size_t index = profileIndex_++;
         const int level = depth();
         if (scan_.profiles.size() < maxListedProfiles) {
@@ -374,7 +376,8 @@ void Scanner::readPoint(ProfileElementKind kind, std::string_view elementName)
     point.kind = kind;
     point.line = elementLine;
     switch (kind) {
-    case ProfileElementKind::pvi: break;
+    case ProfileElementKind::pvi:
+        break;
     case ProfileElementKind::paraCurve:
     case ProfileElementKind::circCurve:
         point.curveLength = lengthAttribute("length", elementName, elementLine);
@@ -404,8 +407,8 @@ void Scanner::readPoint(ProfileElementKind kind, std::string_view elementName)
                            " lies outside -1000000 to 10000000",
                        elementLine);
     if (!(*elevation > elevationAbove && *elevation < elevationBelow))
-        profileProblem("the elevation " + quoted(values[1]) + " of " +
-                           std::string(elementName) + " lies outside -100000 to 100000",
+        profileProblem("the elevation " + quoted(values[1]) + " of " + std::string(elementName) +
+                           " lies outside -100000 to 100000",
                        elementLine);
     if (content_.pointCount > 0 && !(*station > lastStation_))
         profileProblem("the station " + quoted(values[0]) + " of " + std::string(elementName) +
@@ -430,7 +433,7 @@ void Scanner::readFeature()
     });
 }
 
-}  // namespace
+} // namespace
 
 LandXmlScan scanLandXml(XmlSource& source, std::size_t wanted, std::size_t keepPoints)
 {
@@ -440,4 +443,4 @@ LandXmlScan scanLandXml(XmlSource& source, std::size_t wanted, std::size_t keepP
     return scanner.run();
 }
 
-}  // namespace gw
+} // namespace gw

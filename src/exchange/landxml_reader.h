@@ -45,7 +45,7 @@ struct ProfilePoint {
     double station = 0.0;
     double elevation = 0.0;
     double curveLength = 0.0;
-    long line = 0;  // where the element starts in the file
+    long line = 0; // where the element starts in the file
 };
 
 // A ProfAlign as the choice of profiles shows it; UTF-8, as the file holds the names.
@@ -65,8 +65,8 @@ struct LandXmlProblem {
 // The one profile that was asked for, with its points in file order. Stations increase,
 // every value lies within the range the program edits, and there are at least two points.
 struct ProfileContent {
-    std::vector<ProfilePoint> points;  // the first keepPoints of them
-    std::size_t pointCount = 0;        // all points of the ProfAlign
+    std::vector<ProfilePoint> points; // the first keepPoints of them
+    std::size_t pointCount = 0;       // all points of the ProfAlign
     // The grades this program wrote beside the points, when the ProfAlign carries them.
     std::optional<double> notedBeginGrade;
     std::optional<double> notedEndGrade;
@@ -98,4 +98,4 @@ inline constexpr double elevationAbove = -100000.0;
 inline constexpr double elevationBelow = 100000.0;
 inline constexpr double curveLengthBelow = 100000.0;
 
-}  // namespace gw
+} // namespace gw

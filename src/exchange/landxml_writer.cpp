@@ -45,9 +45,10 @@ UnitAttributes unitAttributes(LinearUnit unit)
     case LinearUnit::foot:
         return {"Imperial", "foot", "squareFoot", "cubicFeet", "fahrenheit", "inHG", "feet"};
     case LinearUnit::usSurveyFoot:
-        return {"Imperial", "USSurveyFoot", "squareFoot", "cubicFeet", "fahrenheit", "inHG",
-                "feet"};
-    case LinearUnit::meter: break;
+        return {"Imperial",   "USSurveyFoot", "squareFoot", "cubicFeet",
+                "fahrenheit", "inHG",         "feet"};
+    case LinearUnit::meter:
+        break;
     }
     return {"Metric", "meter", "squareMeter", "cubicMeter", "celsius", "milliBars", "meter"};
 }
@@ -106,9 +107,8 @@ public:
         // The fixed form of a double within the range the program edits is short; this holds
         // any double.
         std::array<char, 400> digits{};
-        const auto [end, error] =
-            std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                          std::chars_format::fixed);
+        const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                                std::chars_format::fixed);
         if (error != std::errc()) {
             ok_ = false;
             return "0";
@@ -119,7 +119,7 @@ public:
     std::optional<std::string> finish()
     {
         if (ok_) check(xmlTextWriterEndDocument(writer_.get()));
-        writer_.reset();  // flushes into the buffer
+        writer_.reset(); // flushes into the buffer
         if (!ok_) return std::nullopt;
         std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer_.get())),
                          static_cast<std::size_t>(xmlBufferLength(buffer_.get())));
@@ -169,7 +169,7 @@ void writeGrade(Writer& out, std::string_view label, double grade)
     out.end();
 }
 
-}  // namespace
+} // namespace
 
 std::string proposedAlignmentName(const AlignmentDocument& doc)
 {
@@ -245,12 +245,12 @@ std::optional<std::string> landXmlText(const AlignmentDocument& doc, const LandX
     writeGrade(out, landxml::beginGradeLabel, grades.beginGrade);
     writeGrade(out, landxml::endGradeLabel, grades.endGrade);
     out.end();
-    out.end();  // ProfAlign
-    out.end();  // Profile
-    out.end();  // Alignment
-    out.end();  // Alignments
-    out.end();  // LandXML
+    out.end(); // ProfAlign
+    out.end(); // Profile
+    out.end(); // Alignment
+    out.end(); // Alignments
+    out.end(); // LandXML
     return out.finish();
 }
 
-}  // namespace gw
+} // namespace gw

@@ -22,7 +22,7 @@ enum class LinearUnit : std::uint16_t { meter = 0, foot = 1, usSurveyFoot = 2 };
 
 // What the LandXML Export dialog asks.
 struct LandXmlExport {
-    std::string alignmentName;  // PC character set, as project texts are
+    std::string alignmentName; // PC character set, as project texts are
     LinearUnit unit = LinearUnit::meter;
     friend bool operator==(const LandXmlExport&, const LandXmlExport&) = default;
 };
@@ -38,4 +38,4 @@ std::string proposedAlignmentName(const AlignmentDocument& doc);
 std::optional<std::string> landXmlText(const AlignmentDocument& doc, const LandXmlExport& settings,
                                        ClockReading when);
 
-}  // namespace gw
+} // namespace gw

@@ -74,6 +74,7 @@ inline constexpr HelpContext hcExit = 0xFF08;
 inline constexpr HelpContext hcHelpWindow = 65000;
 
 // Every context the program sets, for the check that the help file covers them.
+// clang-format off
 inline constexpr std::array allHelpContexts = {
     hcContents, hcUsingHelp, hcFileMenu, hcOpenItem, hcNewItem, hcSaveItem, hcSaveAsItem,
     hcChangeDirItem, hcPrintPreviewItem, hcPrintItem, hcExportMenu, hcImportMenu,
@@ -84,6 +85,8 @@ inline constexpr std::array allHelpContexts = {
     hcOpenFile, hcSaveFileAs, hcChangeDir, hcPrintReport, hcEditAlignment, hcFit,
     hcAddEditPi, hcGradeValues, hcCurveRestrictions, hcProjectInformation, hcReportSetup,
     hcReportPoints, hcReportStation, hcGeneralDefaults, hcFileExportRange,
-    hcDxfExportDefaults, hcExportFileDialog, hcExportLandXmlItem, hcImportLandXmlItem, hcDosShell, hcExit, hcHelpWindow};
+    hcDxfExportDefaults, hcExportFileDialog, hcExportLandXmlItem, hcImportLandXmlItem,
+    hcDosShell, hcExit, hcHelpWindow};
+// clang-format on
 
 }  // namespace gw

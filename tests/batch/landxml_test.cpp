@@ -82,5 +82,5 @@ TEST(BatchLandXml, ConvertThroughXmlKeepsTheProfile)
     }
 }
 
-}  // namespace
-}  // namespace gw::testing
+} // namespace
+} // namespace gw::testing

@@ -164,7 +164,11 @@ struct LandXmlApplication : Application {
     std::vector<std::vector<ProfileName>> listShowed;
 
     ExchangeCommands landXmlCommands{
-        document, fileName, range, dxfDefaults, ui,
+        document,
+        fileName,
+        range,
+        dxfDefaults,
+        ui,
         [this](ExportRange&) {
             events.push_back("range dialog");
             return true;
@@ -184,7 +188,9 @@ struct LandXmlApplication : Application {
                         listShowed.push_back(profiles);
                         return profileAnswer;
                     },
-                    [] { return ClockReading{dmyToDayNumber(2, 1, 2026), hmsToSeconds(8, 30, 5)}; }}};
+                    [] {
+                        return ClockReading{dmyToDayNumber(2, 1, 2026), hmsToSeconds(8, 30, 5)};
+                    }}};
 };
 
 TEST(ExchangeCommands, LandXmlExportAsksNameAndUnitInsteadOfTheRange)
@@ -239,5 +245,5 @@ TEST(ExchangeCommands, LandXmlImportStartsANewProjectAndLetsThePickBeMade)
     EXPECT_EQ(app.document.piAt(0).station, 300.0);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -42,7 +42,8 @@ AlignmentDocument earlierWork()
 std::vector<PiRecord> pisOf(const AlignmentDocument& doc)
 {
     std::vector<PiRecord> pis;
-    for (int i = 0; i < doc.piCount(); ++i) pis.push_back(doc.piAt(i));
+    for (int i = 0; i < doc.piCount(); ++i)
+        pis.push_back(doc.piAt(i));
     return pis;
 }
 
@@ -113,7 +114,7 @@ TEST(LandXmlExport, NamesAreUtf8WithMarkupEscapedAndNoControlCharacters)
     const std::string path = dir.file("names.xml");
     AlignmentDocument doc = threePiProject();
     ProjectInfo info = doc.projectInfo();
-    info.projectName = "Caf\x82 \"A\" & <B>\r\n\f";  // 0x82 is e acute in the PC set
+    info.projectName = "Caf\x82 \"A\" & <B>\r\n\f"; // 0x82 is e acute in the PC set
     doc.setProjectInfo(info);
     const std::string text = exported(doc, path, {info.projectName, LinearUnit::meter});
     EXPECT_NE(text.find("<Project name=\"Caf\xC3\xA9 &quot;A&quot; &amp; &lt;B&gt;   \"/>"),
@@ -134,16 +135,17 @@ TEST(LandXmlExport, RefusesOverlapsAndWritesNothingWithoutPis)
     const AlignmentDocument overlapping =
         makeProject({{100.0, 10.0, 100.0, 11}, {150.0, 12.0, 100.0, 11}}, 1.0, -1.0);
     writeLandXmlFile(path, {"x", LinearUnit::meter}, march1994, overlapping, ui);
-    EXPECT_EQ(ui.log(), (std::vector<std::string>{"beep warning",
-                                                  "box error: Curves overlap at number 2."}));
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{"beep warning", "box error: Curves overlap at number 2."}));
     EXPECT_FALSE(fileExists(path));
 
     // A value that is not a number (only a damaged project holds one) is not written either.
     ui.clear();
     const AlignmentDocument broken = makeProject({{100.0, NAN, 0.0, 11}}, 1.0, -1.0);
     writeLandXmlFile(path, {"x", LinearUnit::meter}, march1994, broken, ui);
-    EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{"The profile holds a value that is not a "
-                                                       "number. It cannot be written as LandXML."}));
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{"The profile holds a value that is not a "
+                                        "number. It cannot be written as LandXML."}));
     EXPECT_FALSE(fileExists(path));
 }
 
@@ -153,8 +155,9 @@ TEST(LandXmlExport, AFileThatCannotBeCreatedSaysWhy)
     RecordingInteraction ui;
     writeLandXmlFile(dir.file("no/such/dir.xml"), {"x", LinearUnit::meter}, march1994,
                      threePiProject(), ui);
-    EXPECT_EQ(ui.log(), (std::vector<std::string>{
-                            "beep error", "box error: Could not open file\rError 2  File not found."}));
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{
+                  "beep error", "box error: Could not open file\rError 2  File not found."}));
 }
 
 TEST(LandXmlRoundTrip, ReadsBackTheSamePisGradesAndLengthsExactly)
@@ -178,9 +181,9 @@ TEST(LandXmlRoundTrip, ReadsBackTheSamePisGradesAndLengthsExactly)
         AlignmentDocument doc;
         RecordingInteraction ui;
         readLandXmlFile(path, doc, ui);
-        EXPECT_EQ(ui.log(), (std::vector<std::string>{"status show", "status: Reading LandXML File",
-                                                      "status close",
-                                                      "box information: File imported from\r" + path}));
+        EXPECT_EQ(ui.log(), (std::vector<std::string>{
+                                "status show", "status: Reading LandXML File", "status close",
+                                "box information: File imported from\r" + path}));
         EXPECT_EQ(doc.endGrades(), project.endGrades());
         ASSERT_EQ(doc.piCount(), project.piCount());
         for (int i = 0; i < doc.piCount(); ++i) {
@@ -220,7 +223,8 @@ TEST(LandXmlImport, FileOfAnotherProgramWithTwoAlignmentsOffersBoth)
     AlignmentDocument doc;
     RecordingInteraction ui;
     readLandXmlFile(path, doc, ui, choosing(0));
-    EXPECT_EQ(offered, (std::vector<ProfileName>{{"Route 9", "Route 9 FG"}, {"Ramp A", "Ramp A FG"}}));
+    EXPECT_EQ(offered,
+              (std::vector<ProfileName>{{"Route 9", "Route 9 FG"}, {"Ramp A", "Ramp A FG"}}));
     EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{
                                  "File imported from\r" + path +
                                  "\r2 unsymmetric or circular curves were taken as symmetric "
@@ -232,7 +236,8 @@ TEST(LandXmlImport, FileOfAnotherProgramWithTwoAlignmentsOffersBoth)
         {12500.0, 512.0, 120.0, 11},
     };
     ASSERT_EQ(doc.piCount(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(doc.piAt(i), expected[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(doc.piAt(i), expected[static_cast<std::size_t>(i)]);
     EXPECT_EQ(doc.endGrades().beginGrade, (522.5 - 510.0) / (10500.0 - 10000.0) * 100.0);
     EXPECT_EQ(doc.endGrades().endGrade, (509.5 - 512.0) / (13000.0 - 12500.0) * 100.0);
 
@@ -256,10 +261,10 @@ TEST(LandXmlImport, FileOfAnotherProgramWithTwoAlignmentsOffersBoth)
 }
 
 // A LandXML file around the given ProfAlign elements.
-std::string landXml(const std::string& points, const std::string& root =
-                                                   "<LandXML xmlns=\"http://www.landxml.org/"
-                                                   "schema/LandXML-1.2\" date=\"2025-01-01\" "
-                                                   "time=\"00:00:00\" version=\"1.2\">")
+std::string landXml(const std::string& points,
+                    const std::string& root = "<LandXML xmlns=\"http://www.landxml.org/"
+                                              "schema/LandXML-1.2\" date=\"2025-01-01\" "
+                                              "time=\"00:00:00\" version=\"1.2\">")
 {
     const std::string rootName = root.substr(1, root.find_first_of(" >") - 1);
     return "<?xml version=\"1.0\"?>\n" + root +
@@ -306,26 +311,30 @@ struct DamagedCase {
 std::string repeated(const std::string& text, int times)
 {
     std::string all;
-    for (int i = 0; i < times; ++i) all += text;
+    for (int i = 0; i < times; ++i)
+        all += text;
     return all;
 }
 
 std::vector<DamagedCase> damagedCases()
 {
-    std::string entityBomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE LandXML [\n<!ENTITY a \"0123456789\">\n";
+    std::string entityBomb =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE LandXML [\n<!ENTITY a \"0123456789\">\n";
     for (char c = 'b'; c <= 'j'; ++c)
         entityBomb += std::string("<!ENTITY ") + c + " \"" +
                       repeated(std::string("&") + char(c - 1) + ";", 10) + "\">\n";
     entityBomb += "]>\n<LandXML><Alignments><Alignment name=\"&j;\"/></Alignments></LandXML>\n";
 
     const std::string externalEntity =
-        "<?xml version=\"1.0\"?>\n<!DOCTYPE LandXML [\n<!ENTITY ext SYSTEM \"file:///etc/passwd\">\n]>\n" +
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE LandXML [\n<!ENTITY ext SYSTEM "
+        "\"file:///etc/passwd\">\n]>\n" +
         landXml("<PVI>0 10</PVI>\n<PVI>&ext;</PVI>\n<PVI>200 11</PVI>").substr(22);
 
     return {
         {"not XML", "* g1(%)\n1.5\n", "File format error: not well-formed XML: *"},
         {"empty", "", "File format error: the file is empty."},
-        {"cut short", landXml(goodPoints).substr(0, 200), "File format error: not well-formed XML: *"},
+        {"cut short", landXml(goodPoints).substr(0, 200),
+         "File format error: not well-formed XML: *"},
         {"mismatched tags", landXml("<PVI>0 10</PVI><PVI>100 12</ParaCurve><PVI>200 11</PVI>"),
          "File format error: not well-formed XML: *"},
         {"text after the root", landXml(goodPoints) + "<PVI>1 2</PVI>\n",
@@ -358,7 +367,8 @@ std::vector<DamagedCase> damagedCases()
          "File format error: PVI \"0 10 3\" is not a station and an elevation (line 5)."},
         {"not a number", landXml("<PVI>NaN 10</PVI>\n<PVI>200 11</PVI>"),
          "File format error: PVI \"NaN 10\" is not a station and an elevation (line 5)."},
-        {"missing length", landXml("<PVI>0 10</PVI>\n<ParaCurve>100 12</ParaCurve>\n<PVI>200 11</PVI>"),
+        {"missing length",
+         landXml("<PVI>0 10</PVI>\n<ParaCurve>100 12</ParaCurve>\n<PVI>200 11</PVI>"),
          "File format error: the length of ParaCurve is missing (line 6)."},
         {"negative length",
          landXml("<PVI>0 10</PVI>\n<ParaCurve length=\"-5\">100 12</ParaCurve>\n<PVI>200 11</PVI>"),
@@ -368,7 +378,8 @@ std::vector<DamagedCase> damagedCases()
                  "<PVI>200 11</PVI>"),
          "File format error: the lengthOut of UnsymParaCurve is missing (line 6)."},
         {"station out of range", landXml("<PVI>0 10</PVI>\n<PVI>1e9 12</PVI>"),
-         "File format error: the station \"1e9\" of PVI lies outside -1000000 to 10000000 (line 6)."},
+         "File format error: the station \"1e9\" of PVI lies outside -1000000 to 10000000 (line "
+         "6)."},
         {"elevation out of range", landXml("<PVI>0 10</PVI>\n<PVI>100 -1e300</PVI>"),
          "File format error: the elevation \"-1e300\" of PVI lies outside -100000 to 100000 "
          "(line 6)."},
@@ -378,13 +389,16 @@ std::vector<DamagedCase> damagedCases()
         {"an entity expansion bomb", entityBomb, "File format error: not well-formed XML: *"},
         {"an external entity", externalEntity,
          "File format error: the entity reference &ext; in PVI is not allowed (line 9)."},
-        {"a long point text", landXml("<PVI>0 10</PVI>\n<PVI>" + std::string(300, ' ') + "100 12</PVI>"),
+        {"a long point text",
+         landXml("<PVI>0 10</PVI>\n<PVI>" + std::string(300, ' ') + "100 12</PVI>"),
          "File format error: the text of PVI is too long (line 6)."},
-        {"a huge text node", landXml("<PVI>0 10</PVI>\n<PVI>100 12</PVI>\n<Feature>" +
-                                     std::string(11 * 1024 * 1024, ' ') + "</Feature>"),
+        {"a huge text node",
+         landXml("<PVI>0 10</PVI>\n<PVI>100 12</PVI>\n<Feature>" +
+                 std::string(11 * 1024 * 1024, ' ') + "</Feature>"),
          "File format error: not well-formed XML: *"},
-        {"deep nesting", landXml("<PVI>0 10</PVI>\n<PVI>100 12</PVI>\n" + repeated("<Feature>", 300) +
-                                 repeated("</Feature>", 300)),
+        {"deep nesting",
+         landXml("<PVI>0 10</PVI>\n<PVI>100 12</PVI>\n" + repeated("<Feature>", 300) +
+                 repeated("</Feature>", 300)),
          "File format error: not well-formed XML: *"},
     };
 }
@@ -404,7 +418,8 @@ TEST(LandXmlImport, ADamagedFileSaysWhatAndWhereAndChangesNothing)
         ASSERT_EQ(ui.boxTexts().size(), 1u) << ::testing::PrintToString(ui.log());
         const std::string text = ui.boxTexts()[0];
         if (c.message.back() == '*')
-            EXPECT_EQ(text.substr(0, c.message.size() - 1), c.message.substr(0, c.message.size() - 1))
+            EXPECT_EQ(text.substr(0, c.message.size() - 1),
+                      c.message.substr(0, c.message.size() - 1))
                 << text;
         else
             EXPECT_EQ(text, c.message);
@@ -425,7 +440,8 @@ TEST(LandXmlImport, AProblemInAnotherProfileDoesNotStopTheOneChosen)
     for (std::size_t chosen : {0u, 1u}) {
         AlignmentDocument doc;
         RecordingInteraction ui;
-        readLandXmlFile(path, doc, ui, [chosen](const std::vector<ProfileName>&) { return chosen; });
+        readLandXmlFile(path, doc, ui,
+                        [chosen](const std::vector<ProfileName>&) { return chosen; });
         if (chosen == 0) {
             EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{
                                          "File format error: PVI \"100 x\" is not a station and an "
@@ -452,8 +468,8 @@ TEST(LandXmlImport, MorePisThanTheListHoldsFillItAndEndOnTheGradeLeavingTheLast)
     AlignmentDocument doc;
     RecordingInteraction ui;
     readLandXmlFile(path, doc, ui);
-    EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{std::string(listFullText),
-                                                       "File imported from\r" + path}));
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{std::string(listFullText), "File imported from\r" + path}));
     ASSERT_EQ(doc.piCount(), maxListItems);
     EXPECT_EQ(doc.piAt(maxListItems - 1).station, maxListItems * 10.0);
     // The last PI read, at 163800, lies at 100; the point after it at 101.
@@ -468,16 +484,17 @@ TEST(LandXmlImport, MorePisThanTheListHoldsFillItAndEndOnTheGradeLeavingTheLast)
 TEST(LandXmlImport, AFileThatCannotBeOpenedSaysWhy)
 {
     TempDir dir;
-    for (const auto& [path, status] : {std::pair{dir.file("missing.xml"), "Error 2  File not found."},
-                                       std::pair{dir.path().string(), "Error 5  File access denied."}}) {
+    for (const auto& [path, status] :
+         {std::pair{dir.file("missing.xml"), "Error 2  File not found."},
+          std::pair{dir.path().string(), "Error 5  File access denied."}}) {
         AlignmentDocument doc;
         RecordingInteraction ui;
         readLandXmlFile(path, doc, ui);
         EXPECT_EQ(ui.log(), (std::vector<std::string>{"beep error", std::string("box error: Could "
-                                                                                 "not open file\r") +
-                                                                         status}));
+                                                                                "not open file\r") +
+                                                                        status}));
     }
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -16,7 +16,8 @@ inline std::string landXmlSchemaErrors(const std::string& path)
     std::string errors;
     const auto collect = [](void* context, xmlErrorPtr error) {
         auto* text = static_cast<std::string*>(context);
-        *text += "line " + std::to_string(error->line) + ": " + (error->message ? error->message : "?");
+        *text +=
+            "line " + std::to_string(error->line) + ": " + (error->message ? error->message : "?");
     };
     xmlSchemaParserCtxtPtr parser =
         xmlSchemaNewParserCtxt((landXmlFixtures + "/LandXML-1.2-profile-subset.xsd").c_str());
@@ -32,4 +33,4 @@ inline std::string landXmlSchemaErrors(const std::string& path)
     return errors;
 }
 
-}  // namespace gw::testing
+} // namespace gw::testing

@@ -59,8 +59,8 @@ TEST(ExchangeScreens, LandXmlExportAsksItsOwnDialogAndKeepsTheUnit)
     f.startWithoutDefaults();
     f.terminal.pushCommand(cmExportLandXml);
     f.terminal.pushKey(tv::kbTab);
-    f.terminal.pushKey(tv::kbDown);   // Foot
-    f.terminal.pushKey(tv::kbEnter);  // on to the file dialog
+    f.terminal.pushKey(tv::kbDown);  // Foot
+    f.terminal.pushKey(tv::kbEnter); // on to the file dialog
     f.terminal.pushKey(tv::kbEsc);
     f.terminal.pushKey(tv::kbAltX);
     EXPECT_EQ(f.app->run(), tv::cmQuit);

@@ -36,7 +36,7 @@ TEST_F(LandXmlExportEditing, OpensOnTheSettingsAndOkTakesTheEditedOnes)
         EXPECT_TRUE(shows("LandXML Export")) << screenText();
         EXPECT_TRUE(shows("Alignment name:   Ridge Road")) << screenText();
         EXPECT_TRUE(shows("( ) Meter")) << screenText();
-        EXPECT_TRUE(shows("(\x07) Foot")) << screenText();  // the PC bullet
+        EXPECT_TRUE(shows("(\x07) Foot")) << screenText(); // the PC bullet
         EXPECT_TRUE(shows("( ) US survey foot")) << screenText();
     });
     // The name has the focus with its text selected, so typing replaces it.
@@ -87,7 +87,7 @@ TEST_F(ProfileChoosing, EnterPicksTheFocusedRowAndEscNone)
     term.key(tv::kbEnter);
     EXPECT_EQ(chooseLandXmlProfile(twoProfiles), 1u);
 
-    term.key(tv::kbSpace);  // Space on a row picks it, as a double click does
+    term.key(tv::kbSpace); // Space on a row picks it, as a double click does
     EXPECT_EQ(chooseLandXmlProfile(twoProfiles), 0u);
 
     term.key(tv::kbEsc);
@@ -97,5 +97,5 @@ TEST_F(ProfileChoosing, EnterPicksTheFocusedRowAndEscNone)
     EXPECT_EQ(chooseLandXmlProfile({twoProfiles[0]}), 0u);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -98,7 +98,7 @@ wait_gone "═ Edit Alignment ═"
 keys M-x
 wait_for "Current file has been modified."
 keys M-n
-wait_exit >/dev/null || exit 1
+wait_exit 30 >/dev/null || exit 1
 status=$(cat exit_status)
 [ "$status" = 0 ] || { echo "FAIL: exit status $status" >&2; exit 1; }
 echo "PASS"
