@@ -301,15 +301,17 @@ void Scanner::readProfAlign()
 {
     const long profAlignLine = line();
     const std::string name = attribute("name").value_or("");
+    // The element names are passed as literals: the reader's own text does not outlive the
+    // next node.
     forEachChild([this](std::string_view child) {
         if (child == "PVI")
-            readPoint(ProfileElementKind::pvi, child);
+            readPoint(ProfileElementKind::pvi, "PVI");
         else if (child == "ParaCurve")
-            readPoint(ProfileElementKind::paraCurve, child);
+            readPoint(ProfileElementKind::paraCurve, "ParaCurve");
         else if (child == "UnsymParaCurve")
-            readPoint(ProfileElementKind::unsymParaCurve, child);
+            readPoint(ProfileElementKind::unsymParaCurve, "UnsymParaCurve");
         else if (child == "CircCurve")
-            readPoint(ProfileElementKind::circCurve, child);
+            readPoint(ProfileElementKind::circCurve, "CircCurve");
         else if (child == "Feature")
             readFeature();
     });
