@@ -185,8 +185,10 @@ void Scanner::recordError(void* context, xmlErrorPtr error)
 {
     auto* self = static_cast<Scanner*>(context);
     if (!error || error->level < XML_ERR_ERROR || self->parseError_) return;
+    // Its first line: some messages go on with the bytes in question.
     std::string message = error->message ? error->message : "unreadable XML";
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+    message = message.substr(0, message.find('\n'));
+    while (!message.empty() && (message.back() == ' ' || message.back() == '!'))
         message.pop_back();
     self->parseError_ = LandXmlProblem{"not well-formed XML: " + cutUtf8(message, 60), error->line};
 }
