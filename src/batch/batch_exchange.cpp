@@ -101,6 +101,7 @@ int runExport(const ParsedCommand& command, BatchContext& context)
 
     ExportSettings settings;
     settings.range = exportRange(command);
+    settings.clock = [&context] { return context.clock()(); };
     if (command.has("--force")) context.ui.allowReplacing();
 
     AlignmentDocument doc;
@@ -120,6 +121,7 @@ int runImport(const ParsedCommand& command, BatchContext& context)
     const ExchangeFormat* format = formatOfKind(kind);
     checkKindOf(format && format->read ? format : nullptr, kind, "import", importKinds());
     if (command.has("--force")) context.ui.allowReplacing();
+    if (const auto profile = command.value("--profile")) context.ui.chooseProfileNamed(*profile);
 
     AlignmentDocument doc;
     if (importDocument(*format, command.positional(1), doc, context.ui) != exitSuccess)
@@ -144,6 +146,7 @@ int runConvert(const ParsedCommand& command, BatchContext& context)
 
     ExportSettings settings;
     settings.range = exportRange(command);
+    settings.clock = [&context] { return context.clock()(); };
     if (command.has("--force")) context.ui.allowReplacing();
 
     AlignmentDocument doc;

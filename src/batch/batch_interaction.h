@@ -29,6 +29,9 @@ public:
     void listInadequateCurvesOn(std::FILE* out) { curveList_ = out; }
     // The name the next file dialog answers with; without one a file dialog is cancelled.
     void nameNextFile(std::string path) { nextFile_ = std::move(path); }
+    // The profile a LandXML import reads (--profile); without one, the first of the file.
+    void chooseProfileNamed(std::string name) { profileName_ = std::move(name); }
+    const std::optional<std::string>& profileName() const { return profileName_; }
     // In every later message, `shown` stands for `actual`: the name of an output file for
     // the temporary file that is written in its place. Both are host names (UTF-8).
     void showPathAs(const std::string& actual, const std::string& shown);
@@ -66,6 +69,7 @@ private:
     std::FILE* curveList_ = nullptr;
     bool replaceFiles_ = false;
     std::optional<std::string> nextFile_;
+    std::optional<std::string> profileName_;
     std::vector<PathAlias> aliases_;
     int errorCount_ = 0;
     int inadequateCurves_ = 0;

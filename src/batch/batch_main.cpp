@@ -47,10 +47,10 @@ const std::vector<Subcommand>& subcommands()
           {fromOption, toOption, {"--defaults", true}, forceOption}},
          runExport},
         {"import",
-         importKinds() + " IN OUT.pgd [--force]",
+         importKinds() + " IN OUT.pgd [--force] [--profile NAME]",
          "an exchange file read into a new project, saved as OUT.pgd",
          "gradewise-batch import generic road.gen road.pgd",
-         {{"KIND", "IN", "OUT.pgd"}, {forceOption}},
+         {{"KIND", "IN", "OUT.pgd"}, {forceOption, {"--profile", true}}},
          runImport},
         {"curves",
          "PROJECT.pgd [--json]",
@@ -146,9 +146,12 @@ std::string helpText()
     text += "\nconvert reads " + readExtensions() + " and writes " + writeExtensions() +
             " files.\n"
             "--force replaces an existing output file; without it the file is left alone.\n"
+            "A LandXML export holds the whole profile (--from and --to do not apply); --profile\n"
+            "names the LandXML profile (or its alignment) to import, else the first is read.\n"
             "Output files are written under a temporary name and put in place only when\n"
             "complete. Messages go to standard error.\n"
-            "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the date and time of a report.\n"
+            "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the date and time of a report\n"
+            "and of a LandXML file.\n"
             "STA is a station and STEP a distance along the profile, as 1234.5 or 1.2e3.\n"
             "gradewise-batch SUBCOMMAND --help shows the usage of that subcommand.\n\n"
             "Exit status: 0 success; 1 a check failed or the command was refused (curves\n"

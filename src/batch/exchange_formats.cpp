@@ -9,6 +9,8 @@
 #include "exchange/exchange_messages.h"
 #include "exchange/generic_file.h"
 #include "exchange/inroads_file.h"
+#include "exchange/landxml_file.h"
+#include "support/cp437.h"
 #include "support/file_names.h"
 
 namespace gw::batch {
@@ -48,6 +50,13 @@ void writeDxf(const std::string& path, const ExportSettings& settings, Alignment
                  ui);
 }
 
+void writeLandXml(const std::string& path, const ExportSettings& settings, AlignmentDocument& doc,
+                  UserInteraction& ui)
+{
+    writeLandXmlFile(path, {proposedAlignmentName(doc), LinearUnit::meter}, settings.clock(), doc,
+                     ui);
+}
+
 void writeProject(const std::string& path, const ExportSettings&, AlignmentDocument& doc,
                   UserInteraction& ui)
 {
@@ -64,16 +73,40 @@ void readGeneric(const std::string& path, AlignmentDocument& doc, BatchInteracti
     readGenericFile(path, doc, ui);
 }
 
+// The profile --profile names, else the first.
+std::optional<std::size_t> batchProfile(const std::vector<ProfileName>& profiles,
+                                        BatchInteraction& ui)
+{
+    const std::optional<std::string>& name = ui.profileName();
+    if (!name) return 0;
+    if (const auto index = profileNamed(profiles, *name)) return index;
+    std::string names;
+    for (const ProfileName& profile : profiles)
+        names += (names.empty() ? "" : ", ") + profile.profile + " (" + profile.alignment + ")";
+    ui.errorBeep();
+    ui.messageBox(
+        utf8ToCp437("The file holds no profile named " + *name + ".\rIts profiles: " + names),
+        MessageKind::error, button::ok);
+    return std::nullopt;
+}
+
+void readLandXml(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+{
+    readLandXmlFile(path, doc, ui, [&ui](const std::vector<ProfileName>& profiles) {
+        return batchProfile(profiles, ui);
+    });
+}
+
 void readProject(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
 {
     openProject(path, doc, ui);
 }
 
-// LandXML joins here, with its kind word "landxml" and the extension "xml".
 const ExchangeFormat formats[] = {
     {"inroads", "inr", writeInroads, readInroads, true, &exchangeOutputMessages},
     {"generic", "gen", writeGeneric, readGeneric, true, &exchangeOutputMessages},
     {"dxf", "dxf", writeDxf, nullptr, true, &exchangeOutputMessages},
+    {"landxml", "xml", writeLandXml, readLandXml, true, &exchangeOutputMessages},
     {"", "pgd", writeProject, readProject, false, &projectOutputMessages},
 };
 

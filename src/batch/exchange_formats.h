@@ -4,6 +4,7 @@
 // writer and reader that the menu commands run. A new exchange format joins the batch
 // command by adding its row in exchange_formats.cpp.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "exchange/export_range.h"
 #include "model/alignment_document.h"
 #include "shell/defaults_file.h"
+#include "support/date_time.h"
 
 namespace gw::batch {
 
@@ -20,6 +22,8 @@ namespace gw::batch {
 struct ExportSettings {
     ExportRange range;
     DxfDefaults dxf;
+    // The date and time a dated file (LandXML) carries.
+    std::function<ClockReading()> clock = clockNow;
 };
 
 struct ExchangeFormat {

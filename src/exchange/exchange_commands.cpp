@@ -31,6 +31,8 @@ ExportFormat exportFormat(ExportKind kind)
     switch (kind) {
     case ExportKind::inroads: return {"INR", "*.inr", "Export Inroads File"};
     case ExportKind::generic: return {"GEN", "*.gen", "Export Generic File"};
+    case ExportKind::landxml:
+        return {"XML", "*.xml", "Export LandXML File"};
     case ExportKind::dxf: break;
     }
     return {"DXF", "*.dxf", "Export DXF File"};
@@ -38,22 +40,37 @@ ExportFormat exportFormat(ExportKind kind)
 
 const char* importTitle(ImportKind kind)
 {
-    return kind == ImportKind::inroads ? "Import Inroads file" : "Import Generic file";
+    switch (kind) {
+    case ImportKind::inroads:
+        return "Import Inroads file";
+    case ImportKind::landxml:
+        return "Import LandXML file";
+    case ImportKind::generic:
+        break;
+    }
+    return "Import Generic file";
 }
 
 }  // namespace
 
 ExchangeCommands::ExchangeCommands(AlignmentDocument& document, const std::string& fileName,
                                    ExportRange& range, const DxfDefaults& dxfDefaults,
-                                   UserInteraction& ui, RangeEditor editRange, NewProject newFile)
+                                   UserInteraction& ui, RangeEditor editRange, NewProject newFile,
+                                   LandXmlSide landXml)
     : document_(document), fileName_(fileName), range_(range), dxfDefaults_(dxfDefaults), ui_(ui),
-      editRange_(std::move(editRange)), newFile_(std::move(newFile))
+      editRange_(std::move(editRange)), newFile_(std::move(newFile)), landXml_(std::move(landXml))
 {
 }
 
 void ExchangeCommands::exportFile(ExportKind kind)
 {
-    if (!editRange_ || !editRange_(range_)) return;
+    if (kind == ExportKind::landxml) {
+        if (!landXml_.editExport || !landXml_.settings) return;
+        landXml_.settings->alignmentName = proposedAlignmentName(document_);
+        if (!landXml_.editExport(*landXml_.settings)) return;
+    } else if (!editRange_ || !editRange_(range_)) {
+        return;
+    }
 
     const ExportFormat format = exportFormat(kind);
     FileDialogRequest request;
@@ -83,6 +100,10 @@ void ExchangeCommands::exportFile(ExportKind kind)
     case ExportKind::dxf:
         writeDxfFile(*path, range_.startStation, range_.endStation, dxfDefaults_, document_, ui_);
         break;
+    case ExportKind::landxml:
+        writeLandXmlFile(*path, *landXml_.settings, landXml_.clock ? landXml_.clock() : clockNow(),
+                         document_, ui_);
+        break;
     }
 }
 
@@ -102,10 +123,17 @@ void ExchangeCommands::importFile(ImportKind kind)
 
     if (newFile_) newFile_();
 
-    if (kind == ImportKind::inroads)
+    switch (kind) {
+    case ImportKind::inroads:
         readInroadsFile(*path, document_, ui_);
-    else
+        break;
+    case ImportKind::generic:
         readGenericFile(*path, document_, ui_);
+        break;
+    case ImportKind::landxml:
+        readLandXmlFile(*path, document_, ui_, landXml_.chooseProfile);
+        break;
+    }
 }
 
 }  // namespace gw

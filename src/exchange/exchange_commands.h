@@ -5,12 +5,18 @@
 // name with the format's extension), confirms overwriting an existing file and hands over to
 // the format's writer. An import asks for the file name, starts a new project and hands over
 // to the format's reader. The screens they need that are not part of the user-interaction
-// port (the File Export Range dialog, the project command New) come in as callbacks.
+// port (the File Export Range dialog, the project command New, the LandXML Export dialog and
+// the list of a LandXML file's profiles) come in as callbacks.
+//
+// A LandXML export asks no range, since the file carries the whole design: its dialog asks
+// the alignment name (proposed anew each time) and the linear unit (kept for the run).
 
 #include <functional>
 #include <string>
 
 #include "exchange/export_range.h"
+#include "exchange/landxml_file.h"
+#include "support/date_time.h"
 
 namespace gw {
 
@@ -18,8 +24,20 @@ class AlignmentDocument;
 class UserInteraction;
 struct DxfDefaults;
 
-enum class ExportKind { inroads = 1, generic = 2, dxf = 3 };
-enum class ImportKind { inroads = 1, generic = 2 };
+enum class ExportKind { inroads = 1, generic = 2, dxf = 3, landxml = 4 };
+enum class ImportKind { inroads = 1, generic = 2, landxml = 3 };
+
+// What a LandXML export and import need from the program besides the document.
+struct LandXmlSide {
+    // Runs the LandXML Export dialog on the settings; true when it ended with OK.
+    std::function<bool(LandXmlExport&)> editExport;
+    // The program-wide settings the dialog starts from (the unit is kept for the run).
+    LandXmlExport* settings = nullptr;
+    // Lets the designer pick one of several profiles; without it the first is read.
+    ProfileChooser chooseProfile;
+    // The date and time the file carries.
+    std::function<ClockReading()> clock = clockNow;
+};
 
 // File dialog settings of the exports and imports.
 inline constexpr int exportHistoryId = 100;
@@ -37,9 +55,9 @@ public:
 
     // Works on the application's document, its current file name, the program-wide export
     // range and DXF defaults; all must outlive the commands.
-    ExchangeCommands(AlignmentDocument& document, const std::string& fileName,
-                     ExportRange& range, const DxfDefaults& dxfDefaults, UserInteraction& ui,
-                     RangeEditor editRange, NewProject newFile);
+    ExchangeCommands(AlignmentDocument& document, const std::string& fileName, ExportRange& range,
+                     const DxfDefaults& dxfDefaults, UserInteraction& ui, RangeEditor editRange,
+                     NewProject newFile, LandXmlSide landXml = {});
 
     void exportFile(ExportKind kind);
     void importFile(ImportKind kind);
@@ -52,6 +70,7 @@ private:
     UserInteraction& ui_;
     RangeEditor editRange_;
     NewProject newFile_;
+    LandXmlSide landXml_;
 };
 
 }  // namespace gw

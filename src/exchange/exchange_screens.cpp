@@ -1,8 +1,11 @@
 #include "exchange/exchange_screens.h"
 
+#include <utility>
+
 #include "exchange/dxf_defaults_dialog.h"
 #include "exchange/exchange_commands.h"
 #include "exchange/export_range_dialog.h"
+#include "exchange/landxml_dialogs.h"
 #include "shell/alignment_app.h"
 
 namespace gw {
@@ -11,9 +14,13 @@ namespace {
 
 ExchangeCommands exchangeCommands(AlignmentApp& app)
 {
-    return ExchangeCommands(app.document(), app.fileName(), programExportRange(),
-                            app.dxfDefaults(), app.ui(), editExportRange,
-                            [&app] { app.session().projectCommands().newFile(); });
+    LandXmlSide landXml;
+    landXml.editExport = editLandXmlExport;
+    landXml.settings = &programLandXmlExport();
+    landXml.chooseProfile = chooseLandXmlProfile;
+    return ExchangeCommands(
+        app.document(), app.fileName(), programExportRange(), app.dxfDefaults(), app.ui(),
+        editExportRange, [&app] { app.session().projectCommands().newFile(); }, std::move(landXml));
 }
 
 }  // namespace
@@ -24,11 +31,25 @@ ExportRange& programExportRange()
     return range;
 }
 
+LandXmlExport& programLandXmlExport()
+{
+    static LandXmlExport settings;
+    return settings;
+}
+
 void exportInroads(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::inroads); }
 void exportGeneric(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::generic); }
 void exportDxf(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::dxf); }
 void importInroads(AlignmentApp& app) { exchangeCommands(app).importFile(ImportKind::inroads); }
 void importGeneric(AlignmentApp& app) { exchangeCommands(app).importFile(ImportKind::generic); }
+void exportLandXml(AlignmentApp& app)
+{
+    exchangeCommands(app).exportFile(ExportKind::landxml);
+}
+void importLandXml(AlignmentApp& app)
+{
+    exchangeCommands(app).importFile(ImportKind::landxml);
+}
 void editDxfExportDefaults(AlignmentApp& app) { editDxfDefaults(app.dxfDefaults()); }
 
 }  // namespace gw

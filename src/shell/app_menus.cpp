@@ -25,10 +25,12 @@ tv::Menu programMenu()
             MenuItem::submenu("~E~xport", hcExportMenu, {
                 MenuItem::command("~I~nroads...", cmExportInroads, hcExportInroadsItem),
                 MenuItem::command("~G~eneric...", cmExportGeneric, hcExportGenericItem),
-                MenuItem::command("~D~XF...", cmExportDxf, hcExportDxfItem)}),
+                MenuItem::command("~D~XF...", cmExportDxf, hcExportDxfItem),
+                MenuItem::command("~L~andXML...", cmExportLandXml, hcExportLandXmlItem)}),
             MenuItem::submenu("~I~mport", hcImportMenu, {
                 MenuItem::command("~I~nroads...", cmImportInroads, hcImportInroadsItem),
-                MenuItem::command("~G~eneric...", cmImportGeneric, hcImportGenericItem)}),
+                MenuItem::command("~G~eneric...", cmImportGeneric, hcImportGenericItem),
+                MenuItem::command("~L~andXML...", cmImportLandXml, hcImportLandXmlItem)}),
             MenuItem::separator(),
             MenuItem::command("~D~OS shell", tv::cmDosShell, hcDosShell),
             MenuItem::command("E~x~it", "Alt-X", tv::kbAltX, tv::cmQuit, hcExit)}),

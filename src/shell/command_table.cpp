@@ -53,6 +53,8 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmDxfDefaults, editDxfExportDefaults},
         {cmImportInroads, importInroads},
         {cmImportGeneric, importGeneric},
+        {cmExportLandXml, exportLandXml},
+        {cmImportLandXml, importLandXml},
     };
     return table;
 }

@@ -63,6 +63,10 @@ inline constexpr HelpContext hcGeneralDefaults = 57;
 inline constexpr HelpContext hcFileExportRange = 58;
 inline constexpr HelpContext hcDxfExportDefaults = 59;
 inline constexpr HelpContext hcExportFileDialog = 60;
+// The LandXML items; the LandXML Export dialog shares the export item's context and the
+// list of a file's profiles the import item's.
+inline constexpr HelpContext hcExportLandXmlItem = 61;
+inline constexpr HelpContext hcImportLandXmlItem = 62;
 
 // The framework's contexts of the shell and exit items, and the help window's own.
 inline constexpr HelpContext hcDosShell = 0xFF07;
@@ -70,6 +74,7 @@ inline constexpr HelpContext hcExit = 0xFF08;
 inline constexpr HelpContext hcHelpWindow = 65000;
 
 // Every context the program sets, for the check that the help file covers them.
+// clang-format off
 inline constexpr std::array allHelpContexts = {
     hcContents, hcUsingHelp, hcFileMenu, hcOpenItem, hcNewItem, hcSaveItem, hcSaveAsItem,
     hcChangeDirItem, hcPrintPreviewItem, hcPrintItem, hcExportMenu, hcImportMenu,
@@ -80,6 +85,8 @@ inline constexpr std::array allHelpContexts = {
     hcOpenFile, hcSaveFileAs, hcChangeDir, hcPrintReport, hcEditAlignment, hcFit,
     hcAddEditPi, hcGradeValues, hcCurveRestrictions, hcProjectInformation, hcReportSetup,
     hcReportPoints, hcReportStation, hcGeneralDefaults, hcFileExportRange,
-    hcDxfExportDefaults, hcExportFileDialog, hcDosShell, hcExit, hcHelpWindow};
+    hcDxfExportDefaults, hcExportFileDialog, hcExportLandXmlItem, hcImportLandXmlItem,
+    hcDosShell, hcExit, hcHelpWindow};
+// clang-format on
 
 }  // namespace gw

@@ -2,6 +2,7 @@
 
 #include "exchange/exchange_commands.h"
 #include "fixtures.h"
+#include "landxml_schema.h"
 #include "shell/defaults_file.h"
 #include "support/recording_interaction.h"
 #include "temp_dir.h"
@@ -148,3 +149,101 @@ TEST(ExchangeCommands, ImportAsksNameThenStartsNewProject)
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+
+using namespace testing;
+
+// The LandXML side of the commands: a scripted export dialog and profile list.
+struct LandXmlApplication : Application {
+    LandXmlExport settings{"", LinearUnit::foot};
+    std::optional<std::string> nameAnswer = "CL 1";
+    std::vector<LandXmlExport> dialogShowed;
+    std::optional<std::size_t> profileAnswer = 0;
+    std::vector<std::vector<ProfileName>> listShowed;
+
+    ExchangeCommands landXmlCommands{
+        document,
+        fileName,
+        range,
+        dxfDefaults,
+        ui,
+        [this](ExportRange&) {
+            events.push_back("range dialog");
+            return true;
+        },
+        [this] {
+            events.push_back("new file");
+            document.initNew({});
+        },
+        LandXmlSide{[this](LandXmlExport& edited) {
+                        dialogShowed.push_back(edited);
+                        if (!nameAnswer) return false;
+                        edited.alignmentName = *nameAnswer;
+                        return true;
+                    },
+                    &settings,
+                    [this](const std::vector<ProfileName>& profiles) {
+                        listShowed.push_back(profiles);
+                        return profileAnswer;
+                    },
+                    [] {
+                        return ClockReading{dmyToDayNumber(2, 1, 2026), hmsToSeconds(8, 30, 5)};
+                    }}};
+};
+
+TEST(ExchangeCommands, LandXmlExportAsksNameAndUnitInsteadOfTheRange)
+{
+    TempDir dir;
+    const std::string path = dir.file("ridge.xml");
+    LandXmlApplication app;
+    app.ui.chooseFileAnswer(path);
+    app.landXmlCommands.exportFile(ExportKind::landxml);
+    EXPECT_TRUE(app.events.empty());
+    // The name is proposed from the project; the unit is the one kept from before.
+    EXPECT_EQ(app.dialogShowed, (std::vector<LandXmlExport>{{"Ridge Road", LinearUnit::foot}}));
+    const FileDialogRequest& request = app.ui.fileRequests.at(0);
+    EXPECT_EQ(request.title, "Export LandXML File");
+    EXPECT_EQ(request.wildcard, "*.xml");
+    EXPECT_EQ(request.initialName, "/projects/ridge.XML");
+    EXPECT_EQ(request.historyId, 100);
+    EXPECT_EQ(request.helpContext, 60);
+    EXPECT_EQ(app.ui.boxTexts(), (std::vector<std::string>{"File written to\r" + path}));
+    const std::string text = readBytes(path);
+    EXPECT_NE(text.find("date=\"2026-01-02\" time=\"08:30:05\""), std::string::npos) << text;
+    EXPECT_NE(text.find("linearUnit=\"foot\""), std::string::npos) << text;
+    EXPECT_NE(text.find("<Alignment name=\"CL 1\""), std::string::npos) << text;
+
+    // Cancel in the dialog ends the export before the file dialog.
+    LandXmlApplication cancelled;
+    cancelled.nameAnswer.reset();
+    cancelled.landXmlCommands.exportFile(ExportKind::landxml);
+    EXPECT_EQ(cancelled.dialogShowed.size(), 1u);
+    EXPECT_TRUE(cancelled.ui.log().empty());
+}
+
+TEST(ExchangeCommands, LandXmlImportStartsANewProjectAndLetsThePickBeMade)
+{
+    TempDir dir;
+    const std::string path = dir.file("two.xml");
+    writeBytes(path, readBytes(landXmlFixtures + "/two_alignments.xml"));
+
+    LandXmlApplication app;
+    app.profileAnswer = 1;
+    app.ui.chooseFileAnswer(path);
+    app.landXmlCommands.importFile(ImportKind::landxml);
+    EXPECT_EQ(app.events, (std::vector<std::string>{"new file"}));
+    const FileDialogRequest& request = app.ui.fileRequests.at(0);
+    EXPECT_EQ(request.title, "Import LandXML file");
+    EXPECT_EQ(request.wildcard, "*.*");
+    EXPECT_EQ(request.historyId, 101);
+    EXPECT_EQ(request.helpContext, 37);
+    ASSERT_EQ(app.listShowed.size(), 1u);
+    EXPECT_EQ(app.listShowed[0].size(), 2u);
+    ASSERT_EQ(app.document.piCount(), 1);
+    EXPECT_EQ(app.document.piAt(0).station, 300.0);
+}
+
+} // namespace
+} // namespace gw

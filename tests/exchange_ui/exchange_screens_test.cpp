@@ -52,5 +52,24 @@ TEST(ExchangeScreens, EveryExportAsksTheRangeFirstAndCancelEndsIt)
     }
 }
 
+TEST(ExchangeScreens, LandXmlExportAsksItsOwnDialogAndKeepsTheUnit)
+{
+    programLandXmlExport() = {"", LinearUnit::meter};
+    AppFixture f;
+    f.startWithoutDefaults();
+    f.terminal.pushCommand(cmExportLandXml);
+    f.terminal.pushKey(tv::kbTab);
+    f.terminal.pushKey(tv::kbDown);  // Foot
+    f.terminal.pushKey(tv::kbEnter); // on to the file dialog
+    f.terminal.pushKey(tv::kbEsc);
+    f.terminal.pushKey(tv::kbAltX);
+    EXPECT_EQ(f.app->run(), tv::cmQuit);
+    EXPECT_TRUE(f.terminal.everShowed("LandXML Export"));
+    EXPECT_FALSE(f.terminal.everShowed("File Export Range"));
+    EXPECT_TRUE(f.terminal.everShowed("Export LandXML File"));
+    // A new project has no name: the alignment is called Profile.
+    EXPECT_EQ(programLandXmlExport(), (LandXmlExport{"Profile", LinearUnit::foot}));
+}
+
 }  // namespace
 }  // namespace gw

@@ -1,0 +1,19 @@
+#pragma once
+// Names that the LandXML writer and reader share.
+
+#include <string_view>
+
+namespace gw::landxml {
+
+inline constexpr std::string_view rootName = "LandXML";
+inline constexpr std::string_view namespaceUri = "http://www.landxml.org/schema/LandXML-1.2";
+
+// A start or end point of a profile only gives the grade to its neighbour, and a grade
+// computed from two points need not be the double it was written from. So the writer notes
+// the exact end grades in a Feature of the ProfAlign (any LandXML reader may skip it), and the
+// reader takes them when they agree with the points.
+inline constexpr std::string_view gradesFeatureName = "Gradewise";
+inline constexpr std::string_view beginGradeLabel = "beginGrade";
+inline constexpr std::string_view endGradeLabel = "endGrade";
+
+} // namespace gw::landxml

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The designer's path through a LandXML export and import in the real program: a project of
+# three PIs is exported in feet through the LandXML Export dialog and the file dialog, the
+# file validates against the LandXML 1.2 schema subset, and importing it gives a new project
+# with the same PIs and grades. A file of two alignments then offers its profiles in a list.
+#   exchange_landxml.sh BUILD_DIR
+build_dir=$(cd "$1" && pwd)
+fixtures=$(cd "$(dirname "$0")/../exchange/landxml" && pwd)
+source "$(dirname "$0")/lib.sh"
+
+work=$(mktemp -d)
+cleanup() { tmux_stop; rm -rf "$work"; }
+cp "$build_dir/gradewise" "$work/"
+cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
+cp "$fixtures/two_alignments.xml" "$work/two.xml"
+cd "$work"
+trap cleanup EXIT
+"$build_dir/exchange_ui_project" make road.pgd
+tmux_start sh -c './gradewise; echo $? >exit_status'
+trap cleanup EXIT
+
+wait_for "Could not open defaults file"
+keys Enter
+wait_gone "Could not open defaults file"
+
+keys F3
+wait_for "Open a file"
+keys road.pgd Enter
+wait_gone "Open a file"
+wait_for " road.pgd"
+
+# File > Export > LandXML: no range; the name is proposed from the project; Foot is chosen.
+keys M-f e l
+wait_for "LandXML Export"
+wait_for "Alignment name:   Ridge Road"
+screen | grep -qF "File Export Range" && { echo "FAIL: the range was asked" >&2; exit 1; }
+keys Tab Down Enter
+wait_gone "LandXML Export"
+wait_for "Export LandXML File"
+wait_for "$work/road.XML"
+keys Enter
+wait_for "File written to"
+keys Enter
+wait_gone "File written to"
+
+for text in 'linearUnit="foot"' '<PVI>700 246</PVI>' '<ParaCurve length="400">1000 250.5</ParaCurve>' \
+    '<ParaCurve length="300">1500 262</ParaCurve>' '<ParaCurve length="200">2100 255.25</ParaCurve>' \
+    '<PVI>2300 253.75</PVI>'; do
+    grep -qF -- "$text" road.XML || { echo "FAIL: road.XML lacks $text" >&2; cat road.XML >&2; exit 1; }
+done
+if command -v xmllint >/dev/null; then
+    xmllint --noout --nonet --schema "$fixtures/LandXML-1.2-profile-subset.xsd" road.XML 2>xmllint.out ||
+        { echo "FAIL: road.XML is not valid" >&2; cat xmllint.out >&2; exit 1; }
+fi
+
+# File > Import > LandXML: the unchanged project is replaced without a question.
+keys M-f i l
+wait_for "Import LandXML file"
+keys road.XML Enter
+wait_for "File imported from"
+keys Enter
+wait_gone "File imported from"
+wait_for "* NONAME.PGD"
+
+keys F4
+wait_for "═ Edit Alignment ═"
+wait_for "1     1000.0000       250.5000       400.0000          NA"
+wait_for "2     1500.0000       262.0000       300.0000          NA"
+wait_for "3     2100.0000       255.2500       200.0000          NA"
+keys M-c
+wait_gone "═ Edit Alignment ═"
+
+keys M-e g
+wait_for "Grade Values"
+wait_for "Grade at begin of Alignment, % : 1.5000"
+wait_for "Grade at end of Alignment, % : -0.7500"
+keys Escape
+wait_gone "Grade Values"
+
+# A file of two alignments: the list shows both; the second is chosen.
+keys M-f i l
+wait_for "Import LandXML file"
+keys two.xml Enter
+wait_for "Current file has been modified."
+keys M-n
+wait_for "LandXML Profiles"
+wait_for "Route 9                    Route 9 FG"
+wait_for "Ramp A                     Ramp A FG"
+keys Down Enter
+wait_for "File imported from"
+keys Enter
+wait_gone "File imported from"
+keys F4
+wait_for "1      300.0000       106.0000         0.0000          NA"
+keys M-c
+wait_gone "═ Edit Alignment ═"
+
+keys M-x
+wait_for "Current file has been modified."
+keys M-n
+wait_exit 30 >/dev/null || exit 1
+status=$(cat exit_status)
+[ "$status" = 0 ] || { echo "FAIL: exit status $status" >&2; exit 1; }
+echo "PASS"
