@@ -29,6 +29,7 @@ inline constexpr CommandCode cmExportDxf = 125;
 inline constexpr CommandCode cmDxfDefaults = 126;
 inline constexpr CommandCode cmImportInroads = 127;
 inline constexpr CommandCode cmImportGeneric = 128;
+inline constexpr CommandCode cmProfileView = 131;
 
 // Broadcast to the status window after the status text changed: it redraws.
 inline constexpr CommandCode cmStatusRefresh = 550;

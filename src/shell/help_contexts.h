@@ -63,6 +63,8 @@ inline constexpr HelpContext hcGeneralDefaults = 57;
 inline constexpr HelpContext hcFileExportRange = 58;
 inline constexpr HelpContext hcDxfExportDefaults = 59;
 inline constexpr HelpContext hcExportFileDialog = 60;
+// The Profile View item and its window share one context.
+inline constexpr HelpContext hcProfileView = 63;
 
 // The framework's contexts of the shell and exit items, and the help window's own.
 inline constexpr HelpContext hcDosShell = 0xFF07;
@@ -80,6 +82,7 @@ inline constexpr std::array allHelpContexts = {
     hcOpenFile, hcSaveFileAs, hcChangeDir, hcPrintReport, hcEditAlignment, hcFit,
     hcAddEditPi, hcGradeValues, hcCurveRestrictions, hcProjectInformation, hcReportSetup,
     hcReportPoints, hcReportStation, hcGeneralDefaults, hcFileExportRange,
-    hcDxfExportDefaults, hcExportFileDialog, hcDosShell, hcExit, hcHelpWindow};
+    hcDxfExportDefaults, hcExportFileDialog, hcDosShell, hcExit, hcHelpWindow,
+    hcProfileView};
 
 }  // namespace gw
