@@ -1,6 +1,7 @@
 #include "profile/dot_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,27 +63,44 @@ class Painter {
 public:
     Painter(DotRaster& raster, const PlotScale& scale) : raster_(raster), scale_(scale) {}
 
-    void polyline(const std::vector<ProfilePoint>& points, Ink ink, bool dotted)
+    void polyline(std::span<const ProfilePoint> points, Ink ink, bool dotted)
     {
         for (std::size_t k = 1; k < points.size(); ++k)
             raster_.line(scale_.x(points[k - 1].station), scale_.y(points[k - 1].elevation),
                          scale_.x(points[k].station), scale_.y(points[k].elevation), ink, dotted);
     }
+    // The marks are short runs of dots about the dot that holds the point (many thousands of
+    // them on a long profile, so they are plotted directly).
     void tick(const ProfilePoint& p, int radius, Ink ink)
     {
-        const double x = scale_.x(p.station);
-        const double y = scale_.y(p.elevation);
-        raster_.line(x, y - radius, x, y + radius, ink);
+        int x = 0, y = 0;
+        if (!dotOf(p, x, y)) return;
+        for (int d = -radius; d <= radius; ++d)
+            raster_.plot(x, y + d, ink);
     }
     void cross(const ProfilePoint& p, int radius, Ink ink)
     {
-        const double x = scale_.x(p.station);
-        const double y = scale_.y(p.elevation);
-        raster_.line(x - radius, y, x + radius, y, ink);
-        raster_.line(x, y - radius, x, y + radius, ink);
+        int x = 0, y = 0;
+        if (!dotOf(p, x, y)) return;
+        for (int d = -radius; d <= radius; ++d) {
+            raster_.plot(x + d, y, ink);
+            raster_.plot(x, y + d, ink);
+        }
     }
 
 private:
+    // False for a point far outside the raster (or not a number).
+    bool dotOf(const ProfilePoint& p, int& x, int& y) const
+    {
+        const double dx = std::floor(scale_.x(p.station));
+        const double dy = std::floor(scale_.y(p.elevation));
+        const double reach = 2.0 * (raster_.width() + raster_.height());
+        if (!(std::fabs(dx) < reach && std::fabs(dy) < reach)) return false;
+        x = static_cast<int>(dx);
+        y = static_cast<int>(dy);
+        return true;
+    }
+
     DotRaster& raster_;
     const PlotScale& scale_;
 };
@@ -110,8 +128,8 @@ DotRaster rasteriseProfile(const ProfileScene& scene, int height, DotStyle style
             continue;
         }
         // The profile between the curve's PC and PT, drawn again in the warning ink.
-        std::vector<ProfilePoint> span = samplesBetween(scene, curve.pc.station, curve.pt.station);
-        if (span.size() == 1) span.push_back(span.front());
+        const auto span = samplesBetween(scene, curve.pc.station, curve.pt.station);
+        if (span.size() == 1) paint.polyline(std::array{span[0], span[0]}, Ink::warning, false);
         paint.polyline(span, Ink::warning, false);
         paint.cross(curve.pi, style.piMarkRadius, Ink::warning);
     }

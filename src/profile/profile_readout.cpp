@@ -42,15 +42,17 @@ std::string cursorReadout(const AlignmentDocument& doc, double station)
     return text;
 }
 
-std::string exaggerationText(double exaggeration)
+std::string exaggerationText(double exaggeration, bool brief)
 {
-    return "Exaggeration " + number(exaggeration, 2);
+    return (brief ? "Exag. " : "Exaggeration ") + number(exaggeration, 2);
 }
 
-std::string bottomLine(const std::string& readout, const std::string& exaggeration, int width)
+std::string bottomLine(const std::string& readout, double value, int width)
 {
     if (width <= 0) return {};
     const std::size_t w = static_cast<std::size_t>(width);
+    std::string exaggeration = exaggerationText(value);
+    if (readout.size() + 2 + exaggeration.size() > w) exaggeration = exaggerationText(value, true);
     std::string line(w, ' ');
     const std::size_t right = std::min(exaggeration.size(), w);
     line.replace(w - right, right, exaggeration.substr(0, right));

@@ -18,11 +18,11 @@ int curveAtStation(const AlignmentDocument& doc, double station);
 // must have a PI.
 std::string cursorReadout(const AlignmentDocument& doc, double station);
 
-// "Exaggeration 12.50".
-std::string exaggerationText(double exaggeration);
+// "Exaggeration 12.50", or in short "Exag. 12.50".
+std::string exaggerationText(double exaggeration, bool brief = false);
 
-// The readout at the left of a line `width` wide and the exaggeration at its right; where
-// both do not fit, the readout is cut.
-std::string bottomLine(const std::string& readout, const std::string& exaggeration, int width);
+// The readout at the left of a line `width` wide and the exaggeration at its right, in short
+// when the long form leaves no room; where even that does not fit, the readout is cut.
+std::string bottomLine(const std::string& readout, double exaggeration, int width);
 
 } // namespace gw

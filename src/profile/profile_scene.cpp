@@ -68,7 +68,7 @@ StationRange wholeProfileRange(const AlignmentDocument& doc)
     return {first - length / 10, last + length / 10};
 }
 
-std::vector<ProfilePoint> samplesBetween(const ProfileScene& scene, double from, double to)
+std::span<const ProfilePoint> samplesBetween(const ProfileScene& scene, double from, double to)
 {
     const auto& samples = scene.samples;
     const auto begin =

@@ -4,6 +4,7 @@
 // lines through the PIs, the PI, PC and PT of every curve near the range with whether the
 // curve is too short for the code check, and the elevations the picture must hold.
 
+#include <span>
 #include <vector>
 
 #include "model/alignment_document.h"
@@ -72,7 +73,7 @@ private:
 ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range, int columns);
 
 // The samples of the scene from one station to another, both included.
-std::vector<ProfilePoint> samplesBetween(const ProfileScene& scene, double from, double to);
+std::span<const ProfilePoint> samplesBetween(const ProfileScene& scene, double from, double to);
 
 // The grade line through the PIs at a station (not the curves): the line entering the first
 // PI beyond the station, or the line leaving the last PI.

@@ -56,8 +56,8 @@ public:
         if (dashes != nullptr) out_ += std::string(" stroke-dasharray=\"") + dashes + "\"";
         out_ += "/>\n";
     }
-    void polyline(const std::vector<ProfilePoint>& points, const PlotScale& scale,
-                  const char* colour, double width, const char* dashes = nullptr)
+    void polyline(std::span<const ProfilePoint> points, const PlotScale& scale, const char* colour,
+                  double width, const char* dashes = nullptr)
     {
         if (points.size() < 2) return;
         out_ += "<polyline fill=\"none\" stroke=\"";

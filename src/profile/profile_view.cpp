@@ -245,8 +245,7 @@ void ProfileView::draw(tv::Canvas& canvas)
     const PlotScale dotScale(range_, scene_.lowElevation, scene_.highElevation,
                              l.plotColumns * cell.across, l.plotRows * cell.down);
     canvas.text(0, l.bottomRow,
-                bottomLine(cursorReadout(doc_, cursorStation()),
-                           exaggerationText(dotScale.exaggeration()), size().x),
+                bottomLine(cursorReadout(doc_, cursorStation()), dotScale.exaggeration(), size().x),
                 normal);
 }
 

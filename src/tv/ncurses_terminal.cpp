@@ -31,7 +31,8 @@ bool isUtf8Codeset(std::string_view codeset)
 {
     std::string letters;
     for (char c : codeset)
-        if (c != '-' && c != '_') letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c != '-' && c != '_')
+            letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return letters == "utf8";
 }
 
@@ -354,7 +355,10 @@ ScreenMode NcursesTerminal::screenMode() const
     return impl_->colour ? ScreenMode::color : ScreenMode::monochrome;
 }
 
-bool NcursesTerminal::speaksUtf8() const { return impl_->utf8; }
+bool NcursesTerminal::speaksUtf8() const
+{
+    return impl_->utf8;
+}
 
 bool NcursesTerminal::readEvent(Event& event, int timeoutMs)
 {

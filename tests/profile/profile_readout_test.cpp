@@ -45,12 +45,13 @@ TEST(ProfileReadout, CurveAtStationFollowsTheProfilesOwnChoice)
 TEST(ProfileReadout, BottomLineKeepsTheExaggerationAtTheRight)
 {
     EXPECT_EQ(exaggerationText(12.5), "Exaggeration 12.50");
-    EXPECT_EQ(bottomLine("Sta 1+00.00", "Exaggeration 2.00", 34),
-              "Sta 1+00.00      Exaggeration 2.00");
-    EXPECT_EQ(bottomLine("Sta 1+00.00  Elev 49.8500", "Exaggeration 2.00", 30),
-              "Sta 1+00.00  Exaggeration 2.00")
+    EXPECT_EQ(bottomLine("Sta 1+00.00", 2, 34), "Sta 1+00.00      Exaggeration 2.00");
+    EXPECT_EQ(bottomLine("Sta 1+00.00  Elev 49.8500", 2, 40),
+              "Sta 1+00.00  Elev 49.8500     Exag. 2.00")
+        << "the short form where the long one leaves no room";
+    EXPECT_EQ(bottomLine("Sta 1+00.00  Elev 49.8500", 2, 23), "Sta 1+00.00  Exag. 2.00")
         << "the readout is cut, two blanks kept";
-    EXPECT_EQ(bottomLine("a", "b", 0), "");
+    EXPECT_EQ(bottomLine("a", 1, 0), "");
 }
 
 } // namespace
