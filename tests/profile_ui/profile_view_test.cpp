@@ -199,6 +199,14 @@ TEST_F(ProfileViewTest, CursorKeys)
     EXPECT_EQ(view().cursorColumn(), 0);
     EXPECT_NEAR(view().range().from, 76 - 2 * perColumn, 1e-9);
 
+    // A click in the drawing puts the cursor on its column; one on the axis does nothing.
+    tv::Event click = tv::Event::mouseEvent(tv::evMouseDown, at(l.plotLeft + 7, 3));
+    window->handleEvent(click);
+    EXPECT_EQ(view().cursorColumn(), 7);
+    click = tv::Event::mouseEvent(tv::evMouseDown, at(l.plotLeft - 1, 3));
+    window->handleEvent(click);
+    EXPECT_EQ(view().cursorColumn(), 7);
+
     key(tv::kbEsc);
     EXPECT_TRUE(program.desktop()->firstThat([](tv::View& v) {
         return dynamic_cast<ProfileViewWindow*>(&v) != nullptr;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Profile View in the real program at 80x25: F7 on a road of three PIs opens the window
-# titled "Profile View" with its station and elevation axes, the profile in Braille dots and
-# the exaggeration in the bottom line; Right moves the cursor and the bottom line follows;
-# Esc closes the window.
+# The Profile View in the real program at 80x25: F7 opens the window titled "Profile View",
+# empty on a new project; opening a road of three PIs draws it with its station and
+# elevation axes, the profile in Braille dots and the exaggeration in the bottom line; Right
+# moves the cursor and the bottom line follows; Esc closes the window.
 #   profile_view.sh BUILD_DIR
 build_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
@@ -23,7 +23,8 @@ fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 # The window's bottom line: the last row inside its frame.
 bottom_line() { screen | sed -n 23p; }
 
-tmux_start sh -c "cd '$work' && ./gradewise"
+# The shell keeps the exit status in a file: tmux does not always report it for the pane.
+tmux_start sh -c "cd '$work' && ./gradewise; echo \$? > exit_status"
 trap 'tmux_stop; rm -rf "$work"' EXIT
 
 wait_for "Could not open defaults file"
@@ -31,14 +32,18 @@ keys Enter
 wait_gone "Could not open defaults file"
 wait_for "F7 Profile"
 
+# The new project has no PIs yet.
+keys F7
+wait_for "═ Profile View ═"
+wait_for "No PIs to show."
+
+# Opening the road (F3 works with the window in front) redraws the window with it.
 keys F3
 wait_for "Open a file"
 keys ROAD.PGD Enter
 wait_for "File opened successfully." 5
 wait_gone "File opened successfully." 5
-
-keys F7
-wait_for "═ Profile View ═"
+wait_gone "No PIs to show."
 # The whole road, 6+60 to 23+40: station labels under the axis, elevations beside it.
 wait_for "10+00"
 wait_for "20+00"
@@ -60,5 +65,10 @@ keys Escape
 wait_gone "Profile View"
 wait_for "F7 Profile"
 keys M-x
-status=$(wait_exit 10)
+for ((i = 0; i < 100; i++)); do
+    [ -s "$work/exit_status" ] && break
+    sleep 0.1
+done
+[ -s "$work/exit_status" ] || fail "the program did not end"
+status=$(cat "$work/exit_status")
 [ "$status" = 0 ] || fail "exit status $status"
