@@ -25,6 +25,7 @@ constexpr double stationLabelSpacing = 90;
 constexpr double elevationLabelSpacing = 40;
 constexpr double tickLength = 7;
 constexpr double piMarkRadius = 4;
+constexpr double labelRoom = 40;
 
 constexpr const char* gridColour = "#d0d0d0";
 constexpr const char* axisColour = "#404040";
@@ -122,7 +123,13 @@ std::string profileSvg(const AlignmentDocument& doc, const SvgPicture& picture)
     const double plotWidth = picture.width - marginLeft - marginRight;
     const double plotHeight = picture.height - marginTop - marginBottom;
     const StationRange range = picture.range;
-    const ProfileScene scene = buildProfileScene(doc, range, static_cast<int>(plotWidth));
+    ProfileScene scene = buildProfileScene(doc, range, static_cast<int>(plotWidth));
+    // Room above and below the drawing for the PI labels.
+    const double room = std::min(labelRoom, plotHeight / 4);
+    const double extra =
+        (scene.highElevation - scene.lowElevation) * room / (plotHeight - 2 * room);
+    scene.highElevation += extra;
+    scene.lowElevation -= extra;
     const PlotScale scale(range, scene.lowElevation, scene.highElevation, plotWidth, plotHeight);
     const auto sx = [&](double station) { return marginLeft + scale.x(station); };
     const auto sy = [&](double elevation) { return marginTop + scale.y(elevation); };
