@@ -70,7 +70,7 @@ const std::vector<Subcommand>& subcommands()
          {{"IN", "OUT"}, {fromOption, toOption, forceOption}},
          runConvert},
         {"plot", "PROJECT.pgd -o FILE.svg [--from STA] [--to STA] [--width PX] [--height PX]",
-         "the profile as an SVG picture, by default from the first PC to the last PT",
+         "the profile as an SVG picture, by default of the whole profile",
          "gradewise-batch plot road.pgd -o road.svg --width 1600",
          {{"PROJECT.pgd"},
           {{"-o", true}, fromOption, toOption, {"--width", true}, {"--height", true}}},

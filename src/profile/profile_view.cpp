@@ -211,10 +211,10 @@ void ProfileView::draw(tv::Canvas& canvas)
         const int row = static_cast<int>(std::floor(cells.y(tick.value)));
         if (row < 0 || row >= l.plotRows) continue;
         canvas.put(axisColumn, row, elevationTick, normal);
-        const std::string label = tick.label.size() > static_cast<std::size_t>(elevationLabelWidth)
-                                      ? tick.label.substr(tick.label.size() - elevationLabelWidth)
-                                      : tick.label;
-        canvas.text(axisColumn - static_cast<int>(label.size()), row, label, normal);
+        // A label too wide for its columns (only far from zero with many decimals) is left
+        // out rather than shown cut.
+        const int width = static_cast<int>(tick.label.size());
+        if (width <= elevationLabelWidth) canvas.text(axisColumn - width, row, tick.label, normal);
     }
     const int labelWidth = static_cast<int>(
         std::max(gridStationText(range_.from).size(), gridStationText(range_.to).size()));
