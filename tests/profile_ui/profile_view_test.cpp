@@ -106,12 +106,13 @@ TEST_F(ProfileViewTest, TitleAxesAndBottomLine)
     }
     EXPECT_GE(elevationLabels, 3);
 
-    // The bottom line: the cursor in the middle, and the exaggeration at the right.
+    // The bottom line: the cursor starts in the middle column, whose middle is the PI of the
+    // worked example, and the exaggeration at the right (in short: the readout is long).
+    EXPECT_EQ(view().cursorStation(), 100);
     const std::string bottom = viewRow(l.bottomRow);
-    EXPECT_EQ(bottom.rfind("Sta " + stationText(view().cursorStation()) + "  Elev ", 0), 0u)
+    EXPECT_EQ(bottom.rfind("Sta 1+00.00  Elev 49.8500  Grade 0.5000%  Curve 1 too short", 0), 0u)
         << bottom;
-    EXPECT_NE(bottom.find("Curve 1 too short"), std::string::npos) << bottom;
-    EXPECT_EQ(bottom.substr(bottom.size() - 11, 6), "Exag. ") << "no room for the long form";
+    EXPECT_EQ(bottom.substr(bottom.size() - 11), "Exag. 22.77");
 }
 
 TEST_F(ProfileViewTest, BrailleDotsInTheirColours)
