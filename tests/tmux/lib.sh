@@ -8,13 +8,21 @@ export LANG=C.UTF-8 TERM=tmux-256color
 
 t() { tmux -L "$TMUX_SOCKET" "$@"; }
 
+# Where the pane's command leaves its exit status: tmux does not always report it for a dead
+# pane (#{pane_dead_status} stays empty now and then on a busy machine).
+TMUX_STATUS_FILE=$(mktemp -u "${TMPDIR:-/tmp}/gwtest-status.XXXXXX")
+
 # tmux_start COMMAND...: a detached 80x25 pane running COMMAND; the pane stays when it ends.
 tmux_start() {
-    t -f /dev/null new-session -d -s "$TMUX_SESSION" -x 80 -y 25 "$@"
+    t -f /dev/null new-session -d -s "$TMUX_SESSION" -x 80 -y 25 \
+        sh -c '"$@"; echo $? > "$0"' "$TMUX_STATUS_FILE" "$@"
     t set-option -g remain-on-exit on
     trap tmux_stop EXIT
 }
-tmux_stop() { t kill-server 2>/dev/null || true; }
+tmux_stop() {
+    t kill-server 2>/dev/null || true
+    rm -f "$TMUX_STATUS_FILE"
+}
 
 keys() { t send-keys -t "$TMUX_SESSION" "$@"; }
 screen() { t capture-pane -p -t "$TMUX_SESSION"; }
@@ -44,20 +52,15 @@ wait_gone() {
 }
 
 # pane_exit_status: the exit status of the pane's command once it has ended (empty before).
-pane_exit_status() { t display-message -p -t "$TMUX_SESSION" '#{pane_dead_status}'; }
+pane_exit_status() { cat "$TMUX_STATUS_FILE" 2>/dev/null || true; }
 
 # wait_exit [SECONDS]: until the pane's command ends; prints its exit status.
 wait_exit() {
     local limit=${1:-10} i
     for ((i = 0; i < limit * 10; i++)); do
-        # tmux marks the pane dead a moment before it records the exit status.
-        if [ "$(t display-message -p -t "$TMUX_SESSION" '#{pane_dead}')" = 1 ]; then
-            local status
-            status=$(pane_exit_status)
-            if [ -n "$status" ]; then
-                echo "$status"
-                return 0
-            fi
+        if [ -s "$TMUX_STATUS_FILE" ]; then
+            pane_exit_status
+            return 0
         fi
         sleep 0.1
     done
