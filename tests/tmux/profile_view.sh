@@ -23,8 +23,7 @@ fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 # The window's bottom line: the last row inside its frame.
 bottom_line() { screen | sed -n 23p; }
 
-# The shell keeps the exit status in a file: tmux does not always report it for the pane.
-tmux_start sh -c "cd '$work' && ./gradewise; echo \$? > exit_status"
+tmux_start sh -c "cd '$work' && ./gradewise"
 trap 'tmux_stop; rm -rf "$work"' EXIT
 
 wait_for "Could not open defaults file"
@@ -65,10 +64,5 @@ keys Escape
 wait_gone "Profile View"
 wait_for "F7 Profile"
 keys M-x
-for ((i = 0; i < 100; i++)); do
-    [ -s "$work/exit_status" ] && break
-    sleep 0.1
-done
-[ -s "$work/exit_status" ] || fail "the program did not end"
-status=$(cat "$work/exit_status")
+status=$(wait_exit 10) || fail "the program did not end"
 [ "$status" = 0 ] || fail "exit status $status"
