@@ -14,6 +14,7 @@ int runConvert(const ParsedCommand& command, BatchContext& context);
 int runCurves(const ParsedCommand& command, BatchContext& context);
 int runCheck(const ParsedCommand& command, BatchContext& context);
 int runProfile(const ParsedCommand& command, BatchContext& context);
+int runPlot(const ParsedCommand& command, BatchContext& context);
 
 // The station options: --from and --to as given, 0.0 when absent; a usage error when --from
 // lies after --to.

@@ -77,6 +77,12 @@ const std::vector<Subcommand>& subcommands()
          "gradewise-batch convert road.gen road.inr --from 900 --to 2100",
          {{"IN", "OUT"}, {fromOption, toOption, forceOption}},
          runConvert},
+        {"plot", "PROJECT.pgd -o FILE.svg [--from STA] [--to STA] [--width PX] [--height PX]",
+         "the profile as an SVG picture, by default of the whole profile",
+         "gradewise-batch plot road.pgd -o road.svg --width 1600",
+         {{"PROJECT.pgd"},
+          {{"-o", true}, fromOption, toOption, {"--width", true}, {"--height", true}}},
+         runPlot},
     };
     return table;
 }

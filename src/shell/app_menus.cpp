@@ -36,6 +36,7 @@ tv::Menu programMenu()
             MenuItem::command("E~x~it", "Alt-X", tv::kbAltX, tv::cmQuit, hcExit)}),
         MenuItem::submenu("~E~dit", hcEditMenu, {
             MenuItem::command("~A~lignment...", "F4", tv::kbF4, cmEditAlignment, hcAlignmentItem),
+            MenuItem::command("Profile ~V~iew", "F7", tv::kbF7, cmProfileView, hcProfileView),
             MenuItem::command("~G~rades...", cmGrades, hcGradesItem),
             MenuItem::command("Curve ~R~estrictions...", cmCurveRestrictions, hcCurveRestrictionsItem),
             MenuItem::command("~P~roject Information...", cmProjectInformation, hcProjectInformationItem),
@@ -59,6 +60,7 @@ std::vector<tv::StatusDef> programStatusLine()
         {0, 0, {{"~Alt-X~ Exit", tv::kbAltX, tv::cmQuit},
                 {"~F1~ Help", tv::kbF1, tv::cmHelp},
                 {"~F4~ Edit Alignment", tv::kbF4, cmEditAlignment},
+                {"~F7~ Profile", tv::kbF7, cmProfileView},
                 {"~F10~ Menu", tv::kbF10, tv::cmMenu}}},
         {hcHelpWindow, hcHelpWindow, {{"", tv::kbNoKey, tv::cmHelp}}},
         {0, 0xFFFF, {{"~F1~ Help", tv::kbF1, tv::cmHelp}}},

@@ -4,6 +4,7 @@
 #include "editing/edit_alignment_window.h"
 #include "editing/grade_values_dialog.h"
 #include "exchange/exchange_screens.h"
+#include "profile/profile_view_window.h"
 #include "reports/report_commands.h"
 #include "shell/about_box.h"
 #include "shell/alignment_app.h"
@@ -42,6 +43,7 @@ const std::map<CommandCode, CommandAction>& commandTable()
          [](AlignmentApp& app) { openEditAlignmentWindow(app.document(), app.ui()); }},
         {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
         {cmCurveRestrictions, [](AlignmentApp& app) { editCurveRestrictions(app.document()); }},
+        {cmProfileView, openProfileView},
         // Reports.
         {cmReportSetup, reportSetupCommand},
         {cmPrint, printCommand},

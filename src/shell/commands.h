@@ -31,6 +31,7 @@ inline constexpr CommandCode cmImportInroads = 127;
 inline constexpr CommandCode cmImportGeneric = 128;
 inline constexpr CommandCode cmExportLandXml = 129;
 inline constexpr CommandCode cmImportLandXml = 130;
+inline constexpr CommandCode cmProfileView = 131;
 
 // Broadcast to the status window after the status text changed: it redraws.
 inline constexpr CommandCode cmStatusRefresh = 550;

@@ -67,6 +67,8 @@ inline constexpr HelpContext hcExportFileDialog = 60;
 // list of a file's profiles the import item's.
 inline constexpr HelpContext hcExportLandXmlItem = 61;
 inline constexpr HelpContext hcImportLandXmlItem = 62;
+// The Profile View item and its window share one context.
+inline constexpr HelpContext hcProfileView = 63;
 
 // The framework's contexts of the shell and exit items, and the help window's own.
 inline constexpr HelpContext hcDosShell = 0xFF07;
@@ -86,7 +88,7 @@ inline constexpr std::array allHelpContexts = {
     hcAddEditPi, hcGradeValues, hcCurveRestrictions, hcProjectInformation, hcReportSetup,
     hcReportPoints, hcReportStation, hcGeneralDefaults, hcFileExportRange,
     hcDxfExportDefaults, hcExportFileDialog, hcExportLandXmlItem, hcImportLandXmlItem,
-    hcDosShell, hcExit, hcHelpWindow};
+    hcProfileView, hcDosShell, hcExit, hcHelpWindow};
 // clang-format on
 
 }  // namespace gw

@@ -1,5 +1,6 @@
 #include "tv/ncurses_terminal.h"
 
+#include <cctype>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -7,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <langinfo.h>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -22,6 +25,15 @@ namespace tv {
 int pcToCursesColor(int pc)
 {
     return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2);
+}
+
+bool isUtf8Codeset(std::string_view codeset)
+{
+    std::string letters;
+    for (char c : codeset)
+        if (c != '-' && c != '_')
+            letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return letters == "utf8";
 }
 
 MonoLook monoLook(std::uint8_t attr)
@@ -90,6 +102,7 @@ struct NcursesTerminal::Impl {
     bool colour = false;
     bool sixteen = false; // bright foregrounds as colours 8 to 15 rather than bold
     bool compactPairs = false;
+    bool utf8 = false;
     std::unordered_map<int, NamedKey> keys;
 
     void initColours();
@@ -279,6 +292,7 @@ void NcursesTerminal::Impl::readAvailable(int firstTimeoutMs)
 NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
 {
     std::setlocale(LC_ALL, "");
+    impl_->utf8 = isUtf8Codeset(nl_langinfo(CODESET));
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') throw std::runtime_error("TERM is not set");
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -339,6 +353,11 @@ Point NcursesTerminal::size() const
 ScreenMode NcursesTerminal::screenMode() const
 {
     return impl_->colour ? ScreenMode::color : ScreenMode::monochrome;
+}
+
+bool NcursesTerminal::speaksUtf8() const
+{
+    return impl_->utf8;
 }
 
 bool NcursesTerminal::readEvent(Event& event, int timeoutMs)

@@ -56,7 +56,8 @@ TEST(AlignmentApp, StatusLineByHelpContext)
         return out;
     };
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(texts(0), (Texts{"~Alt-X~ Exit", "~F1~ Help", "~F4~ Edit Alignment", "~F10~ Menu"}));
+    EXPECT_EQ(texts(0), (Texts{"~Alt-X~ Exit", "~F1~ Help", "~F4~ Edit Alignment", "~F7~ Profile",
+                             "~F10~ Menu"}));
     EXPECT_EQ(texts(gw::hcHelpWindow), (Texts{""}));
     EXPECT_EQ(line.defFor(gw::hcHelpWindow)->items[0].key, tv::kbNoKey) << "no F1 in help";
     for (tv::HelpCtx ctx : {gw::hcAddEditPi, gw::hcFileMenu, gw::hcExit})
@@ -72,7 +73,8 @@ TEST(AlignmentApp, ShortcutKeysOfTheMenu)
     };
     for (auto c : {Case{tv::kbF2, tv::cmSave}, Case{tv::kbF3, tv::cmOpen},
                    Case{tv::kbF4, gw::cmEditAlignment}, Case{tv::kbF5, gw::cmPrintPreview},
-                   Case{tv::kbF6, gw::cmPrint}, Case{tv::kbAltX, tv::cmQuit}}) {
+                   Case{tv::kbF6, gw::cmPrint}, Case{tv::kbF7, gw::cmProfileView},
+                   Case{tv::kbAltX, tv::cmQuit}}) {
         const auto* item = tv::findShortcut(menu, c.key);
         ASSERT_NE(item, nullptr) << c.key;
         EXPECT_EQ(item->commandCode, c.command) << c.key;

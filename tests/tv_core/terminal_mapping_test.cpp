@@ -35,3 +35,17 @@ TEST(TerminalMapping, MonochromeLook)
 
 } // namespace
 } // namespace tv
+
+namespace tv {
+namespace {
+
+TEST(TerminalMapping, Utf8CodesetsHoweverSpelt)
+{
+    for (const char* name : {"UTF-8", "utf-8", "utf8", "UTF8"})
+        EXPECT_TRUE(isUtf8Codeset(name)) << name;
+    for (const char* name : {"ANSI_X3.4-1968", "ISO-8859-1", "", "UTF-16"})
+        EXPECT_FALSE(isUtf8Codeset(name)) << name;
+}
+
+} // namespace
+} // namespace tv

@@ -6,6 +6,7 @@
 // the cells that changed since the last flush are written before ncurses' own update.
 
 #include <memory>
+#include <string_view>
 
 #include "tv/terminal.h"
 
@@ -21,6 +22,7 @@ public:
 
     Point size() const override;
     ScreenMode screenMode() const override;
+    bool speaksUtf8() const override;
     bool readEvent(Event& event, int timeoutMs) override;
     void flush(const CellBuffer& buffer, std::optional<CursorState> cursor) override;
     void suspend() override;
@@ -46,5 +48,9 @@ struct MonoLook {
     friend bool operator==(const MonoLook&, const MonoLook&) = default;
 };
 MonoLook monoLook(std::uint8_t attr);
+
+// Whether a character set name (nl_langinfo(CODESET) of the locale) is UTF-8, however the
+// system spells it ("UTF-8", "utf8").
+bool isUtf8Codeset(std::string_view codeset);
 
 } // namespace tv

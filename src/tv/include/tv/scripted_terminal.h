@@ -53,6 +53,9 @@ public:
 
     Point size() const override { return size_; }
     ScreenMode screenMode() const override { return mode_; }
+    bool speaksUtf8() const override { return utf8; }
+    // Whether the terminal plays one whose character set is UTF-8 (the default).
+    bool utf8 = true;
     bool readEvent(Event& event, int timeoutMs) override;
     void flush(const CellBuffer& buffer, std::optional<CursorState> cursor) override;
     void suspend() override { suspended_ = true; }

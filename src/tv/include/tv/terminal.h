@@ -25,6 +25,10 @@ public:
     virtual Point size() const = 0;
     // The screen mode the terminal can show (colour with 8 colours or more, else monochrome).
     virtual ScreenMode screenMode() const = 0;
+    // Whether the terminal shows Unicode beyond the characters of CP437 (its character set is
+    // UTF-8): the cells' `wide` characters, such as Braille dots. Where it does not, views draw
+    // with CP437 alone.
+    virtual bool speaksUtf8() const { return true; }
     // The next input event, waiting at most `timeoutMs`; false when none came. A resize reads
     // as no event with a new size().
     virtual bool readEvent(Event& event, int timeoutMs) = 0;

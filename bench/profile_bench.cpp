@@ -1,0 +1,68 @@
+// Drawing the Profile View of a 16380-PI profile in a 200 by 50 terminal: the scene (one
+// profile elevation per dot column), the dot raster and the Braille cells, as a redraw after
+// a change of the document does them. The view's window leaves 189 columns and 45 rows of
+// dots: 378 by 180 Braille dots.
+
+#include <benchmark/benchmark.h>
+
+#include "model/alignment_document.h"
+#include "profile/dot_cells.h"
+#include "profile/dot_raster.h"
+#include "profile/profile_scene.h"
+
+namespace {
+
+gw::AlignmentDocument longestRoad()
+{
+    gw::AlignmentDocument doc;
+    doc.setEndGrades({1.0, -1.0});
+    for (int i = 0; i < gw::maxListItems; ++i)
+        doc.addPi({100.0 * i, (i % 2 ? 103.0 : 100.0) + 0.001 * i, 60.0,
+                   static_cast<std::int16_t>(i % 12)});
+    return doc;
+}
+
+void drawProfileView(benchmark::State& state)
+{
+    const auto doc = longestRoad();
+    const gw::StationRange range = gw::wholeProfileRange(doc);
+    constexpr int columns = 189, rows = 45;
+    const gw::CellDots cell = gw::cellDots(gw::DotCells::braille);
+    for (auto _ : state) {
+        const gw::ProfileScene scene = gw::buildProfileScene(doc, range, columns * cell.across);
+        const gw::DotRaster dots =
+            gw::rasteriseProfile(scene, rows * cell.down, gw::dotStyle(gw::DotCells::braille));
+        char32_t sum = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x)
+                sum += gw::dotGlyph(dots, x, y, gw::DotCells::braille).unicode;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(drawProfileView)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The parts: the scene alone, and the raster and cells of a scene made once.
+void profileScene(benchmark::State& state)
+{
+    const auto doc = longestRoad();
+    const gw::StationRange range = gw::wholeProfileRange(doc);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gw::buildProfileScene(doc, range, 378));
+}
+BENCHMARK(profileScene)->Unit(benchmark::kMillisecond);
+
+void profileRaster(benchmark::State& state)
+{
+    const auto doc = longestRoad();
+    const gw::ProfileScene scene = gw::buildProfileScene(doc, gw::wholeProfileRange(doc), 378);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            gw::rasteriseProfile(scene, 180, gw::dotStyle(gw::DotCells::braille)));
+}
+BENCHMARK(profileRaster)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The Profile View in the real program at 80x25: F7 opens the window titled "Profile View",
+# empty on a new project; opening a road of three PIs draws it with its station and
+# elevation axes, the profile in Braille dots and the exaggeration in the bottom line; Right
+# moves the cursor and the bottom line follows; Esc closes the window.
+#   profile_view.sh BUILD_DIR
+build_dir=$(cd "$1" && pwd)
+source "$(dirname "$0")/lib.sh"
+
+work=$(mktemp -d)
+trap 'tmux_stop; rm -rf "$work"' EXIT
+cp "$build_dir/gradewise" "$build_dir/pelta.hlp" "$work/"
+printf '%s\r\n' \
+    "* A road of three PIs" \
+    " 1.500000" \
+    "    1000.0000        250.5000       400.0000" \
+    "    1500.0000        262.0000       300.0000" \
+    "    2100.0000        255.2500       200.0000" \
+    "-0.750000" >"$work/road.gen"
+"$build_dir/gradewise-batch" import generic "$work/road.gen" "$work/ROAD.PGD" 2>/dev/null
+
+fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
+# The window's bottom line: the last row inside its frame.
+bottom_line() { screen | sed -n 23p; }
+
+tmux_start sh -c "cd '$work' && ./gradewise"
+trap 'tmux_stop; rm -rf "$work"' EXIT
+
+wait_for "Could not open defaults file"
+keys Enter
+wait_gone "Could not open defaults file"
+wait_for "F7 Profile"
+
+# The new project has no PIs yet.
+keys F7
+wait_for "═ Profile View ═"
+wait_for "No PIs to show."
+
+# Opening the road (F3 works with the window in front) redraws the window with it.
+keys F3
+wait_for "Open a file"
+keys ROAD.PGD Enter
+wait_for "File opened successfully." 5
+wait_gone "File opened successfully." 5
+wait_gone "No PIs to show."
+# The whole road, 6+60 to 23+40: station labels under the axis, elevations beside it.
+wait_for "10+00"
+wait_for "20+00"
+wait_for "260┤"
+wait_for "└─"
+wait_for "Exaggeration"
+screen | LC_ALL=C.UTF-8 grep -qP '[\x{2801}-\x{28FF}]' || fail "no Braille dots"
+first=$(bottom_line)
+echo "$first" | grep -q "Sta .*Elev .*Grade .*%" || fail "no cursor readout: $first"
+
+keys Right
+for ((i = 0; i < 50; i++)); do
+    [ "$(bottom_line)" != "$first" ] && break
+    sleep 0.1
+done
+[ "$(bottom_line)" != "$first" ] || fail "Right did not move the cursor"
+
+keys Escape
+wait_gone "Profile View"
+wait_for "F7 Profile"
+keys M-x
+status=$(wait_exit 10) || fail "the program did not end"
+[ "$status" = 0 ] || fail "exit status $status"
