@@ -131,6 +131,7 @@ TEST(AlignmentApp, MenuBarItems)
         {1, "E~x~it", "Alt-X", tv::kbAltX, 1, 0xFF08},
         {0, "~E~dit", "", tv::kbNoKey, 0, 24},
         {1, "~A~lignment...", "F4", tv::kbF4, 104, 25},
+        {1, "Profile ~V~iew", "F7", tv::kbF7, 131, 63},
         {1, "~G~rades...", "", tv::kbNoKey, 105, 26},
         {1, "Curve ~R~estrictions...", "", tv::kbNoKey, 111, 27},
         {1, "~P~roject Information...", "", tv::kbNoKey, 106, 28},
