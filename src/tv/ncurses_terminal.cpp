@@ -85,6 +85,10 @@ struct NcursesTerminal::Impl {
     std::deque<Event> queue;
     CellBuffer shown;
     bool repaintAll = true;
+    // Drag tracking is switched on after ncurses' own output of the next flush: ncurses sends
+    // its mouse mode (press and release only) when it starts or resumes the screen, and that
+    // would turn drag reports off again if it came after ours.
+    bool dragTrackingPending = true;
     std::size_t lastChanged = 0;
     bool suspended = false;
     bool colour = false;
@@ -301,7 +305,6 @@ NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
     mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
                   BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION,
               nullptr);
-    writeRaw(dragTrackingOn);
     curs_set(0);
     impl_->initColours();
     impl_->initKeys();
@@ -372,6 +375,10 @@ void NcursesTerminal::flush(const CellBuffer& buffer, std::optional<CursorState>
         curs_set(0);
     }
     refresh();
+    if (impl_->dragTrackingPending) {
+        writeRaw(dragTrackingOn);
+        impl_->dragTrackingPending = false;
+    }
 }
 
 void NcursesTerminal::suspend()
@@ -387,7 +394,7 @@ void NcursesTerminal::resume()
 {
     if (!impl_->suspended) return;
     reset_prog_mode();
-    writeRaw(dragTrackingOn);
+    impl_->dragTrackingPending = true;
     impl_->suspended = false;
     impl_->repaintAll = true;
 }
