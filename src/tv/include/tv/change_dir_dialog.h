@@ -20,8 +20,8 @@ namespace tv {
 class InputLine;
 class ListViewer;
 
-inline constexpr Command cmDirChange = 1120;  // the Chdir button (a broadcast)
-inline constexpr Command cmDirRevert = 1121;  // the Revert button (a broadcast)
+inline constexpr Command cmDirChange = 1120; // the Chdir button (a broadcast)
+inline constexpr Command cmDirRevert = 1121; // the Revert button (a broadcast)
 inline constexpr const char* invalidDirectoryText = "Invalid directory";
 
 class ChangeDirDialog : public Dialog {
@@ -57,4 +57,4 @@ private:
     std::filesystem::path start_;
 };
 
-}  // namespace tv
+} // namespace tv
