@@ -18,8 +18,12 @@ public:
     HistoryPopup(const Rect& bounds, std::vector<std::string> items) : Dialog(bounds, {})
     {
         flags = 0; // neither moved nor closed by the mouse
-        auto* bar =
-            insert(std::make_unique<ScrollBar>(Rect(size().x - 1, 1, size().x, size().y - 1)));
+        // The scroll bar stands on the right edge of the frame, and only when the list is
+        // longer than the window (a bar one or two cells long would show no thumb).
+        ScrollBar* bar = nullptr;
+        if (static_cast<int>(items.size()) > size().y - 2)
+            bar =
+                insert(std::make_unique<ScrollBar>(Rect(size().x - 1, 1, size().x, size().y - 1)));
         list_ = insert(std::make_unique<ListBox>(Rect(1, 1, size().x - 1, size().y - 1), bar));
         list_->newList(std::move(items));
         list_->select();
