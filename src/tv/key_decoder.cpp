@@ -69,6 +69,15 @@ void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
 
 void KeyDecoder::finish(std::vector<Event>& out)
 {
+    // Esc and '[' alone were typed as they are (Alt with '['); a longer unfinished sequence
+    // is dropped.
+    if (inSequence_) {
+        inSequence_ = false;
+        if (sequenceEmpty_) {
+            out.push_back(Event::key(kbEsc));
+            out.push_back(Event::key('['));
+        }
+    }
     if (escPending_) {
         escPending_ = false;
         out.push_back(Event::key(kbEsc));
@@ -86,6 +95,22 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
             return;
         }
         utf8Need_ = 0; // malformed: drop the partial character and read b afresh
+    }
+    if (inSequence_) {
+        // Parameter and intermediate bytes (0x20 to 0x3F) go on; a final byte (0x40 to 0x7E)
+        // ends the sequence; anything else ends it too and is read afresh.
+        if (b >= 0x20 && b <= 0x3F) {
+            sequenceEmpty_ = false;
+            return;
+        }
+        inSequence_ = false;
+        if (b >= 0x40 && b <= 0x7E) return;
+    }
+    if (escPending_ && b == '[') {
+        escPending_ = false;
+        inSequence_ = true;
+        sequenceEmpty_ = true;
+        return;
     }
     if (escPending_) {
         escPending_ = false;

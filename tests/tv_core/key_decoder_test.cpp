@@ -49,6 +49,12 @@ TEST(KeyDecoder, BytesToKeyCodes)
         {"\xe2\x82", {}},         // cut short
         {"\xc3z", {'z'}},         // broken sequence: the next character survives
         {"\x1b\xc3\xa9", {kbEsc, 0x82}},
+        // Sequences of keys ncurses did not know give nothing; what follows them survives.
+        {"\x1b[99~", {}},
+        {"\x1b[1;6Dx", {'x'}},
+        {"\x1b[12", {}},          // cut short
+        {"\x1b[\x1bx", {kbAltX}}, // ended by an Esc that starts Alt-X
+        {"\x1b[", {kbEsc, '['}},  // Alt with '[' alone: as before
     };
     for (const auto& c : cases) {
         const auto escaped = ::testing::PrintToString(std::string(c.bytes));

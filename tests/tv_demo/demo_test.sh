@@ -51,6 +51,14 @@ at 14 71 "▼"
 at 17 51 "   OK    ▄"
 at 24 0 " Alt-X Exit  F2 Dialog"
 
+# A key the terminal description does not know (its sequence typed as a terminal sends it)
+# neither closes the dialog nor types anything.
+keys -l $'\e[99~'
+keys -l $'\e[1;6D'
+sleep 0.3
+at 2 35 " Controls "
+at 4 12 "Name:   NONAME "
+
 # The name line has the focus with its text selected: typing replaces it.
 keys "Road 7"
 at 4 20 "Road 7    "
