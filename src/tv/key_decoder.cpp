@@ -4,6 +4,28 @@
 
 namespace tv {
 
+namespace {
+
+// Keypad keys in application mode by the final byte after Esc 'O': the operators and Enter,
+// and the digits and the point as they act with NumLock off.
+constexpr struct {
+    std::uint8_t finalByte;
+    KeyCode key;
+} keypadKeys[] = {
+    {'j', '*'},     {'k', '+'},     {'l', ','},    {'m', '-'},   {'o', '/'},    {'X', '='},
+    {'M', kbEnter}, {'n', kbDel},   {'p', kbIns},  {'q', kbEnd}, {'r', kbDown}, {'s', kbPgDn},
+    {'t', kbLeft},  {'v', kbRight}, {'w', kbHome}, {'x', kbUp},  {'y', kbPgUp},
+};
+
+KeyCode keypadKey(std::uint8_t finalByte)
+{
+    for (const auto& k : keypadKeys)
+        if (k.finalByte == finalByte) return k.key;
+    return kbNoKey;
+}
+
+} // namespace
+
 RawInput RawInput::fromByte(std::uint8_t b, std::uint32_t t)
 {
     RawInput r;
@@ -69,6 +91,10 @@ void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
 
 void KeyDecoder::finish(std::vector<Event>& out)
 {
+    if (keypadPending_) {
+        keypadPending_ = false;
+        out.push_back(Event::key(kbAltO));
+    }
     // Esc and '[' alone were typed as they are (Alt with '['); a longer unfinished sequence
     // is dropped.
     if (inSequence_) {
@@ -105,6 +131,19 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
         }
         inSequence_ = false;
         if (b >= 0x40 && b <= 0x7E) return;
+    }
+    if (keypadPending_) {
+        keypadPending_ = false;
+        if (b >= 0x40 && b <= 0x7E) {
+            if (const KeyCode k = keypadKey(b)) out.push_back(Event::key(k));
+            return;
+        }
+        out.push_back(Event::key(kbAltO));
+    }
+    if (escPending_ && b == 'O') {
+        escPending_ = false;
+        keypadPending_ = true;
+        return;
     }
     if (escPending_ && b == '[') {
         escPending_ = false;

@@ -55,6 +55,13 @@ TEST(KeyDecoder, BytesToKeyCodes)
         {"\x1b[12", {}},          // cut short
         {"\x1b[\x1bx", {kbAltX}}, // ended by an Esc that starts Alt-X
         {"\x1b[", {kbEsc, '['}},  // Alt with '[' alone: as before
+        // Keypad keys in application mode that ncurses did not know.
+        {"\x1bOk\x1bOm\x1bOj\x1bOo", {'+', '-', '*', '/'}},
+        {"\x1bOM", {kbEnter}},
+        {"\x1bOx\x1bOn\x1bOu", {kbUp, kbDel}}, // NumLock off; the 5 has no key
+        {"\x1bO", {kbAltO}},
+        {"\x1bO\x1bo", {kbAltO, kbAltO}},
+        {"\x1bO\x01", {kbAltO, 0x1E01}},
     };
     for (const auto& c : cases) {
         const auto escaped = ::testing::PrintToString(std::string(c.bytes));

@@ -76,9 +76,9 @@ wait_for " Error "
 keys Enter                # closes the box; the count line has the focus again
 wait_gone "Value not in the range"
 at 2 35 " Controls "
-keys "42" Enter
+keys KP+ 4 2 KPEnter      # the keypad's plus and Enter (application mode) work as keys
 wait_for " Result "
-for line in "Ended: OK" "Name: Road 7" "Count: 42" "Speed: 55" "Options: 10" "Item: Point 4"; do
+for line in "Ended: OK" "Name: Road 7" "Count: +42" "Speed: 55" "Options: 10" "Item: Point 4"; do
     wait_for "$line"
 done
 
