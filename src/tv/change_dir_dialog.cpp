@@ -62,7 +62,7 @@ ChangeDirDialog::ChangeDirDialog(int historyId, bool helpButton)
     insert(std::make_unique<Button>(Rect(46, 3, 56, 5), "O~K~", cmOK, bfDefault));
     insert(std::make_unique<Button>(Rect(46, 6, 56, 8), "~C~hdir", cmDirChange, bfBroadcast));
     insert(std::make_unique<Button>(Rect(46, 9, 56, 11), "~R~evert", cmDirRevert, bfBroadcast));
-    if (helpButton) insert(std::make_unique<Button>(Rect(46, 12, 56, 14), "Help", cmHelp));
+    if (helpButton) insert(std::make_unique<Button>(Rect(46, 12, 56, 14), "~H~elp", cmHelp));
     eventMask |= evBroadcast;
 
     start_ = currentDirectory();

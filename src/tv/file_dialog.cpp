@@ -149,7 +149,7 @@ FileDialog::FileDialog(const FileDialogSpec& spec)
         Rect(38, 3, 50, 5), (spec.buttons & fdOpenButton) ? "~O~pen" : "O~K~", cmOK, bfDefault));
     insert(std::make_unique<Button>(Rect(38, 6, 50, 8), "Cancel", cmCancel));
     if (spec.buttons & fdHelpButton)
-        insert(std::make_unique<Button>(Rect(38, 9, 50, 11), "Help", cmHelp));
+        insert(std::make_unique<Button>(Rect(38, 9, 50, 11), "~H~elp", cmHelp));
     insert(std::make_unique<FileInfoPane>(Rect(1, 17, width - 1, 19), *this, *list_));
 
     // The directory to open on: that of the initial name when it names an existing one.

@@ -184,5 +184,39 @@ TEST_F(TempDirTest, ChangeDirRefusesADirectoryThatCannotBeEntered)
     EXPECT_EQ(fs::current_path(), dir);
 }
 
+// Takes the help command as the application does: in getEvent, with the help context then
+// in effect.
+struct HelpAskingProgram : Program {
+    using Program::Program;
+    void getEvent(Event& event) override
+    {
+        Program::getEvent(event);
+        if (event.what == evCommand && event.message.command == cmHelp) {
+            asked.push_back(getHelpCtx());
+            clearEvent(event);
+        }
+    }
+    std::vector<HelpCtx> asked;
+};
+
+TEST_F(TempDirTest, HelpButtonsAskForHelpOnTheirDialog)
+{
+    HelpAskingProgram app(terminal);
+    app.initScreen();
+    FileDialogSpec spec;
+    spec.buttons = fdOpenButton | fdHelpButton;
+    spec.helpContext = 37;
+    FileDialog files(spec);
+    terminal.pushKey(kbAltH); // the Help button's hot letter
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(app.execView(files), cmCancel);
+    ChangeDirDialog directories(101, true);
+    directories.helpCtx = 46;
+    terminal.pushKey(kbAltH);
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(app.execView(directories), cmCancel);
+    EXPECT_EQ(app.asked, (std::vector<HelpCtx>{37, 46}));
+}
+
 } // namespace
 } // namespace tv
