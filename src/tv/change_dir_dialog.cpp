@@ -82,7 +82,7 @@ bool ChangeDirDialog::showTree(const fs::path& dir)
     list_->setRange(static_cast<int>(tree_.size()));
     for (std::size_t i = 0; i < tree_.size(); ++i)
         if (tree_[i].current) list_->focusItem(static_cast<int>(i));
-    name_->setText(shown_.string());
+    offer(shown_);
     drawView();
     return true;
 }
@@ -90,12 +90,23 @@ bool ChangeDirDialog::showTree(const fs::path& dir)
 void ChangeDirDialog::entryFocused(int index)
 {
     if (index < 0 || index >= static_cast<int>(tree_.size())) return;
-    name_->setText(tree_[static_cast<std::size_t>(index)].path.string());
+    offer(tree_[static_cast<std::size_t>(index)].path);
     drawView();
+}
+
+// The field holds at most its maximum length; a longer path shows cut, and as long as the
+// field keeps that text it stands for the whole path, never for the cut one (another
+// directory, or none).
+void ChangeDirDialog::offer(const fs::path& dir)
+{
+    name_->setText(dir.string());
+    offered_ = dir;
+    offeredText_ = name_->text();
 }
 
 fs::path ChangeDirDialog::typedDirectory() const
 {
+    if (name_->text() == offeredText_) return offered_;
     const fs::path typed{name_->text()};
     return (typed.is_absolute() ? typed : shown_ / typed).lexically_normal();
 }

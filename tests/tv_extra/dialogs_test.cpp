@@ -184,6 +184,25 @@ TEST_F(TempDirTest, ChangeDirRefusesADirectoryThatCannotBeEntered)
     EXPECT_EQ(fs::current_path(), dir);
 }
 
+TEST_F(TempDirTest, ChangeDirNeverCutsALongPath)
+{
+    fs::path deep = dir;
+    for (int i = 0; i < 10; ++i)
+        deep /= std::string(30, static_cast<char>('a' + i));
+    fs::create_directories(deep / "end");
+    ASSERT_GT(deep.string().size(), 255u);
+    fs::current_path(deep);
+    ChangeDirDialog dialog(101, false);
+    terminal.pushKey(kbAltT);  // the tree, on the current directory
+    terminal.pushKey(kbDown);  // its subdirectory: the field cannot hold the whole path
+    terminal.pushKey(kbEnter); // OK
+    terminal.pushKey(kbEnter); // would close an error box
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_FALSE(terminal.showed(invalidDirectoryText));
+    EXPECT_EQ(fs::current_path(), deep / "end");
+}
+
 // Takes the help command as the application does: in getEvent, with the help context then
 // in effect.
 struct HelpAskingProgram : Program {

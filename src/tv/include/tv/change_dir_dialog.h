@@ -10,6 +10,7 @@
 // dialog stays open.
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "tv/dialog.h"
@@ -48,12 +49,15 @@ public:
 
 private:
     std::filesystem::path typedDirectory() const;
+    void offer(const std::filesystem::path& dir);
 
     int historyId_;
     InputLine* name_ = nullptr;
     ListViewer* list_ = nullptr;
     std::vector<DirTreeEntry> tree_;
     std::filesystem::path shown_;
+    std::filesystem::path offered_; // the directory last put into the name field
+    std::string offeredText_;       // and the text the field took of it
     std::filesystem::path start_;
 };
 
