@@ -14,7 +14,7 @@ int digitCount(const std::string& number)
         count += (c >= '0' && c <= '9') ? 1 : 0;
     return count;
 }
-}  // namespace
+} // namespace
 
 void CalculatorEngine::clear()
 {
@@ -24,7 +24,10 @@ void CalculatorEngine::clear()
     operand_ = 0;
 }
 
-double CalculatorEngine::value() const { return std::strtod(number_.c_str(), nullptr); }
+double CalculatorEngine::value() const
+{
+    return std::strtod(number_.c_str(), nullptr);
+}
 
 void CalculatorEngine::show(double v)
 {
@@ -33,8 +36,7 @@ void CalculatorEngine::show(double v)
         number_ = "Error";
         return;
     }
-    if (v == 0)
-        v = 0;  // no "-0"
+    if (v == 0) v = 0; // no "-0"
     char text[40];
     std::snprintf(text, sizeof text, "%.*g", maxDigits, v);
     number_ = text;
@@ -49,14 +51,20 @@ bool CalculatorEngine::press(char key)
     const bool known = (key >= '0' && key <= '9') || key == '.' || key == '+' || key == '-' ||
                        key == '*' || key == '/' || key == '=' || key == '\r' || key == '%' ||
                        key == '_' || key == '\b';
-    if (!known)
-        return false;
-    if (state_ == State::error)
-        return true;  // only Clear leaves the error
+    if (!known) return false;
+    if (state_ == State::error) return true; // only Clear leaves the error
     switch (key) {
     case '.':
-    case '0': case '1': case '2': case '3': case '4':
-    case '5': case '6': case '7': case '8': case '9':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
         typeDigit(key);
         break;
     case '_':
@@ -85,12 +93,10 @@ void CalculatorEngine::typeDigit(char digit)
         state_ = State::valid;
     }
     if (digit == '.') {
-        if (number_.find('.') == std::string::npos)
-            number_ += '.';
+        if (number_.find('.') == std::string::npos) number_ += '.';
         return;
     }
-    if (digitCount(number_) >= maxDigits)
-        return;
+    if (digitCount(number_) >= maxDigits) return;
     if (number_ == "0")
         number_ = digit;
     else if (number_ == "-0")
@@ -101,8 +107,7 @@ void CalculatorEngine::typeDigit(char digit)
 
 void CalculatorEngine::changeSign()
 {
-    if (number_ == "0")
-        return;
+    if (number_ == "0") return;
     if (number_.front() == '-')
         number_.erase(0, 1);
     else
@@ -111,11 +116,9 @@ void CalculatorEngine::changeSign()
 
 void CalculatorEngine::backspace()
 {
-    if (state_ == State::first)
-        return;  // a result is not edited
+    if (state_ == State::first) return; // a result is not edited
     number_.pop_back();
-    if (number_.empty() || number_ == "-")
-        number_ = "0";
+    if (number_.empty() || number_ == "-") number_ = "0";
 }
 
 void CalculatorEngine::percent()
@@ -126,22 +129,27 @@ void CalculatorEngine::percent()
         show(operand_ * v / 100);
     else
         show(v / 100);
-    if (state_ != State::error)
-        state_ = State::valid;
+    if (state_ != State::error) state_ = State::valid;
 }
 
 void CalculatorEngine::applyOperator(char op)
 {
     if (state_ == State::first && pending_ != '=') {
-        pending_ = op;  // two operators in a row: the second one counts
+        pending_ = op; // two operators in a row: the second one counts
         return;
     }
     const double v = value();
     double result = v;
     switch (pending_) {
-    case '+': result = operand_ + v; break;
-    case '-': result = operand_ - v; break;
-    case '*': result = operand_ * v; break;
+    case '+':
+        result = operand_ + v;
+        break;
+    case '-':
+        result = operand_ - v;
+        break;
+    case '*':
+        result = operand_ * v;
+        break;
     case '/':
         if (v == 0) {
             show(NAN);
@@ -149,14 +157,14 @@ void CalculatorEngine::applyOperator(char op)
         }
         result = operand_ / v;
         break;
-    default: break;
+    default:
+        break;
     }
     show(result);
-    if (state_ == State::error)
-        return;
+    if (state_ == State::error) return;
     operand_ = result;
     pending_ = op;
     state_ = State::first;
 }
 
-}  // namespace tv
+} // namespace tv

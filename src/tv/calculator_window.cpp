@@ -14,14 +14,16 @@ constexpr int padLeft = 2, padTop = 4, keyWidth = 6, keyGap = 1, keyRows = 2;
 class CalculatorDisplay : public View {
 public:
     CalculatorDisplay(const Rect& bounds, const CalculatorEngine& engine)
-        : View(bounds), engine_(engine) {}
+        : View(bounds), engine_(engine)
+    {
+    }
 
     void draw(Canvas& canvas) override
     {
         const std::uint8_t color = mapColor(dpal::inputNormal);
         canvas.fill(getExtent(), ' ', color);
         const std::string& text = engine_.display();
-        const int width = size().x - 1;  // a blank stays at the right edge
+        const int width = size().x - 1; // a blank stays at the right edge
         const int start = std::max(0, width - static_cast<int>(text.size()));
         canvas.text(start, 0, text, color, width);
     }
@@ -48,35 +50,35 @@ public:
             canvas.fill(r.a.x, r.a.y, keyWidth - 1, ' ', face);
             const int at = r.a.x + (keyWidth - 1 - static_cast<int>(label.size())) / 2;
             canvas.text(at, r.a.y, label, face);
-            canvas.put(r.a.x + keyWidth - 1, r.a.y, 0xDC, shadow);  // lower half block
-            canvas.fill(r.a.x + 1, r.a.y + 1, keyWidth - 1, 0xDF, shadow);  // upper half block
+            canvas.put(r.a.x + keyWidth - 1, r.a.y, 0xDC, shadow);         // lower half block
+            canvas.fill(r.a.x + 1, r.a.y + 1, keyWidth - 1, 0xDF, shadow); // upper half block
         }
     }
 
     void handleEvent(Event& event) override
     {
-        if (event.what != evMouseDown)
-            return;
+        if (event.what != evMouseDown) return;
         auto* window = static_cast<CalculatorWindow*>(owner());
         const char key = window->padKeyAt(window->makeLocal(event.mouse.where));
-        if (key != 0)
-            window->press(key);
+        if (key != 0) window->press(key);
         clearEvent(event);
     }
 };
 
-}  // namespace
+} // namespace
 
 std::string_view calculatorKeyLabel(char key)
 {
     switch (key) {
-    case '\b': return "\x1B";  // left arrow
-    case '_': return "\xF1";   // plus-minus sign
-    default: break;
+    case '\b':
+        return "\x1B"; // left arrow
+    case '_':
+        return "\xF1"; // plus-minus sign
+    default:
+        break;
     }
     const char* const found = std::strchr(CalculatorWindow::padKeys, key);
-    if (found == nullptr || key == 0)
-        return {};
+    if (found == nullptr || key == 0) return {};
     return std::string_view(found, 1);
 }
 
@@ -85,9 +87,10 @@ CalculatorWindow::CalculatorWindow(Point origin)
 {
     options |= ofFirstClick;
     eventMask |= evBroadcast;
-    insert(std::make_unique<CalculatorDisplay>(Rect(padLeft, 2, padLeft + displayWidth, 3), engine_));
-    insert(std::make_unique<CalculatorPad>(Rect(padLeft, padTop, padLeft + 4 * keyWidth + 3 * keyGap,
-                                                padTop + 5 * keyRows)));
+    insert(
+        std::make_unique<CalculatorDisplay>(Rect(padLeft, 2, padLeft + displayWidth, 3), engine_));
+    insert(std::make_unique<CalculatorPad>(
+        Rect(padLeft, padTop, padLeft + 4 * keyWidth + 3 * keyGap, padTop + 5 * keyRows)));
 }
 
 Rect CalculatorWindow::padKeyBounds(int index)
@@ -103,8 +106,7 @@ char CalculatorWindow::padKeyAt(Point local) const
     for (int i = 0; i < 20; ++i) {
         const Rect r = padKeyBounds(i);
         // The face is the first row less its shadow column.
-        if (local.y == r.a.y && local.x >= r.a.x && local.x < r.b.x - 1)
-            return padKeys[i];
+        if (local.y == r.a.y && local.x >= r.a.x && local.x < r.b.x - 1) return padKeys[i];
     }
     return 0;
 }
@@ -149,4 +151,4 @@ void CalculatorWindow::handleEvent(Event& event)
     Dialog::handleEvent(event);
 }
 
-}  // namespace tv
+} // namespace tv

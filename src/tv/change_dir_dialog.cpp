@@ -19,18 +19,19 @@ namespace {
 // The tree, each level indented by two more columns, the current directory marked.
 class DirTreeList : public ListViewer {
 public:
-    DirTreeList(const Rect& bounds, ScrollBar* bar, ChangeDirDialog& dialog) : ListViewer(bounds, bar), dialog_(dialog) {}
+    DirTreeList(const Rect& bounds, ScrollBar* bar, ChangeDirDialog& dialog)
+        : ListViewer(bounds, bar), dialog_(dialog)
+    {
+    }
 
     std::string getText(int item, int maxChars) const override
     {
         const auto& tree = dialog_.tree();
-        if (item < 0 || item >= static_cast<int>(tree.size()))
-            return {};
+        if (item < 0 || item >= static_cast<int>(tree.size())) return {};
         const DirTreeEntry& e = tree[static_cast<std::size_t>(item)];
         std::string text(static_cast<std::size_t>(2 * e.level), ' ');
-        text += e.level == 0 ? e.name : "\xC0\xC4" + e.name;  // a corner leading to the name
-        if (e.current)
-            text += " \x11";  // a small arrow points at the directory shown
+        text += e.level == 0 ? e.name : "\xC0\xC4" + e.name; // a corner leading to the name
+        if (e.current) text += " \x11"; // a small arrow points at the directory shown
         return text.substr(0, static_cast<std::size_t>(std::max(maxChars, 0)));
     }
 
@@ -38,21 +39,21 @@ public:
     {
         const int before = focused();
         ListViewer::handleEvent(event);
-        if (focused() != before)
-            dialog_.entryFocused(focused());
+        if (focused() != before) dialog_.entryFocused(focused());
     }
 
 private:
     ChangeDirDialog& dialog_;
 };
 
-}  // namespace
+} // namespace
 
 ChangeDirDialog::ChangeDirDialog(int historyId, bool helpButton)
     : Dialog(Rect(0, 0, width, height), "Change Directory"), historyId_(historyId)
 {
     options |= ofCentered;
-    name_ = insert(std::make_unique<InputLine>(Rect(3, 3, 43, 4), static_cast<int>(FileDialog::maxNameLength)));
+    name_ = insert(std::make_unique<InputLine>(Rect(3, 3, 43, 4),
+                                               static_cast<int>(FileDialog::maxNameLength)));
     insert(std::make_unique<Label>(Rect(2, 2, 19, 3), "Directory ~n~ame", name_));
     insert(std::make_unique<HistoryButton>(Rect(43, 3, 46, 4), name_, historyId));
     auto* bar = insert(std::make_unique<ScrollBar>(Rect(43, 6, 44, 16)));
@@ -61,8 +62,7 @@ ChangeDirDialog::ChangeDirDialog(int historyId, bool helpButton)
     insert(std::make_unique<Button>(Rect(46, 3, 56, 5), "O~K~", cmOK, bfDefault));
     insert(std::make_unique<Button>(Rect(46, 6, 56, 8), "~C~hdir", cmDirChange, bfBroadcast));
     insert(std::make_unique<Button>(Rect(46, 9, 56, 11), "~R~evert", cmDirRevert, bfBroadcast));
-    if (helpButton)
-        insert(std::make_unique<Button>(Rect(46, 12, 56, 14), "Help", cmHelp));
+    if (helpButton) insert(std::make_unique<Button>(Rect(46, 12, 56, 14), "~H~elp", cmHelp));
     eventMask |= evBroadcast;
 
     start_ = currentDirectory();
@@ -81,23 +81,32 @@ bool ChangeDirDialog::showTree(const fs::path& dir)
     shown_ = absoluteNormal(dir);
     list_->setRange(static_cast<int>(tree_.size()));
     for (std::size_t i = 0; i < tree_.size(); ++i)
-        if (tree_[i].current)
-            list_->focusItem(static_cast<int>(i));
-    name_->setText(shown_.string());
+        if (tree_[i].current) list_->focusItem(static_cast<int>(i));
+    offer(shown_);
     drawView();
     return true;
 }
 
 void ChangeDirDialog::entryFocused(int index)
 {
-    if (index < 0 || index >= static_cast<int>(tree_.size()))
-        return;
-    name_->setText(tree_[static_cast<std::size_t>(index)].path.string());
+    if (index < 0 || index >= static_cast<int>(tree_.size())) return;
+    offer(tree_[static_cast<std::size_t>(index)].path);
     drawView();
+}
+
+// The field holds at most its maximum length; a longer path shows cut, and as long as the
+// field keeps that text it stands for the whole path, never for the cut one (another
+// directory, or none).
+void ChangeDirDialog::offer(const fs::path& dir)
+{
+    name_->setText(dir.string());
+    offered_ = dir;
+    offeredText_ = name_->text();
 }
 
 fs::path ChangeDirDialog::typedDirectory() const
 {
+    if (name_->text() == offeredText_) return offered_;
     const fs::path typed{name_->text()};
     return (typed.is_absolute() ? typed : shown_ / typed).lexically_normal();
 }
@@ -122,8 +131,7 @@ void ChangeDirDialog::handleEvent(Event& event)
 
 bool ChangeDirDialog::valid(Command command)
 {
-    if (command != cmOK)
-        return Dialog::valid(command);
+    if (command != cmOK) return Dialog::valid(command);
     const fs::path dir = typedDirectory();
     std::error_code error;
     fs::current_path(dir, error);
@@ -136,4 +144,4 @@ bool ChangeDirDialog::valid(Command command)
     return true;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -35,7 +35,7 @@ std::time_t toTimeT(fs::file_time_type t)
     return system_clock::to_time_t(sys);
 }
 
-}  // namespace
+} // namespace
 
 fs::path currentDirectory()
 {
@@ -56,23 +56,18 @@ std::vector<DirEntry> listDirectory(const fs::path& dir, std::string_view wildca
     std::vector<DirEntry> files, dirs;
     const bool showHidden = !wildcard.empty() && wildcard.front() == '.';
     fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, error);
-    if (error)
-        return {};
+    if (error) return {};
     for (const fs::directory_iterator end; it != end; it.increment(error)) {
-        if (error)
-            return {};
+        if (error) return {};
         const std::string name = it->path().filename().string();
-        if (name.empty() || (name.front() == '.' && !showHidden))
-            continue;
+        if (name.empty() || (name.front() == '.' && !showHidden)) continue;
         std::error_code statError;
-        const fs::file_status status = it->status(statError);  // follows symbolic links
-        if (statError)
-            continue;
+        const fs::file_status status = it->status(statError); // follows symbolic links
+        if (statError) continue;
         DirEntry entry;
         entry.name = name;
         entry.directory = fs::is_directory(status);
-        if (!entry.directory && !matchWildcard(wildcard, name))
-            continue;
+        if (!entry.directory && !matchWildcard(wildcard, name)) continue;
         if (!entry.directory) {
             const auto size = it->file_size(statError);
             entry.size = statError ? 0 : size;
@@ -94,7 +89,8 @@ FileInput resolveFileInput(const fs::path& currentDir, std::string_view text)
 {
     FileInput input;
     const fs::path typed{std::string(text)};
-    fs::path full = absoluteNormal(typed.is_absolute() ? typed : absoluteNormal(currentDir) / typed);
+    fs::path full =
+        absoluteNormal(typed.is_absolute() ? typed : absoluteNormal(currentDir) / typed);
     const std::string last = typed.filename().string();
     if (text.empty() || text.back() == '/' || fs::is_directory(full)) {
         input.kind = FileInput::Kind::directory;
@@ -123,8 +119,7 @@ std::vector<DirTreeEntry> directoryTree(const fs::path& dir)
     fs::path walked = absolute.root_path();
     tree.push_back({walked.string(), walked, 0, false});
     for (const fs::path& part : absolute.relative_path()) {
-        if (part.empty())
-            continue;  // a trailing separator
+        if (part.empty()) continue; // a trailing separator
         walked /= part;
         tree.push_back({part.string(), walked, static_cast<int>(tree.size()), false});
     }
@@ -152,4 +147,4 @@ std::string fileInfoText(const DirEntry& entry)
     return entry.name + "  " + buffer;
 }
 
-}  // namespace tv
+} // namespace tv

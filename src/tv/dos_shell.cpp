@@ -15,8 +15,7 @@ void runDosShell(Program& program)
     std::fflush(stdout);
     const ShellOutcome outcome = runShell(userShell());
     program.resume();
-    if (!outcome.started)
-        messageBox(shellFailedText, mfError | mfOKButton);
+    if (!outcome.started) messageBox(shellFailedText, mfError | mfOKButton);
 }
 
-}  // namespace tv
+} // namespace tv

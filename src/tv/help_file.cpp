@@ -35,8 +35,7 @@ public:
     bool ok() const { return ok_; }
     unsigned u8()
     {
-        if (!need(1))
-            return 0;
+        if (!need(1)) return 0;
         return static_cast<unsigned char>(in_[pos_++]);
     }
     std::uint16_t u16()
@@ -47,8 +46,7 @@ public:
     }
     std::string bytes(std::size_t n)
     {
-        if (!need(n))
-            return {};
+        if (!need(n)) return {};
         std::string result(in_.substr(pos_, n));
         pos_ += n;
         return result;
@@ -58,8 +56,7 @@ public:
 private:
     bool need(std::size_t n)
     {
-        if (ok_ && in_.size() - pos_ >= n)
-            return true;
+        if (ok_ && in_.size() - pos_ >= n) return true;
         ok_ = false;
         return false;
     }
@@ -68,13 +65,12 @@ private:
     bool ok_ = true;
 };
 
-}  // namespace
+} // namespace
 
 bool HelpFile::addTopic(const std::vector<std::uint16_t>& contexts, HelpTopic topic)
 {
     for (const auto context : contexts)
-        if (index_.count(context))
-            return false;
+        if (index_.count(context)) return false;
     for (const auto context : contexts)
         index_[context] = topics_.size();
     topics_.push_back(std::move(topic));
@@ -89,8 +85,7 @@ const HelpTopic* HelpFile::topic(std::uint16_t context) const
 
 HelpTopic HelpFile::topicOrNotice(std::uint16_t context) const
 {
-    if (const HelpTopic* found = topic(context))
-        return *found;
+    if (const HelpTopic* found = topic(context)) return *found;
     HelpTopic notice;
     notice.paragraphs.push_back(HelpParagraph{true, std::string(noTopicText)});
     return notice;
@@ -135,16 +130,14 @@ std::string HelpFile::encode() const
 std::optional<HelpFile> HelpFile::decode(std::string_view bytes)
 {
     ByteReader r(bytes);
-    if (r.bytes(signature.size()) != signature)
-        return std::nullopt;
+    if (r.bytes(signature.size()) != signature) return std::nullopt;
     const std::size_t topicCount = r.u16();
     const std::size_t indexCount = r.u16();
     HelpFile file;
     for (std::size_t i = 0; i < indexCount && r.ok(); ++i) {
         const std::uint16_t context = r.u16();
         const std::uint16_t number = r.u16();
-        if (number >= topicCount || file.index_.count(context))
-            return std::nullopt;
+        if (number >= topicCount || file.index_.count(context)) return std::nullopt;
         file.index_[context] = number;
     }
     for (std::size_t i = 0; i < topicCount && r.ok(); ++i) {
@@ -172,19 +165,16 @@ std::optional<HelpFile> HelpFile::decode(std::string_view bytes)
         }
         file.topics_.push_back(std::move(t));
     }
-    if (!r.ok())
-        return std::nullopt;
+    if (!r.ok()) return std::nullopt;
     return file;
 }
 
 std::optional<HelpFile> HelpFile::read(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return decode(bytes);
 }
 
@@ -206,8 +196,7 @@ std::vector<Word> wordsOf(const std::string& text, const std::vector<HelpCrossRe
     std::vector<Word> words;
     Word current;
     auto flush = [&] {
-        if (!current.text.empty())
-            words.push_back(std::move(current));
+        if (!current.text.empty()) words.push_back(std::move(current));
         current = Word{};
     };
     std::size_t pos = 0, nextRef = 0;
@@ -229,7 +218,7 @@ std::vector<Word> wordsOf(const std::string& text, const std::vector<HelpCrossRe
     return words;
 }
 
-}  // namespace
+} // namespace
 
 HelpLayout layoutHelpTopic(const HelpTopic& topic, int width)
 {
@@ -243,8 +232,7 @@ HelpLayout layoutHelpTopic(const HelpTopic& topic, int width)
         const HelpParagraph& paragraph = topic.paragraphs[p];
         std::vector<HelpCrossRef> refs;
         for (const HelpCrossRef& ref : topic.crossRefs)
-            if (ref.paragraph == p)
-                refs.push_back(ref);
+            if (ref.paragraph == p) refs.push_back(ref);
         if (!paragraph.wrap) {
             const int line = static_cast<int>(layout.lines.size());
             layout.lines.push_back(paragraph.text);
@@ -260,28 +248,23 @@ HelpLayout layoutHelpTopic(const HelpTopic& topic, int width)
         for (Word& word : wordsOf(paragraph.text, refs)) {
             // A plain word longer than the window is broken; one holding a reference is not.
             while (word.refs.empty() && word.text.size() > columns) {
-                if (!line.empty())
-                    newLine();
+                if (!line.empty()) newLine();
                 line = word.text.substr(0, columns);
                 word.text.erase(0, columns);
                 newLine();
             }
-            if (word.text.empty())
-                continue;
-            if (!line.empty() && line.size() + 1 + word.text.size() > columns)
-                newLine();
-            if (!line.empty())
-                line += ' ';
+            if (word.text.empty()) continue;
+            if (!line.empty() && line.size() + 1 + word.text.size() > columns) newLine();
+            if (!line.empty()) line += ' ';
             for (const Word::Ref& ref : word.refs)
                 layout.refs.push_back({static_cast<int>(layout.lines.size()),
                                        static_cast<int>(line.size() + ref.offset),
                                        static_cast<int>(ref.length), ref.target});
             line += word.text;
         }
-        if (!line.empty() || paragraph.text.empty())
-            newLine();
+        if (!line.empty() || paragraph.text.empty()) newLine();
     }
     return layout;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -27,7 +27,7 @@ std::string_view firstWord(std::string_view& rest)
     return word;
 }
 
-}  // namespace
+} // namespace
 
 void HelpSourceCompiler::error(const std::string& place, const std::string& message)
 {
@@ -37,8 +37,7 @@ void HelpSourceCompiler::error(const std::string& place, const std::string& mess
 std::optional<std::uint16_t> HelpSourceCompiler::contextValue(std::string_view word,
                                                               const std::string& place)
 {
-    if (const auto named = names_.find(word); named != names_.end())
-        return named->second;
+    if (const auto named = names_.find(word); named != names_.end()) return named->second;
     int base = 10;
     std::string_view digits = word;
     if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
@@ -46,9 +45,13 @@ std::optional<std::uint16_t> HelpSourceCompiler::contextValue(std::string_view w
         digits.remove_prefix(2);
     }
     unsigned value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || value > 0xFFFF) {
-        error(place, "\"" + std::string(word) + "\" is neither a help context number (0 to 65535) nor a name given by @context");
+    const auto [end, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
+        value > 0xFFFF) {
+        error(place,
+              "\"" + std::string(word) +
+                  "\" is neither a help context number (0 to 65535) nor a name given by @context");
         return std::nullopt;
     }
     return static_cast<std::uint16_t>(value);
@@ -63,8 +66,7 @@ void HelpSourceCompiler::defineContext(std::string_view rest, const std::string&
         error(place, "@context needs a name and a number");
         return;
     }
-    if (const auto value = contextValue(number, place))
-        names_[std::string(name)] = *value;
+    if (const auto value = contextValue(number, place)) names_[std::string(name)] = *value;
 }
 
 void HelpSourceCompiler::startTopic(std::string_view rest, const std::string& place)
@@ -80,10 +82,8 @@ void HelpSourceCompiler::startTopic(std::string_view rest, const std::string& pl
             topic.contexts.push_back(*value);
         from = comma + 1;
     }
-    if (list.empty())
-        error(place, "@topic needs a help context");
-    if (topic.topic.title.empty())
-        error(place, "@topic needs a title after its help contexts");
+    if (list.empty()) error(place, "@topic needs a help context");
+    if (topic.topic.title.empty()) error(place, "@topic needs a title after its help contexts");
     topics_.push_back(std::move(topic));
 }
 
@@ -94,7 +94,8 @@ bool HelpSourceCompiler::parseInline(std::string_view line, std::string& text,
         const char c = line[i];
         if (static_cast<unsigned char>(c) >= 0x80 || c == '\t' ||
             (static_cast<unsigned char>(c) < 0x20)) {
-            error(place, "only plain ASCII text and blanks may be used (no tabs or other characters)");
+            error(place,
+                  "only plain ASCII text and blanks may be used (no tabs or other characters)");
             return false;
         }
         if ((c == '{' || c == '}') && i + 1 < line.size() && line[i + 1] == c) {
@@ -117,13 +118,13 @@ bool HelpSourceCompiler::parseInline(std::string_view line, std::string& text,
         }
         const std::string_view inside = line.substr(i + 1, close - i - 1);
         const std::size_t colon = inside.rfind(':');
-        if (colon == std::string_view::npos || colon == 0 || inside.find('{') != std::string_view::npos) {
+        if (colon == std::string_view::npos || colon == 0 ||
+            inside.find('{') != std::string_view::npos) {
             error(place, "a cross-reference reads {Text:context}");
             return false;
         }
         const auto target = contextValue(trimmed(inside.substr(colon + 1)), place);
-        if (!target)
-            return false;
+        if (!target) return false;
         HelpCrossRef ref;
         ref.offset = static_cast<std::uint16_t>(text.size());
         ref.length = static_cast<std::uint16_t>(colon);
@@ -136,7 +137,10 @@ bool HelpSourceCompiler::parseInline(std::string_view line, std::string& text,
     return true;
 }
 
-void HelpSourceCompiler::endParagraph() { inParagraph_ = false; }
+void HelpSourceCompiler::endParagraph()
+{
+    inParagraph_ = false;
+}
 
 void HelpSourceCompiler::addTextLine(std::string_view line, const std::string& place)
 {
@@ -144,8 +148,7 @@ void HelpSourceCompiler::addTextLine(std::string_view line, const std::string& p
     const bool verbatim = line.empty() || line.front() == ' ';
     std::string text;
     std::vector<HelpCrossRef> refs;
-    if (!parseInline(line, text, refs, place))
-        return;
+    if (!parseInline(line, text, refs, place)) return;
     if (verbatim || !inParagraph_) {
         topic.paragraphs.push_back(HelpParagraph{!verbatim, {}});
         inParagraph_ = !verbatim;
@@ -163,8 +166,7 @@ void HelpSourceCompiler::addTextLine(std::string_view line, const std::string& p
         topic.crossRefs.push_back(ref);
     }
     paragraph.text += text;
-    if (paragraph.text.size() > 0xFFFF)
-        error(place, "paragraph too long");
+    if (paragraph.text.size() > 0xFFFF) error(place, "paragraph too long");
 }
 
 void HelpSourceCompiler::addSource(std::string_view source, const std::string& fileName)
@@ -179,8 +181,7 @@ void HelpSourceCompiler::addSource(std::string_view source, const std::string& f
         while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
             line.remove_suffix(1);
         const std::string place = fileName + ":" + std::to_string(lineNumber);
-        if (!line.empty() && line.front() == '#')
-            continue;
+        if (!line.empty() && line.front() == '#') continue;
         if (!line.empty() && line.front() == '@') {
             endParagraph();
             std::string_view rest = line.substr(1);
@@ -194,15 +195,13 @@ void HelpSourceCompiler::addSource(std::string_view source, const std::string& f
             continue;
         }
         if (topics_.empty()) {
-            if (!trimmed(line).empty())
-                error(place, "text before the first @topic");
+            if (!trimmed(line).empty()) error(place, "text before the first @topic");
             continue;
         }
         if (line.empty()) {
             endParagraph();
             // Blank lines at the start of a topic show nothing; between paragraphs they do.
-            if (!topics_.back().topic.paragraphs.empty())
-                addTextLine(line, place);
+            if (!topics_.back().topic.paragraphs.empty()) addTextLine(line, place);
             continue;
         }
         addTextLine(line, place);
@@ -221,16 +220,14 @@ std::optional<HelpFile> HelpSourceCompiler::finish()
         for (const auto context : t.contexts)
             if (!known.insert(context).second)
                 error(t.place, "help context " + std::to_string(context) + " already has a topic");
-        if (!t.contexts.empty())
-            file.addTopic(t.contexts, t.topic);
+        if (!t.contexts.empty()) file.addTopic(t.contexts, t.topic);
     }
     for (const PendingRef& ref : refs_)
         if (!known.count(ref.target))
             error(ref.place, "cross-reference to help context " + std::to_string(ref.target) +
                                  ", which has no topic");
-    if (!errors_.empty())
-        return std::nullopt;
+    if (!errors_.empty()) return std::nullopt;
     return file;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -14,11 +14,12 @@ constexpr std::size_t helpColors = 8;
 
 // Frame passive, frame active, frame icons, scroll bar page, scroll bar arrows, text,
 // cross-reference, selected cross-reference.
-constexpr std::array<std::uint8_t, helpColors> colorHelp = {0x37, 0x3F, 0x3A, 0x13, 0x13, 0x30, 0x3E, 0x1E};
-constexpr std::array<std::uint8_t, helpColors> monoHelp = {0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x0F, 0x70};
+constexpr std::array<std::uint8_t, helpColors> colorHelp = {0x37, 0x3F, 0x3A, 0x13,
+                                                            0x13, 0x30, 0x3E, 0x1E};
+constexpr std::array<std::uint8_t, helpColors> monoHelp = {0x07, 0x0F, 0x07, 0x70,
+                                                           0x70, 0x07, 0x0F, 0x70};
 
-template <std::size_t N>
-struct ExtendedPalette {
+template <std::size_t N> struct ExtendedPalette {
     std::array<std::uint8_t, N> entries{};
 };
 
@@ -28,16 +29,18 @@ struct ExtendedPalette {
 constexpr std::array<std::uint8_t, helpColors> ownEntries = {64, 65, 66, 67, 68, 69, 70, 71};
 constexpr std::array<std::uint8_t, helpColors> cyanEntries = {16, 17, 18, 19, 20, 21, 18, 22};
 
-}  // namespace
+} // namespace
 
 Palette appPaletteWithHelp(ScreenMode mode)
 {
     static std::array<std::array<std::uint8_t, 63 + helpColors>, 3> tables = [] {
         std::array<std::array<std::uint8_t, 63 + helpColors>, 3> t{};
-        const ScreenMode modes[] = {ScreenMode::color, ScreenMode::blackWhite, ScreenMode::monochrome};
+        const ScreenMode modes[] = {ScreenMode::color, ScreenMode::blackWhite,
+                                    ScreenMode::monochrome};
         for (int i = 0; i < 3; ++i) {
             const Palette app = appPalette(modes[i]);
-            std::copy(app.begin(), app.begin() + std::min<std::size_t>(app.size(), 63), t[i].begin());
+            std::copy(app.begin(), app.begin() + std::min<std::size_t>(app.size(), 63),
+                      t[i].begin());
             const auto& help = modes[i] == ScreenMode::color ? colorHelp : monoHelp;
             std::copy(help.begin(), help.end(), t[i].begin() + 63);
         }
@@ -88,15 +91,13 @@ void HelpViewer::changeBounds(const Rect& bounds)
 void HelpViewer::scrollTo(int line)
 {
     top_ = std::clamp(line, 0, maxTop());
-    if (vScrollBar_ != nullptr && vScrollBar_->value() != top_)
-        vScrollBar_->setValue(top_);
+    if (vScrollBar_ != nullptr && vScrollBar_->value() != top_) vScrollBar_->setValue(top_);
     drawView();
 }
 
 void HelpViewer::selectRef(int index)
 {
-    if (layout_.refs.empty())
-        return;
+    if (layout_.refs.empty()) return;
     const int count = static_cast<int>(layout_.refs.size());
     selected_ = ((index % count) + count) % count;
     const int line = layout_.refs[static_cast<std::size_t>(selected_)].line;
@@ -109,16 +110,14 @@ void HelpViewer::selectRef(int index)
 
 void HelpViewer::followSelectedRef()
 {
-    if (selected_ < 0)
-        return;
+    if (selected_ < 0) return;
     back_.push_back(context_);
     showTopic(layout_.refs[static_cast<std::size_t>(selected_)].target);
 }
 
 void HelpViewer::goBack()
 {
-    if (back_.empty())
-        return;
+    if (back_.empty()) return;
     const HelpCtx previous = back_.back();
     back_.pop_back();
     showTopic(previous);
@@ -138,8 +137,7 @@ void HelpViewer::draw(Canvas& canvas)
     for (std::size_t i = 0; i < layout_.refs.size(); ++i) {
         const HelpLayout::Ref& r = layout_.refs[i];
         const int row = r.line - top_;
-        if (row < 0 || row >= size().y)
-            continue;
+        if (row < 0 || row >= size().y) continue;
         const std::uint8_t attr = static_cast<int>(i) == selected_ ? chosen : ref;
         for (int x = 0; x < r.length; ++x)
             canvas.setAttr(1 + r.column + x, row, attr);
@@ -153,19 +151,40 @@ void HelpViewer::handleEvent(Event& event)
     case evKeyDown: {
         const int page = std::max(size().y - 1, 1);
         switch (event.keyDown.keyCode) {
-        case kbTab: selectRef(selected_ + 1); break;
-        case kbShiftTab: selectRef(selected_ - 1); break;
-        case kbEnter: followSelectedRef(); break;
-        case kbBack: goBack(); break;
-        case kbUp: scrollTo(top_ - 1); break;
-        case kbDown: scrollTo(top_ + 1); break;
-        case kbPgUp: scrollTo(top_ - page); break;
-        case kbPgDn: scrollTo(top_ + page); break;
+        case kbTab:
+            selectRef(selected_ + 1);
+            break;
+        case kbShiftTab:
+            selectRef(selected_ - 1);
+            break;
+        case kbEnter:
+            followSelectedRef();
+            break;
+        case kbBack:
+            goBack();
+            break;
+        case kbUp:
+            scrollTo(top_ - 1);
+            break;
+        case kbDown:
+            scrollTo(top_ + 1);
+            break;
+        case kbPgUp:
+            scrollTo(top_ - page);
+            break;
+        case kbPgDn:
+            scrollTo(top_ + page);
+            break;
         case kbCtrlPgUp:
-        case kbHome: scrollTo(0); break;
+        case kbHome:
+            scrollTo(0);
+            break;
         case kbCtrlPgDn:
-        case kbEnd: scrollTo(maxTop()); break;
-        default: return;
+        case kbEnd:
+            scrollTo(maxTop());
+            break;
+        default:
+            return;
         }
         clearEvent(event);
         break;
@@ -190,7 +209,8 @@ void HelpViewer::handleEvent(Event& event)
             drawView();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -201,8 +221,10 @@ HelpWindow::HelpWindow(HelpFile file, HelpCtx context)
 {
     options |= ofCentered;
     helpCtx = hcHelpWindow;
-    auto* bar = insert(std::make_unique<ScrollBar>(Rect(windowSize.x - 1, 1, windowSize.x, windowSize.y - 1)));
-    viewer_ = insert(std::make_unique<HelpViewer>(Rect(1, 1, windowSize.x - 1, windowSize.y - 1), file_, bar));
+    auto* bar = insert(
+        std::make_unique<ScrollBar>(Rect(windowSize.x - 1, 1, windowSize.x, windowSize.y - 1)));
+    viewer_ = insert(
+        std::make_unique<HelpViewer>(Rect(1, 1, windowSize.x - 1, windowSize.y - 1), file_, bar));
     viewer_->helpCtx = hcHelpWindow;
     viewer_->showTopic(context);
     viewer_->select();
@@ -211,7 +233,8 @@ HelpWindow::HelpWindow(HelpFile file, HelpCtx context)
 Palette HelpWindow::getPalette() const
 {
     const Program* p = program();
-    const bool ownColors = p != nullptr && p->getPalette().size() >= helpPaletteStart + helpColors - 1;
+    const bool ownColors =
+        p != nullptr && p->getPalette().size() >= helpPaletteStart + helpColors - 1;
     return ownColors ? Palette(ownEntries) : Palette(cyanEntries);
 }
 
@@ -249,8 +272,7 @@ std::filesystem::path helpFileLocation(const std::filesystem::path& programDir)
 {
     const std::filesystem::path beside = programDir / "pelta.hlp";
     std::error_code error;
-    if (std::filesystem::exists(beside, error))
-        return beside;
+    if (std::filesystem::exists(beside, error)) return beside;
     return (programDir / ".." / "share" / "gradewise" / "pelta.hlp").lexically_normal();
 }
 
@@ -261,4 +283,4 @@ std::filesystem::path programDirectory()
     return error ? std::filesystem::current_path(error) : self.parent_path();
 }
 
-}  // namespace tv
+} // namespace tv

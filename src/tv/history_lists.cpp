@@ -6,15 +6,12 @@ namespace tv {
 
 void HistoryLists::add(int id, std::string_view text)
 {
-    if (text.empty())
-        return;
+    if (text.empty()) return;
     auto& list = lists_[id];
     const auto old = std::find(list.begin(), list.end(), text);
-    if (old != list.end())
-        list.erase(old);
+    if (old != list.end()) list.erase(old);
     list.insert(list.begin(), std::string(text));
-    if (list.size() > maxItems)
-        list.resize(maxItems);
+    if (list.size() > maxItems) list.resize(maxItems);
 }
 
 const std::vector<std::string>& HistoryLists::items(int id) const
@@ -30,4 +27,4 @@ HistoryLists& historyLists()
     return lists;
 }
 
-}  // namespace tv
+} // namespace tv

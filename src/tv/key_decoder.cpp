@@ -4,6 +4,28 @@
 
 namespace tv {
 
+namespace {
+
+// Keypad keys in application mode by the final byte after Esc 'O': the operators and Enter,
+// and the digits and the point as they act with NumLock off.
+constexpr struct {
+    std::uint8_t finalByte;
+    KeyCode key;
+} keypadKeys[] = {
+    {'j', '*'},     {'k', '+'},     {'l', ','},    {'m', '-'},   {'o', '/'},    {'X', '='},
+    {'M', kbEnter}, {'n', kbDel},   {'p', kbIns},  {'q', kbEnd}, {'r', kbDown}, {'s', kbPgDn},
+    {'t', kbLeft},  {'v', kbRight}, {'w', kbHome}, {'x', kbUp},  {'y', kbPgUp},
+};
+
+KeyCode keypadKey(std::uint8_t finalByte)
+{
+    for (const auto& k : keypadKeys)
+        if (k.finalByte == finalByte) return k.key;
+    return kbNoKey;
+}
+
+} // namespace
+
 RawInput RawInput::fromByte(std::uint8_t b, std::uint32_t t)
 {
     RawInput r;
@@ -69,6 +91,19 @@ void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
 
 void KeyDecoder::finish(std::vector<Event>& out)
 {
+    if (keypadPending_) {
+        keypadPending_ = false;
+        out.push_back(Event::key(kbAltO));
+    }
+    // Esc and '[' alone were typed as they are (Alt with '['); a longer unfinished sequence
+    // is dropped.
+    if (inSequence_) {
+        inSequence_ = false;
+        if (sequenceEmpty_) {
+            out.push_back(Event::key(kbEsc));
+            out.push_back(Event::key('['));
+        }
+    }
     if (escPending_) {
         escPending_ = false;
         out.push_back(Event::key(kbEsc));
@@ -86,6 +121,35 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
             return;
         }
         utf8Need_ = 0; // malformed: drop the partial character and read b afresh
+    }
+    if (inSequence_) {
+        // Parameter and intermediate bytes (0x20 to 0x3F) go on; a final byte (0x40 to 0x7E)
+        // ends the sequence; anything else ends it too and is read afresh.
+        if (b >= 0x20 && b <= 0x3F) {
+            sequenceEmpty_ = false;
+            return;
+        }
+        inSequence_ = false;
+        if (b >= 0x40 && b <= 0x7E) return;
+    }
+    if (keypadPending_) {
+        keypadPending_ = false;
+        if (b >= 0x40 && b <= 0x7E) {
+            if (const KeyCode k = keypadKey(b)) out.push_back(Event::key(k));
+            return;
+        }
+        out.push_back(Event::key(kbAltO));
+    }
+    if (escPending_ && b == 'O') {
+        escPending_ = false;
+        keypadPending_ = true;
+        return;
+    }
+    if (escPending_ && b == '[') {
+        escPending_ = false;
+        inSequence_ = true;
+        sequenceEmpty_ = true;
+        return;
     }
     if (escPending_) {
         escPending_ = false;

@@ -21,14 +21,12 @@ void Memo::setText(std::string_view text)
 
 void Memo::getData(DataOut rec) const
 {
-    if (rec.size() >= dataSize())
-        buffer_.getData(rec.data());
+    if (rec.size() >= dataSize()) buffer_.getData(rec.data());
 }
 
 void Memo::setData(DataIn rec)
 {
-    if (rec.size() < dataSize())
-        return;
+    if (rec.size() < dataSize()) return;
     buffer_.setData(rec.data());
     delta_ = {};
     trackCursor();
@@ -58,8 +56,7 @@ void Memo::draw(Canvas& canvas)
     const auto lines = buffer_.lines();
     for (int row = 0; row < size().y; ++row) {
         const std::size_t index = static_cast<std::size_t>(delta_.y + row);
-        if (index >= lines.size())
-            break;
+        if (index >= lines.size()) break;
         const std::string_view line = lines[index];
         if (static_cast<std::size_t>(delta_.x) < line.size())
             canvas.text(0, row, line.substr(static_cast<std::size_t>(delta_.x)), color, size().x);
@@ -69,8 +66,8 @@ void Memo::draw(Canvas& canvas)
 void Memo::placeCursorAt(Point local)
 {
     const auto lines = buffer_.lines();
-    const std::size_t line = std::min<std::size_t>(static_cast<std::size_t>(std::max(local.y + delta_.y, 0)),
-                                                   lines.size() - 1);
+    const std::size_t line = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(local.y + delta_.y, 0)), lines.size() - 1);
     buffer_.moveTextStart();
     for (std::size_t i = 0; i < line; ++i)
         buffer_.moveDown();
@@ -82,19 +79,44 @@ void Memo::placeCursorAt(Point local)
 bool Memo::handleKey(const KeyDownEvent& key)
 {
     switch (key.keyCode) {
-    case kbLeft: buffer_.moveLeft(); return true;
-    case kbRight: buffer_.moveRight(); return true;
-    case kbUp: buffer_.moveUp(); return true;
-    case kbDown: buffer_.moveDown(); return true;
-    case kbHome: buffer_.moveLineStart(); return true;
-    case kbEnd: buffer_.moveLineEnd(); return true;
-    case kbCtrlHome: buffer_.moveTextStart(); return true;
-    case kbCtrlEnd: buffer_.moveTextEnd(); return true;
-    case kbBack: buffer_.backspace(); return true;
-    case kbDel: buffer_.deleteChar(); return true;
-    case kbIns: buffer_.toggleOverwrite(); return true;
-    case kbEnter: buffer_.newLine(); return true;
-    default: break;
+    case kbLeft:
+        buffer_.moveLeft();
+        return true;
+    case kbRight:
+        buffer_.moveRight();
+        return true;
+    case kbUp:
+        buffer_.moveUp();
+        return true;
+    case kbDown:
+        buffer_.moveDown();
+        return true;
+    case kbHome:
+        buffer_.moveLineStart();
+        return true;
+    case kbEnd:
+        buffer_.moveLineEnd();
+        return true;
+    case kbCtrlHome:
+        buffer_.moveTextStart();
+        return true;
+    case kbCtrlEnd:
+        buffer_.moveTextEnd();
+        return true;
+    case kbBack:
+        buffer_.backspace();
+        return true;
+    case kbDel:
+        buffer_.deleteChar();
+        return true;
+    case kbIns:
+        buffer_.toggleOverwrite();
+        return true;
+    case kbEnter:
+        buffer_.newLine();
+        return true;
+    default:
+        break;
     }
     // Typed characters carry no scan code. A character that no longer fits is still taken,
     // so that it cannot act as another control's hot letter.
@@ -112,8 +134,7 @@ void Memo::handleEvent(Event& event)
     if (event.what == evMouseDown) {
         placeCursorAt(makeLocal(event.mouse.where));
     } else if (event.what == evKeyDown) {
-        if (!handleKey(event.keyDown))
-            return;
+        if (!handleKey(event.keyDown)) return;
     } else {
         return;
     }
@@ -122,4 +143,4 @@ void Memo::handleEvent(Event& event)
     clearEvent(event);
 }
 
-}  // namespace tv
+} // namespace tv

@@ -7,7 +7,7 @@ namespace tv {
 namespace {
 constexpr char cr = '\r';
 constexpr char lf = '\n';
-}  // namespace
+} // namespace
 
 MemoBuffer::MemoBuffer(std::size_t capacity) : capacity_(std::min<std::size_t>(capacity, 0xFFFF)) {}
 
@@ -32,14 +32,12 @@ std::size_t MemoBuffer::lineEnd(std::size_t position) const
 
 bool MemoBuffer::type(char c)
 {
-    if (c == cr || c == lf)
-        return newLine();
+    if (c == cr || c == lf) return newLine();
     if (overwrite_ && cursor_ < text_.size() && !isBreakAt(cursor_)) {
         text_[cursor_++] = c;
         return true;
     }
-    if (text_.size() >= capacity_)
-        return false;
+    if (text_.size() >= capacity_) return false;
     text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(cursor_), c);
     ++cursor_;
     return true;
@@ -47,8 +45,7 @@ bool MemoBuffer::type(char c)
 
 bool MemoBuffer::newLine()
 {
-    if (text_.size() + 2 > capacity_)
-        return false;
+    if (text_.size() + 2 > capacity_) return false;
     text_.insert(cursor_, "\r\n");
     cursor_ += 2;
     return true;
@@ -56,30 +53,26 @@ bool MemoBuffer::newLine()
 
 void MemoBuffer::backspace()
 {
-    if (cursor_ == 0)
-        return;
+    if (cursor_ == 0) return;
     moveLeft();
     deleteChar();
 }
 
 void MemoBuffer::deleteChar()
 {
-    if (cursor_ >= text_.size())
-        return;
+    if (cursor_ >= text_.size()) return;
     text_.erase(cursor_, isBreakAt(cursor_) ? 2 : 1);
 }
 
 void MemoBuffer::moveLeft()
 {
-    if (cursor_ == 0)
-        return;
+    if (cursor_ == 0) return;
     cursor_ -= (cursor_ >= 2 && isBreakAt(cursor_ - 2)) ? 2 : 1;
 }
 
 void MemoBuffer::moveRight()
 {
-    if (cursor_ >= text_.size())
-        return;
+    if (cursor_ >= text_.size()) return;
     cursor_ += isBreakAt(cursor_) ? 2 : 1;
 }
 
@@ -91,8 +84,7 @@ void MemoBuffer::moveToColumn(std::size_t start, std::size_t column)
 void MemoBuffer::moveUp()
 {
     const std::size_t start = lineStart(cursor_);
-    if (start == 0)
-        return;
+    if (start == 0) return;
     moveToColumn(lineStart(start - 2), cursor_ - start);
 }
 
@@ -100,14 +92,19 @@ void MemoBuffer::moveDown()
 {
     const std::size_t start = lineStart(cursor_);
     const std::size_t end = lineEnd(cursor_);
-    if (end >= text_.size())
-        return;
+    if (end >= text_.size()) return;
     moveToColumn(end + 2, cursor_ - start);
 }
 
-void MemoBuffer::moveLineStart() { cursor_ = lineStart(cursor_); }
+void MemoBuffer::moveLineStart()
+{
+    cursor_ = lineStart(cursor_);
+}
 
-void MemoBuffer::moveLineEnd() { cursor_ = lineEnd(cursor_); }
+void MemoBuffer::moveLineEnd()
+{
+    cursor_ = lineEnd(cursor_);
+}
 
 std::vector<std::string_view> MemoBuffer::lines() const
 {
@@ -117,8 +114,7 @@ std::vector<std::string_view> MemoBuffer::lines() const
     for (;;) {
         const std::size_t end = lineEnd(start);
         result.push_back(all.substr(start, end - start));
-        if (end >= text_.size())
-            break;
+        if (end >= text_.size()) break;
         start = end + 2;
     }
     return result;
@@ -128,12 +124,14 @@ std::size_t MemoBuffer::cursorLine() const
 {
     std::size_t line = 0;
     for (std::size_t p = 0; p + 2 <= cursor_; ++p)
-        if (isBreakAt(p))
-            ++line;
+        if (isBreakAt(p)) ++line;
     return line;
 }
 
-std::size_t MemoBuffer::cursorColumn() const { return cursor_ - lineStart(cursor_); }
+std::size_t MemoBuffer::cursorColumn() const
+{
+    return cursor_ - lineStart(cursor_);
+}
 
 void MemoBuffer::getData(std::uint8_t* record) const
 {
@@ -156,4 +154,4 @@ void MemoBuffer::setText(std::string_view text)
     cursor_ = 0;
 }
 
-}  // namespace tv
+} // namespace tv

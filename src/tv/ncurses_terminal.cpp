@@ -97,6 +97,10 @@ struct NcursesTerminal::Impl {
     std::deque<Event> queue;
     CellBuffer shown;
     bool repaintAll = true;
+    // Drag tracking is switched on after ncurses' own output of the next flush: ncurses sends
+    // its mouse mode (press and release only) when it starts or resumes the screen, and that
+    // would turn drag reports off again if it came after ours.
+    bool dragTrackingPending = true;
     std::size_t lastChanged = 0;
     bool suspended = false;
     bool colour = false;
@@ -111,6 +115,7 @@ struct NcursesTerminal::Impl {
     void put(int x, int y, const Cell& c);
     void readAvailable(int firstTimeoutMs);
     void translate(int c, std::vector<Event>& out);
+    void mouse(const MEVENT& me, std::uint32_t t, std::vector<Event>& out);
 };
 
 void NcursesTerminal::Impl::initColours()
@@ -222,6 +227,33 @@ void NcursesTerminal::Impl::put(int x, int y, const Cell& c)
     mvadd_wch(y, x, &cc);
 }
 
+void NcursesTerminal::Impl::mouse(const MEVENT& me, std::uint32_t t, std::vector<Event>& out)
+{
+    const Point where{me.x, me.y};
+    const mmask_t s = me.bstate;
+    const struct {
+        mmask_t pressed, released;
+        std::uint8_t button;
+    } buttons[] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, mbLeftButton},
+                   {BUTTON2_PRESSED, BUTTON2_RELEASED, mbMiddleButton},
+                   {BUTTON3_PRESSED, BUTTON3_RELEASED, mbRightButton}};
+    bool any = false;
+    for (const auto& b : buttons) {
+        if (s & b.pressed) {
+            decoder.feed(RawInput::fromMouse({where, b.button, MouseReport::Action::press}, t),
+                         out);
+            any = true;
+        }
+        if (s & b.released) {
+            decoder.feed(RawInput::fromMouse({where, b.button, MouseReport::Action::release}, t),
+                         out);
+            any = true;
+        }
+    }
+    if (!any && (s & REPORT_MOUSE_POSITION))
+        decoder.feed(RawInput::fromMouse({where, 0, MouseReport::Action::move}, t), out);
+}
+
 void NcursesTerminal::Impl::translate(int c, std::vector<Event>& out)
 {
     const std::uint32_t t = nowMs();
@@ -230,32 +262,15 @@ void NcursesTerminal::Impl::translate(int c, std::vector<Event>& out)
         return;
     }
     if (c == KEY_MOUSE) {
-        // Each report comes with a KEY_MOUSE of its own.
+        // Reports that arrived together (a quick click while the program was busy, a drag)
+        // come with one KEY_MOUSE, and getmouse hands them out newest first, as from a stack:
+        // take them all and feed them oldest first, so that no press is lost or comes late.
+        std::vector<MEVENT> batch;
         MEVENT me;
-        if (getmouse(&me) != OK) return;
-        const Point where{me.x, me.y};
-        const mmask_t s = me.bstate;
-        const struct {
-            mmask_t pressed, released;
-            std::uint8_t button;
-        } buttons[] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, mbLeftButton},
-                       {BUTTON2_PRESSED, BUTTON2_RELEASED, mbMiddleButton},
-                       {BUTTON3_PRESSED, BUTTON3_RELEASED, mbRightButton}};
-        bool any = false;
-        for (const auto& b : buttons) {
-            if (s & b.pressed) {
-                decoder.feed(RawInput::fromMouse({where, b.button, MouseReport::Action::press}, t),
-                             out);
-                any = true;
-            }
-            if (s & b.released) {
-                decoder.feed(
-                    RawInput::fromMouse({where, b.button, MouseReport::Action::release}, t), out);
-                any = true;
-            }
-        }
-        if (!any && (s & REPORT_MOUSE_POSITION))
-            decoder.feed(RawInput::fromMouse({where, 0, MouseReport::Action::move}, t), out);
+        while (getmouse(&me) == OK)
+            batch.push_back(me);
+        for (auto it = batch.rbegin(); it != batch.rend(); ++it)
+            mouse(*it, t, out);
         return;
     }
     if (c >= 0 && c < 256) {
@@ -315,7 +330,6 @@ NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
     mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
                   BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION,
               nullptr);
-    writeRaw(dragTrackingOn);
     curs_set(0);
     impl_->initColours();
     impl_->initKeys();
@@ -391,6 +405,10 @@ void NcursesTerminal::flush(const CellBuffer& buffer, std::optional<CursorState>
         curs_set(0);
     }
     refresh();
+    if (impl_->dragTrackingPending) {
+        writeRaw(dragTrackingOn);
+        impl_->dragTrackingPending = false;
+    }
 }
 
 void NcursesTerminal::suspend()
@@ -406,7 +424,7 @@ void NcursesTerminal::resume()
 {
     if (!impl_->suspended) return;
     reset_prog_mode();
-    writeRaw(dragTrackingOn);
+    impl_->dragTrackingPending = true;
     impl_->suspended = false;
     impl_->repaintAll = true;
 }

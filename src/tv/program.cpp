@@ -107,6 +107,7 @@ void Program::getEvent(Event& event)
         refresh();
         if (terminal_->readEvent(event, idleWaitMs)) {
             dirty_ = true;
+            dropUnseenInput(event);
         } else {
             event = Event{};
             checkResize();
@@ -142,7 +143,17 @@ bool Program::takePendingEvent(Event& event)
         return false;
     }
     dirty_ = true;
+    dropUnseenInput(event);
     return true;
+}
+
+// While the terminal is too small the screen shows only the message: keys and clicks would
+// act on views the user cannot see (Enter answering a question unread), so they are dropped.
+void Program::dropUnseenInput(Event& event) const
+{
+    const Point s = terminal_->size();
+    const bool tooSmall = s.x < minimumSize.x || s.y < minimumSize.y;
+    if (tooSmall && (event.what & (evKeyboard | evMouse))) event = Event{};
 }
 
 void Program::handleEvent(Event& event)

@@ -20,10 +20,10 @@ ShellOutcome runShell(const std::string& shell)
     // A pipe closed on exec tells whether the child got a shell running: it stays silent
     // when exec succeeds and carries one byte when both tries failed.
     int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0)
-        return {};
+    if (pipe2(report, O_CLOEXEC) != 0) return {};
 
-    struct sigaction ignore {}, oldInt{}, oldQuit{};
+    struct sigaction ignore {
+    }, oldInt{}, oldQuit{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGINT, &ignore, &oldInt);
@@ -65,4 +65,4 @@ ShellOutcome runShell(const std::string& shell)
     return outcome;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -72,13 +72,11 @@ void TerminalBuffer::append(std::string_view text)
 
 void TerminalBuffer::write(std::string_view chunk)
 {
-    if (chunk.empty())
-        return;
+    if (chunk.empty()) return;
     std::string text;
     text.reserve(chunk.size());
     for (const char c : chunk)
-        if (c != '\r')
-            text.push_back(c);
+        if (c != '\r') text.push_back(c);
     std::string_view kept = text;
     if (kept.size() > capacity()) {
         clear();
@@ -118,4 +116,4 @@ std::string TerminalBuffer::contents() const
     return result;
 }
 
-}  // namespace tv
+} // namespace tv

@@ -11,7 +11,7 @@ bool sameLetter(char a, char b)
            std::tolower(static_cast<unsigned char>(b));
 }
 
-}  // namespace
+} // namespace
 
 bool hasWildcard(std::string_view text)
 {
@@ -20,14 +20,14 @@ bool hasWildcard(std::string_view text)
 
 bool matchWildcard(std::string_view pattern, std::string_view name)
 {
-    if (pattern == "*.*")
-        return true;
+    if (pattern == "*.*") return true;
     // Greedy matching with one back-track point: the position after the last '*' seen
     // and the name position it was tried against. Linear in practice, never exponential.
     std::size_t p = 0, n = 0;
     std::size_t starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && sameLetter(pattern[p], name[n])))) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || (pattern[p] != '*' && sameLetter(pattern[p], name[n])))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -45,4 +45,4 @@ bool matchWildcard(std::string_view pattern, std::string_view name)
     return p == pattern.size();
 }
 
-}  // namespace tv
+} // namespace tv

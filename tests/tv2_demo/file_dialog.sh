@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The file dialog on a temporary directory: move into a subdirectory from the list, then
-# choose a file there by typing the first letters of its name.
+# choose a file there by typing the first letters of its name; and again with the mouse, by
+# double clicks on the subdirectory and on a file.
 source "$(dirname "$0")/../tmux/lib.sh"
+source "$(dirname "$0")/../tmux/mouse.sh"
 build=$1
 
 # tmux 3.3 loses a dead pane's exit status now and then, so the demo runs under a shell
@@ -41,4 +43,20 @@ keys Enter
 status=$(demo_status)
 [ "$status" = 0 ] || { echo "FAIL: the demo ended with status $status"; screen; exit 1; }
 [ "$(cat "$dir/chosen")" = "$dir/roads/ROUTE66.PGD" ] || { echo "FAIL: chose $(cat "$dir/chosen")"; exit 1; }
+
+# The dialog is centred: its list's first row is screen row 8, its names start at column 17.
+tmux_stop
+TMUX_SOCKET=$TMUX_SOCKET-mouse
+rm -f "$STATUS_FILE" "$dir/chosen"
+demo files "$dir" "$dir/chosen"
+trap 'tmux_stop; rm -rf "$dir"' EXIT
+wait_for "top.pgd"
+screen | sed -n 9p | grep -q "top.pgd" || { echo "FAIL: the list is not where expected"; screen; exit 1; }
+double_click 20 9   # roads/, the second row
+wait_for "rail.pgd"
+screen | sed -n 9p | grep -q "rail.pgd" || { echo "FAIL: rail.pgd is not the first row"; screen; exit 1; }
+double_click 20 8   # rail.pgd, the first row
+status=$(demo_status)
+[ "$status" = 0 ] || { echo "FAIL: the demo ended with status $status"; screen; exit 1; }
+[ "$(cat "$dir/chosen")" = "$dir/roads/rail.pgd" ] || { echo "FAIL: chose $(cat "$dir/chosen")"; exit 1; }
 echo "file dialog: ok"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The help window on a topic: Tab selects the next cross-reference, Enter follows it,
-# Backspace goes back.
+# Backspace goes back, and a click on a cross-reference follows it too.
 source "$(dirname "$0")/../tmux/lib.sh"
+source "$(dirname "$0")/../tmux/mouse.sh"
 build=$1
 
 # tmux 3.3 loses a dead pane's exit status now and then, so the demo runs under a shell
@@ -31,6 +32,19 @@ keys BSpace         # back to the topic before
 wait_for "Demo Start Topic"
 keys Enter          # its first cross-reference is selected again
 wait_for "Grade Rules Topic"
+keys BSpace
+wait_for "Demo Start Topic"
+# where "Units" stands on the screen: column and row, from 0
+units=$(screen | python3 -c '
+import sys
+for y, row in enumerate(sys.stdin.read().split("\n")):
+    x = row.find("Units")
+    if x >= 0:
+        print(x + 1, y)
+        break')
+[ -n "$units" ] || { echo "FAIL: no cross-reference Units on the screen"; screen; exit 1; }
+click $units
+wait_for "Units Topic"
 keys Escape
 status=$(demo_status)
 [ "$status" = 0 ] || { echo "FAIL: the demo ended with status $status"; screen; exit 1; }

@@ -24,7 +24,7 @@ public:
     tv::Palette getPalette() const override { return tv::appPaletteWithHelp(screenMode()); }
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -49,6 +49,19 @@ TEST(KeyDecoder, BytesToKeyCodes)
         {"\xe2\x82", {}},         // cut short
         {"\xc3z", {'z'}},         // broken sequence: the next character survives
         {"\x1b\xc3\xa9", {kbEsc, 0x82}},
+        // Sequences of keys ncurses did not know give nothing; what follows them survives.
+        {"\x1b[99~", {}},
+        {"\x1b[1;6Dx", {'x'}},
+        {"\x1b[12", {}},          // cut short
+        {"\x1b[\x1bx", {kbAltX}}, // ended by an Esc that starts Alt-X
+        {"\x1b[", {kbEsc, '['}},  // Alt with '[' alone: as before
+        // Keypad keys in application mode that ncurses did not know.
+        {"\x1bOk\x1bOm\x1bOj\x1bOo", {'+', '-', '*', '/'}},
+        {"\x1bOM", {kbEnter}},
+        {"\x1bOx\x1bOn\x1bOu", {kbUp, kbDel}}, // NumLock off; the 5 has no key
+        {"\x1bO", {kbAltO}},
+        {"\x1bO\x1bo", {kbAltO, kbAltO}},
+        {"\x1bO\x01", {kbAltO, 0x1E01}},
     };
     for (const auto& c : cases) {
         const auto escaped = ::testing::PrintToString(std::string(c.bytes));

@@ -59,8 +59,15 @@ TEST_F(ProgramRun, AResizeLaysTheScreenOutAgainAndASmallTerminalGetsAMessage)
     });
     term.resizeTo({70, 20});
     term.pushCheck([&] { small = term.screen().text(0, 0); });
+    // Unseen, keys and clicks do nothing: F10 would open the menu, Alt-X end the program.
+    term.pushKey(kbF10);
+    term.pushKey(kbAltX);
+    term.click({1, 0});
+    bool menuOpened = true;
+    term.pushCheck([&] { menuOpened = app.menuBar()->isOpen(); });
     term.resizeTo({80, 25});
     run();
+    EXPECT_FALSE(menuOpened);
     EXPECT_EQ(bottom.substr(0, 12), " Alt-X Exit ");
     EXPECT_EQ(desk, (Point{100, 28}));
     EXPECT_EQ(small.substr(0, std::string(Program::tooSmallText).size()), Program::tooSmallText);

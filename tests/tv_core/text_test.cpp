@@ -128,7 +128,7 @@ TEST(ScreenDiff, OnlyChangedRunsAreSent)
     next.at(2, 0).ch = 'a';
     next.at(3, 0).attr = 0x1F;
     next.at(7, 0).ch = 'b';
-    next.at(9, 2).wide = U'\u2801';  // a Braille dot changes the cell on its own
+    next.at(9, 2).wide = U'\u2801'; // a Braille dot changes the cell on its own
     const auto runs = diffCells(shown, next);
     EXPECT_EQ(runs, (std::vector<CellRun>{{0, 2, 2}, {0, 7, 1}, {2, 9, 1}}));
     EXPECT_EQ(changedCellCount(runs), 4u);
@@ -141,12 +141,12 @@ TEST(Canvas, WideCharactersKeepACp437Fallback)
     CellBuffer b(4, 1);
     Canvas c(b);
     c.putWide(1, 0, U'\u28FF', 0x1E, '#');
-    c.putWide(9, 0, U'\u28FF', 0x1E);  // outside: nothing
+    c.putWide(9, 0, U'\u28FF', 0x1E); // outside: nothing
     EXPECT_EQ(b.text(0, 0), " #  ");
     EXPECT_EQ(b.rowUtf8(0), " ⣿  ");
-    c.put(1, 0, 'x', 0x07);  // an ordinary character replaces it
+    c.put(1, 0, 'x', 0x07); // an ordinary character replaces it
     EXPECT_EQ(b.rowUtf8(0), " x  ");
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

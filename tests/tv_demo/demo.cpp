@@ -1,6 +1,8 @@
 // A small program on our framework, driven through a real terminal by demo_test.sh: it opens
 // one dialog with an input line, an integer field, radio buttons, check boxes, a list box and
-// buttons, and after the dialog shows what it returned in a window on the desktop. Alt-X ends it.
+// buttons, and after the dialog shows what it returned in a window on the desktop. F2 opens
+// the dialog again; a double click on a row of the list accepts it too. The File menu runs
+// the dialog, the command shell, and Exit. Alt-X ends it.
 
 #include <cstdio>
 #include <memory>
@@ -14,9 +16,11 @@
 #include "tv/data_record.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
+#include "tv/dos_shell.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/list_box.h"
+#include "tv/menu_bar.h"
 #include "tv/ncurses_terminal.h"
 #include "tv/radio_buttons.h"
 #include "tv/range_validator.h"
@@ -47,6 +51,16 @@ class DemoApp : public Application {
 public:
     explicit DemoApp(Terminal& terminal) : Application(terminal) { initScreen(); }
 
+    std::unique_ptr<MenuBar> initMenuBar(const Rect& r) override
+    {
+        return std::make_unique<MenuBar>(
+            r, Menu{MenuItem::submenu(
+                   "~F~ile", hcNoContext,
+                   {MenuItem::command("~D~ialog", "F2", kbF2, cmShowDialog, 0),
+                    MenuItem::command("~S~hell", cmDosShell, hcDosShell), MenuItem::separator(),
+                    MenuItem::command("E~x~it", "Alt-X", kbAltX, cmQuit, hcExit)})});
+    }
+
     std::unique_ptr<StatusLine> initStatusLine(const Rect& r) override
     {
         return std::make_unique<StatusLine>(
@@ -66,14 +80,31 @@ public:
         }
     }
 
+    void dosShell() override { runDosShell(*this); }
+
 private:
     void showDialog();
     void showResult(Command ended, const std::vector<std::uint8_t>& rec, const std::string& item);
 };
 
+// The dialog of the demo: a double click (or Space) on a row of its list accepts it.
+class ControlsDialog : public Dialog {
+public:
+    ControlsDialog() : Dialog(Rect(5, 1, 75, 20), "Controls") {}
+
+    void handleEvent(Event& event) override
+    {
+        Dialog::handleEvent(event);
+        if (event.what == evBroadcast && event.message.command == cmListItemSelected) {
+            clearEvent(event);
+            putEvent(Event::command(cmOK));
+        }
+    }
+};
+
 void DemoApp::showDialog()
 {
-    Dialog d(Rect(5, 1, 75, 20), "Controls");
+    ControlsDialog d;
     auto* name =
         d.insert(std::make_unique<InputLine>(Rect(14, 2, 30, 3), static_cast<int>(nameMax)));
     d.insert(std::make_unique<Label>(Rect(6, 2, 13, 3), "~N~ame:", name));

@@ -43,33 +43,34 @@ TEST_F(FileDialogTest, TypedDirectoriesAndWildcardsAreListedAndANameIsChosen)
     EXPECT_EQ(names(dialog), (std::vector<std::string>{"top.pgd", "sub/", "../"}));
     EXPECT_EQ(dialog.nameField().text(), "*.pgd");
     terminal.type("sub");
-    terminal.pushKey(kbEnter);  // a directory: listed, the dialog stays
+    terminal.pushKey(kbEnter); // a directory: listed, the dialog stays
     terminal.type("*.TXT");
-    terminal.pushKey(kbEnter);  // a wildcard: listed with it
-    terminal.type("road");      // no extension, no such file: the wildcard's is added
+    terminal.pushKey(kbEnter); // a wildcard: listed with it
+    terminal.type("road");     // no extension, no such file: the wildcard's is added
     terminal.pushKey(kbEnter);
     EXPECT_EQ(program.execView(dialog), cmOK);
     EXPECT_TRUE(terminal.showed("/sub/*.pgd"));
     EXPECT_TRUE(terminal.showed("notes.txt"));
     EXPECT_EQ(dialog.wildcard(), "*.TXT");
     EXPECT_EQ(dialog.fileName(), dir / "sub" / "road.pgd");
-    EXPECT_EQ(historyLists().items(100), (std::vector<std::string>{(dir / "sub" / "road.pgd").string()}));
+    EXPECT_EQ(historyLists().items(100),
+              (std::vector<std::string>{(dir / "sub" / "road.pgd").string()}));
 }
 
 TEST_F(FileDialogTest, TheListWalksDirectoriesAndFindsNamesByTheirFirstLetters)
 {
     FileDialog dialog(spec);
-    terminal.pushKey(kbAltF);  // to the list: its first entry shows in the name field
-    terminal.pushKey(kbDown);  // sub/
+    terminal.pushKey(kbAltF); // to the list: its first entry shows in the name field
+    terminal.pushKey(kbDown); // sub/
     terminal.pushKey(kbEnter);
-    terminal.pushKey(kbCtrlPgDn);  // ../ at the end of sub's list
-    terminal.pushKey(kbEnter);     // back up
+    terminal.pushKey(kbCtrlPgDn); // ../ at the end of sub's list
+    terminal.pushKey(kbEnter);    // back up
     terminal.pushKey(kbDown);
-    terminal.pushKey(kbEnter);     // into sub again
-    terminal.type("ro");           // rail.pgd, then ROAD.PGD
+    terminal.pushKey(kbEnter); // into sub again
+    terminal.type("ro");       // rail.pgd, then ROAD.PGD
     terminal.pushKey(kbEnter);
     EXPECT_EQ(program.execView(dialog), cmOK);
-    EXPECT_TRUE(terminal.showed("top.pgd  5  "));  // the information line: name, size, date
+    EXPECT_TRUE(terminal.showed("top.pgd  5  ")); // the information line: name, size, date
     EXPECT_TRUE(terminal.showed("sub  <DIR>"));
     EXPECT_EQ(dialog.fileName(), dir / "sub" / "ROAD.PGD");
 }
@@ -80,7 +81,7 @@ TEST_F(FileDialogTest, HistoryListFillsTheNameFieldAndCancelChoosesNothing)
     historyLists().add(100, "/elsewhere/new.pgd");
     historyLists().add(7, "/other/list.pgd");
     FileDialog dialog(spec);
-    terminal.pushKey(kbDown);  // opens the history list of number 100, newest first
+    terminal.pushKey(kbDown); // opens the history list of number 100, newest first
     terminal.pushKey(kbDown);
     terminal.pushKey(kbEnter);
     terminal.pushKey(kbEsc);
@@ -130,8 +131,8 @@ TEST_F(FileDialogTest, ALongPathIsNeverCut)
     FileDialog dialog(spec);
     EXPECT_EQ(dialog.dataSize(), 0u);
     EXPECT_EQ(dialog.directory(), deep);
-    EXPECT_EQ(dialog.nameField().text(), "road.pgd");  // shown by its name, not cut
-    terminal.pushKey(kbDown);  // the history offers only what the field holds whole
+    EXPECT_EQ(dialog.nameField().text(), "road.pgd"); // shown by its name, not cut
+    terminal.pushKey(kbDown); // the history offers only what the field holds whole
     terminal.pushKey(kbDown);
     terminal.pushKey(kbEnter);
     terminal.pushKey(kbEsc);
@@ -173,9 +174,9 @@ TEST_F(TempDirTest, ChangeDirRefusesADirectoryThatCannotBeEntered)
     std::ofstream(dir / "plain") << "";
     ChangeDirDialog dialog(101, false);
     terminal.type("plain");
-    terminal.pushKey(kbEnter);  // "Invalid directory"
-    terminal.pushKey(kbEnter);  // closes the box
-    terminal.pushKey(kbAltR);   // Revert
+    terminal.pushKey(kbEnter); // "Invalid directory"
+    terminal.pushKey(kbEnter); // closes the box
+    terminal.pushKey(kbAltR);  // Revert
     terminal.pushKey(kbEsc);
     EXPECT_EQ(program.execView(dialog), cmCancel);
     EXPECT_TRUE(terminal.showed("Invalid directory"));
@@ -183,5 +184,58 @@ TEST_F(TempDirTest, ChangeDirRefusesADirectoryThatCannotBeEntered)
     EXPECT_EQ(fs::current_path(), dir);
 }
 
-}  // namespace
-}  // namespace tv
+TEST_F(TempDirTest, ChangeDirNeverCutsALongPath)
+{
+    fs::path deep = dir;
+    for (int i = 0; i < 10; ++i)
+        deep /= std::string(30, static_cast<char>('a' + i));
+    fs::create_directories(deep / "end");
+    ASSERT_GT(deep.string().size(), 255u);
+    fs::current_path(deep);
+    ChangeDirDialog dialog(101, false);
+    terminal.pushKey(kbAltT);  // the tree, on the current directory
+    terminal.pushKey(kbDown);  // its subdirectory: the field cannot hold the whole path
+    terminal.pushKey(kbEnter); // OK
+    terminal.pushKey(kbEnter); // would close an error box
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_FALSE(terminal.showed(invalidDirectoryText));
+    EXPECT_EQ(fs::current_path(), deep / "end");
+}
+
+// Takes the help command as the application does: in getEvent, with the help context then
+// in effect.
+struct HelpAskingProgram : Program {
+    using Program::Program;
+    void getEvent(Event& event) override
+    {
+        Program::getEvent(event);
+        if (event.what == evCommand && event.message.command == cmHelp) {
+            asked.push_back(getHelpCtx());
+            clearEvent(event);
+        }
+    }
+    std::vector<HelpCtx> asked;
+};
+
+TEST_F(TempDirTest, HelpButtonsAskForHelpOnTheirDialog)
+{
+    HelpAskingProgram app(terminal);
+    app.initScreen();
+    FileDialogSpec spec;
+    spec.buttons = fdOpenButton | fdHelpButton;
+    spec.helpContext = 37;
+    FileDialog files(spec);
+    terminal.pushKey(kbAltH); // the Help button's hot letter
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(app.execView(files), cmCancel);
+    ChangeDirDialog directories(101, true);
+    directories.helpCtx = 46;
+    terminal.pushKey(kbAltH);
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(app.execView(directories), cmCancel);
+    EXPECT_EQ(app.asked, (std::vector<HelpCtx>{37, 46}));
+}
+
+} // namespace
+} // namespace tv

@@ -20,14 +20,14 @@ TEST(Wildcard, MatchesWithoutRegardToCase)
         bool matches;
     };
     const Case cases[] = {
-        {"*.pgd", "road.pgd", true},     {"*.pgd", "ROAD.PGD", true},
-        {"*.PGD", "Road.Pgd", true},     {"*.pgd", "road.pgd.bak", false},
-        {"*.pgd", "roadpgd", false},     {"*.*", "README", true},
-        {"*.*", "a.b.c", true},          {"*", "", true},
-        {"ro?d.*", "ROAD.inr", true},    {"ro?d.*", "rod.inr", false},
-        {"*a*b*", "xxaxxbxx", true},     {"*a*b*", "xxbxxaxx", false},
-        {"road.pgd", "ROAD.PGD", true},  {"?", "", false},
-        {"*.inr", ".inr", true},         {"a*", "b", false},
+        {"*.pgd", "road.pgd", true},    {"*.pgd", "ROAD.PGD", true},
+        {"*.PGD", "Road.Pgd", true},    {"*.pgd", "road.pgd.bak", false},
+        {"*.pgd", "roadpgd", false},    {"*.*", "README", true},
+        {"*.*", "a.b.c", true},         {"*", "", true},
+        {"ro?d.*", "ROAD.inr", true},   {"ro?d.*", "rod.inr", false},
+        {"*a*b*", "xxaxxbxx", true},    {"*a*b*", "xxbxxaxx", false},
+        {"road.pgd", "ROAD.PGD", true}, {"?", "", false},
+        {"*.inr", ".inr", true},        {"a*", "b", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(matchWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
@@ -63,7 +63,7 @@ TEST_F(TempDir, ListsMatchingFilesThenDirectoriesThenParent)
     file("notes.txt");
     file(".hidden.pgd");
     fs::create_directory(root_ / "zeta");
-    fs::create_directory(root_ / "Alpha.pgd");  // a directory is listed whatever its name
+    fs::create_directory(root_ / "Alpha.pgd"); // a directory is listed whatever its name
     std::error_code error;
     const auto entries = listDirectory(root_, "*.pgd", error);
     ASSERT_FALSE(error);
@@ -127,7 +127,8 @@ TEST_F(TempDir, TheTreeRunsFromTheRootToTheSubdirectories)
     const auto tree = directoryTree(root_ / "b" / "..");
     std::vector<std::string> lines;
     for (const auto& e : tree)
-        lines.push_back(std::string(static_cast<std::size_t>(e.level), ' ') + e.name + (e.current ? " *" : ""));
+        lines.push_back(std::string(static_cast<std::size_t>(e.level), ' ') + e.name +
+                        (e.current ? " *" : ""));
     const std::string leaf = root_.filename().string();
     EXPECT_EQ(lines, (std::vector<std::string>{"/", " tmp", "  " + leaf + " *", "   A", "   b"}));
     EXPECT_EQ(tree.back().path, root_ / "b");
@@ -146,7 +147,8 @@ TEST(FileInfo, ShowsSizeOrDirectoryAndTheDate)
     when.tm_min = 5;
     when.tm_isdst = -1;
     const std::time_t t = std::mktime(&when);
-    EXPECT_EQ(fileInfoText(DirEntry{"ROAD.PGD", false, 12345, t}), "ROAD.PGD  12345  Dec 22, 2026  4:05pm");
+    EXPECT_EQ(fileInfoText(DirEntry{"ROAD.PGD", false, 12345, t}),
+              "ROAD.PGD  12345  Dec 22, 2026  4:05pm");
     EXPECT_EQ(fileInfoText(DirEntry{"sub", true, 0, t}), "sub  <DIR>  Dec 22, 2026  4:05pm");
 }
 
@@ -167,5 +169,5 @@ TEST(HistoryLists, NewestFirstWithoutDuplicatesPerNumber)
     EXPECT_EQ(h.items(1).front(), std::to_string(HistoryLists::maxItems + 4));
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -79,8 +79,7 @@ TEST(HelpFile, LayoutWrapsParagraphsAndKeepsReferencesWhole)
     const HelpFile file = compiled();
     const HelpLayout layout = layoutHelpTopic(*file.topic(1), 24);
     EXPECT_EQ(layout.lines, (std::vector<std::string>{"Contents", "", "Start here. Read about",
-                                                      "editing PIs or",
-                                                      "the help window.", "",
+                                                      "editing PIs or", "the help window.", "",
                                                       " Key    Meaning", " F1     help {always}"}));
     // "the help window" would fit a line only broken: it moves to the next line whole, and
     // the full stop after it stays with it.
@@ -95,13 +94,17 @@ TEST(HelpSource, MistakesAreReportedWithTheirLine)
     };
     const Case cases[] = {
         {"Hello\n", "s.txt:1: text before the first @topic"},
-        {"@topic 1 A\nsee {B:2}\n", "s.txt:2: cross-reference to help context 2, which has no topic"},
+        {"@topic 1 A\nsee {B:2}\n",
+         "s.txt:2: cross-reference to help context 2, which has no topic"},
         {"@topic 1 A\n@topic 1 B\n", "s.txt:2: help context 1 already has a topic"},
         {"@topic 1 A\nan {open ref\n", "s.txt:2: a cross-reference is not closed by '}'"},
         {"@topic 1 A\n{no colon}\n", "s.txt:2: a cross-reference reads {Text:context}"},
-        {"@topic 1 A\ncaf\xc3\xa9\n", "s.txt:2: only plain ASCII text and blanks may be used (no tabs or other characters)"},
-        {"@topic hcNothing A\n", "s.txt:1: \"hcNothing\" is neither a help context number (0 to 65535) nor a name given by @context"},
-        {"@topic 70000 A\n", "s.txt:1: \"70000\" is neither a help context number (0 to 65535) nor a name given by @context"},
+        {"@topic 1 A\ncaf\xc3\xa9\n",
+         "s.txt:2: only plain ASCII text and blanks may be used (no tabs or other characters)"},
+        {"@topic hcNothing A\n", "s.txt:1: \"hcNothing\" is neither a help context number (0 to "
+                                 "65535) nor a name given by @context"},
+        {"@topic 70000 A\n", "s.txt:1: \"70000\" is neither a help context number (0 to 65535) nor "
+                             "a name given by @context"},
         {"@topic 1\n", "s.txt:1: @topic needs a title after its help contexts"},
         {"@topics 1 A\n", "s.txt:1: unknown directive @topics"},
         {"@topic 1 A\n 23456789012345678901234567890123456789012345678\n",
@@ -126,5 +129,5 @@ TEST(HelpSource, TheProgramsHelpFileIsBuilt)
         EXPECT_NE(file->topic(context), nullptr) << context;
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

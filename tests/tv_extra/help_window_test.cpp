@@ -18,7 +18,8 @@ HelpFile sampleHelp()
     std::string text = "@topic 1 Contents\nSee {First:10} and {Second:20}.\n";
     for (int i = 0; i < 30; ++i)
         text += " row " + std::to_string(i) + "\n";
-    text += "Last: {Second again:20}\n@topic 10 First topic\nBack to {contents:1}.\n@topic 20 Second topic\nNothing more.\n";
+    text += "Last: {Second again:20}\n@topic 10 First topic\nBack to {contents:1}.\n@topic 20 "
+            "Second topic\nNothing more.\n";
     HelpSourceCompiler compiler;
     compiler.addSource(text, "t.txt");
     auto file = compiler.finish();
@@ -31,13 +32,13 @@ TEST_F(ScreenTest, HelpWindowIsCentredAndFollowsTheSelectedCrossReference)
     HelpWindow window(sampleHelp(), 1);
     EXPECT_EQ(window.helpCtx, hcHelpWindow);
     EXPECT_EQ(window.title(), "Help");
-    terminal.pushKey(kbTab);    // "First" -> "Second"
-    terminal.pushKey(kbEnter);  // Second topic
-    terminal.pushKey(kbBack);   // back to Contents, first reference selected
-    terminal.pushKey(kbShiftTab);  // wraps to the last reference, far below
+    terminal.pushKey(kbTab);      // "First" -> "Second"
+    terminal.pushKey(kbEnter);    // Second topic
+    terminal.pushKey(kbBack);     // back to Contents, first reference selected
+    terminal.pushKey(kbShiftTab); // wraps to the last reference, far below
     terminal.pushKey(kbEsc);
     EXPECT_EQ(program.execView(window), cmCancel);
-    EXPECT_EQ(window.getBounds(), Rect(15, 2, 65, 20));  // 50 by 18 on the 80 by 23 desktop
+    EXPECT_EQ(window.getBounds(), Rect(15, 2, 65, 20)); // 50 by 18 on the 80 by 23 desktop
     EXPECT_TRUE(terminal.showed("Second topic"));
     HelpViewer& viewer = window.viewer();
     EXPECT_EQ(viewer.topicContext(), 1);
@@ -76,7 +77,8 @@ TEST(HelpFileLocation, BesideTheProgramElseTheInstalledPlace)
     const char* build = std::getenv("GRADEWISE_BUILD_DIR");
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(helpFileLocation(build), std::filesystem::path(build) / "pelta.hlp");
-    EXPECT_EQ(helpFileLocation("/opt/gw/bin"), std::filesystem::path("/opt/gw/share/gradewise/pelta.hlp"));
+    EXPECT_EQ(helpFileLocation("/opt/gw/bin"),
+              std::filesystem::path("/opt/gw/share/gradewise/pelta.hlp"));
     EXPECT_EQ(programDirectory(), std::filesystem::canonical(build));
 }
 
@@ -121,10 +123,10 @@ TEST_F(ScreenTest, DosShellLeavesTheScreenRunsTheShellAndComesBack)
     runDosShell(program);
     EXPECT_TRUE(std::filesystem::exists(dir / "ran"));
     EXPECT_FALSE(terminal.suspended());
-    EXPECT_GT(terminal.flushCount(), flushes);  // the screen was drawn again
+    EXPECT_GT(terminal.flushCount(), flushes); // the screen was drawn again
     saved ? setenv("SHELL", keep.c_str(), 1) : unsetenv("SHELL");
     std::filesystem::remove_all(dir);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

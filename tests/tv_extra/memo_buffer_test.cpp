@@ -32,7 +32,7 @@ TEST(MemoBuffer, DataRecordIsLengthThenBufferWithCrLf)
     EXPECT_EQ(back.text(), "Road 7\r\nKm 2");
     EXPECT_EQ(back.lines(), (std::vector<std::string_view>{"Road 7", "Km 2"}));
 
-    record[0] = 0xFF;  // a length past the buffer is cut to it
+    record[0] = 0xFF; // a length past the buffer is cut to it
     record[1] = 0x7F;
     back.setData(record.data());
     EXPECT_EQ(back.text().size(), 120u);
@@ -42,12 +42,12 @@ TEST(MemoBuffer, TypingStopsWhenTheBufferIsFull)
 {
     MemoBuffer m;
     typeText(m, std::string(119, 'a'));
-    EXPECT_FALSE(m.newLine());  // a line break needs two bytes
+    EXPECT_FALSE(m.newLine()); // a line break needs two bytes
     EXPECT_TRUE(m.type('b'));
     EXPECT_FALSE(m.type('c'));
     EXPECT_EQ(m.text().size(), 120u);
     EXPECT_EQ(m.text().back(), 'b');
-    m.toggleOverwrite();  // overwriting at the end still needs room
+    m.toggleOverwrite(); // overwriting at the end still needs room
     EXPECT_FALSE(m.type('d'));
     m.moveTextStart();
     EXPECT_TRUE(m.type('e'));
@@ -65,10 +65,10 @@ TEST(MemoBuffer, EnterBreaksTheLineAndTheCursorStepsOverTheBreak)
     EXPECT_EQ(m.text(), "abcd\r\nef");
     EXPECT_EQ(m.cursorLine(), 1u);
     EXPECT_EQ(m.cursorColumn(), 0u);
-    m.moveLeft();  // over the whole pair
+    m.moveLeft(); // over the whole pair
     EXPECT_EQ(m.cursor(), 4u);
     m.moveRight();
-    m.backspace();  // removes the pair: the lines join
+    m.backspace(); // removes the pair: the lines join
     EXPECT_EQ(m.text(), "abcdef");
     m.deleteChar();
     EXPECT_EQ(m.text(), "abcdf");
@@ -85,7 +85,7 @@ TEST(MemoBuffer, UpAndDownKeepTheColumnWithinShorterLines)
     EXPECT_EQ(m.cursorColumn(), 2u);
     m.moveUp();
     EXPECT_EQ(m.cursorColumn(), 2u);
-    m.moveUp();  // first line: stays
+    m.moveUp(); // first line: stays
     EXPECT_EQ(m.cursorLine(), 0u);
     m.moveLineEnd();
     m.moveDown();
@@ -94,9 +94,9 @@ TEST(MemoBuffer, UpAndDownKeepTheColumnWithinShorterLines)
     EXPECT_EQ(m.cursorColumn(), 2u);
     m.moveLineStart();
     EXPECT_EQ(m.cursorColumn(), 0u);
-    m.moveDown();  // last line: stays
+    m.moveDown(); // last line: stays
     EXPECT_EQ(m.cursorLine(), 2u);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -20,16 +20,14 @@ public:
         std::vector<std::string> rows;
         for (int y = 0; y < screen().height(); ++y)
             rows.push_back(screen().text(0, y));
-        if (snapshots.empty() || snapshots.back() != rows)
-            snapshots.push_back(rows);
+        if (snapshots.empty() || snapshots.back() != rows) snapshots.push_back(rows);
         return ScriptedTerminal::readEvent(event, timeoutMs);
     }
     bool showed(std::string_view text) const
     {
         for (const auto& rows : snapshots)
             for (const auto& row : rows)
-                if (row.find(text) != std::string::npos)
-                    return true;
+                if (row.find(text) != std::string::npos) return true;
         return false;
     }
     std::vector<std::vector<std::string>> snapshots;
@@ -59,4 +57,4 @@ struct TempDirTest : ScreenTest {
     std::filesystem::path dir, old;
 };
 
-}  // namespace tv
+} // namespace tv

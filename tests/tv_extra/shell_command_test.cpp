@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
@@ -51,7 +51,7 @@ protected:
 TEST_F(ShellCommand, RunsTheShellInTheCurrentDirectoryAndWaits)
 {
     const fs::path shell = script("pwd > ran.txt; exit 3");
-    const ShellOutcome outcome = runShell(shell.string());  // a path with a blank in it
+    const ShellOutcome outcome = runShell(shell.string()); // a path with a blank in it
     EXPECT_TRUE(outcome.started);
     EXPECT_EQ(outcome.exitStatus, 3);
     std::ifstream ran(dir_ / "ran.txt");
@@ -74,9 +74,8 @@ TEST_F(ShellCommand, FallsBackToBinShAndChoosesFromShellVariable)
     EXPECT_EQ(userShell(), "/bin/sh");
     unsetenv("SHELL");
     EXPECT_EQ(userShell(), "/bin/sh");
-    if (saved)
-        setenv("SHELL", keep.c_str(), 1);
+    if (saved) setenv("SHELL", keep.c_str(), 1);
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

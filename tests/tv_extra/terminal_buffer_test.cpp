@@ -25,14 +25,14 @@ TEST(TerminalBuffer, RemovesCarriageReturnsAndCountsLineFeeds)
 TEST(TerminalBuffer, DropsOldestLinesWhenFull)
 {
     TerminalBuffer b(20);
-    b.write("a long first line\n");  // 18 bytes
-    b.write("bb\n");                 // 21 bytes would not fit: the first line goes
+    b.write("a long first line\n"); // 18 bytes
+    b.write("bb\n");                // 21 bytes would not fit: the first line goes
     EXPECT_EQ(b.contents(), "bb\n");
     EXPECT_EQ(b.lineCount(), 1u);
-    EXPECT_EQ(b.longestLine(), 2u);  // the long line went with it
+    EXPECT_EQ(b.longestLine(), 2u); // the long line went with it
     b.write("cccc\n");
     b.write("dddddd\n");
-    b.write("eeeeeee\n");  // 3 + 5 + 7 + 8 = 23: "bb" goes
+    b.write("eeeeeee\n"); // 3 + 5 + 7 + 8 = 23: "bb" goes
     EXPECT_EQ(b.contents(), "cccc\ndddddd\neeeeeee\n");
     EXPECT_EQ(b.lineCount(), 3u);
     EXPECT_EQ(b.line(0), "cccc");
@@ -41,10 +41,11 @@ TEST(TerminalBuffer, DropsOldestLinesWhenFull)
 
 TEST(TerminalBuffer, ALongReportKeepsItsLastBytesFromALineStart)
 {
-    TerminalBuffer b;  // 61440 bytes
+    TerminalBuffer b; // 61440 bytes
     std::string report;
     for (int i = 0; i < 5000; ++i) {
-        std::string line = "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 37), '.');
+        std::string line =
+            "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 37), '.');
         report += line + "\n";
         b.write(line + "\r\n");
     }
@@ -71,9 +72,9 @@ TEST(TerminalBuffer, AChunkLargerThanTheBufferKeepsItsLastBytes)
     EXPECT_EQ(b.size(), 10u);
     EXPECT_EQ(b.lineCount(), 0u);
     EXPECT_EQ(b.rowCount(), 1u);
-    b.write("\nxy\n");  // the unfinished line is too long to keep beside the new text
+    b.write("\nxy\n"); // the unfinished line is too long to keep beside the new text
     EXPECT_EQ(b.contents(), "\nxy\n");
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

@@ -29,7 +29,7 @@ TEST(MemoView, EditsAndHandsBackItsRecord)
     ASSERT_EQ(dialog.dataSize(), 122u);
     std::array<std::uint8_t, 122> record{};
     s.terminal.type("Road");
-    s.terminal.pushKey(kbEnter);  // breaks the line instead of ending the dialog
+    s.terminal.pushKey(kbEnter); // breaks the line instead of ending the dialog
     s.terminal.type("Km 2+300 to 4+100");
     s.terminal.pushCommand(cmOK);
     EXPECT_EQ(s.program.executeDialog(dialog, record), cmOK);
@@ -68,8 +68,9 @@ TEST(CalculatorView, KeysAndClicksWorkTheEngineAndTheQueryIsAnswered)
     EXPECT_EQ(s.program.screenBuffer().text(display.x, display.y, CalculatorWindow::displayWidth),
               std::string(25, ' ') + "3 ");
     const Point pad = calc->makeGlobal(CalculatorWindow::padKeyBounds(4).a);
-    EXPECT_EQ(s.program.screenBuffer().text(pad.x, pad.y, 27), "  7  \xDC   8  \xDC   9  \xDC   /  \xDC");
+    EXPECT_EQ(s.program.screenBuffer().text(pad.x, pad.y, 27),
+              "  7  \xDC   8  \xDC   9  \xDC   /  \xDC");
 }
 
-}  // namespace
-}  // namespace tv
+} // namespace
+} // namespace tv

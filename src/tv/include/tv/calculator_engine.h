@@ -13,7 +13,7 @@ namespace tv {
 
 class CalculatorEngine {
 public:
-    static constexpr int maxDigits = 15;  // digits a typed number may have
+    static constexpr int maxDigits = 15; // digits a typed number may have
 
     CalculatorEngine() { clear(); }
 
@@ -41,4 +41,4 @@ private:
     double operand_ = 0;
 };
 
-}  // namespace tv
+} // namespace tv

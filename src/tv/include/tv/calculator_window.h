@@ -39,4 +39,4 @@ private:
 // The text on the face of a pad key.
 std::string_view calculatorKeyLabel(char key);
 
-}  // namespace tv
+} // namespace tv

@@ -10,6 +10,7 @@
 // dialog stays open.
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "tv/dialog.h"
@@ -20,8 +21,8 @@ namespace tv {
 class InputLine;
 class ListViewer;
 
-inline constexpr Command cmDirChange = 1120;  // the Chdir button (a broadcast)
-inline constexpr Command cmDirRevert = 1121;  // the Revert button (a broadcast)
+inline constexpr Command cmDirChange = 1120; // the Chdir button (a broadcast)
+inline constexpr Command cmDirRevert = 1121; // the Revert button (a broadcast)
 inline constexpr const char* invalidDirectoryText = "Invalid directory";
 
 class ChangeDirDialog : public Dialog {
@@ -48,13 +49,16 @@ public:
 
 private:
     std::filesystem::path typedDirectory() const;
+    void offer(const std::filesystem::path& dir);
 
     int historyId_;
     InputLine* name_ = nullptr;
     ListViewer* list_ = nullptr;
     std::vector<DirTreeEntry> tree_;
     std::filesystem::path shown_;
+    std::filesystem::path offered_; // the directory last put into the name field
+    std::string offeredText_;       // and the text the field took of it
     std::filesystem::path start_;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -18,9 +18,9 @@ std::filesystem::path currentDirectory();
 std::filesystem::path absoluteNormal(const std::filesystem::path& path);
 
 struct DirEntry {
-    std::string name;  // a name without its directory, or ".."
+    std::string name; // a name without its directory, or ".."
     bool directory = false;
-    std::uintmax_t size = 0;  // bytes; 0 for directories
+    std::uintmax_t size = 0; // bytes; 0 for directories
     std::time_t modified = 0;
     friend bool operator==(const DirEntry&, const DirEntry&) = default;
 };
@@ -36,14 +36,14 @@ std::vector<DirEntry> listDirectory(const std::filesystem::path& dir, std::strin
 // A name typed into the file dialog's input line, read against the dialog's directory.
 struct FileInput {
     enum class Kind {
-        directory,  // an existing directory (or a text ending in '/'): list it
-        wildcard,   // the last part holds '*' or '?': list `dir` with `wildcard`
-        file        // anything else: the chosen file `path`
+        directory, // an existing directory (or a text ending in '/'): list it
+        wildcard,  // the last part holds '*' or '?': list `dir` with `wildcard`
+        file       // anything else: the chosen file `path`
     };
     Kind kind = Kind::file;
-    std::filesystem::path dir;   // absolute, normalised
-    std::string wildcard;        // for Kind::wildcard
-    std::filesystem::path path;  // for Kind::file: absolute, normalised
+    std::filesystem::path dir;  // absolute, normalised
+    std::string wildcard;       // for Kind::wildcard
+    std::filesystem::path path; // for Kind::file: absolute, normalised
 };
 
 FileInput resolveFileInput(const std::filesystem::path& currentDir, std::string_view text);
@@ -51,7 +51,7 @@ FileInput resolveFileInput(const std::filesystem::path& currentDir, std::string_
 // One line of the change-directory dialog's tree: the directories from the root down to
 // the current one, each a level deeper, then the subdirectories of the current one.
 struct DirTreeEntry {
-    std::string name;  // "/" for the root
+    std::string name; // "/" for the root
     std::filesystem::path path;
     int level = 0;
     bool current = false;
@@ -65,4 +65,4 @@ std::vector<DirTreeEntry> directoryTree(const std::filesystem::path& dir);
 // time; a directory shows "<DIR>" for its size.
 std::string fileInfoText(const DirEntry& entry);
 
-}  // namespace tv
+} // namespace tv

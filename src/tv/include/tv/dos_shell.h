@@ -11,4 +11,4 @@ inline constexpr const char* shellFailedText = "Could not run the command shell.
 
 void runDosShell(Program& program);
 
-}  // namespace tv
+} // namespace tv

@@ -24,14 +24,14 @@ class ListViewer;
 class ScrollBar;
 
 // Which buttons the dialog has, combined with |.
-inline constexpr unsigned fdOpenButton = 0x01;  // "~O~pen" instead of "O~K~"
+inline constexpr unsigned fdOpenButton = 0x01; // "~O~pen" instead of "O~K~"
 inline constexpr unsigned fdHelpButton = 0x02;
 
 struct FileDialogSpec {
     std::string wildcard = "*.*";
     std::string title;
     std::string inputLabel = "~N~ame";
-    std::string initialName;  // what the name field starts with: a wildcard or a name
+    std::string initialName; // what the name field starts with: a wildcard or a name
     unsigned buttons = 0;
     int historyId = 0;
     HelpCtx helpContext = hcNoContext;
@@ -85,4 +85,4 @@ private:
 // Runs a file dialog modally; the chosen path, or empty when it was cancelled.
 std::string runFileDialog(Program& program, const FileDialogSpec& spec);
 
-}  // namespace tv
+} // namespace tv

@@ -35,14 +35,14 @@ inline constexpr int helpTextWidth = 46;
 
 struct HelpCrossRef {
     std::uint16_t paragraph = 0;
-    std::uint16_t offset = 0;  // in the paragraph's text
+    std::uint16_t offset = 0; // in the paragraph's text
     std::uint16_t length = 0;
-    std::uint16_t target = 0;  // help context
+    std::uint16_t target = 0; // help context
     friend bool operator==(const HelpCrossRef&, const HelpCrossRef&) = default;
 };
 
 struct HelpParagraph {
-    bool wrap = true;  // false: one line shown as it stands
+    bool wrap = true; // false: one line shown as it stands
     std::string text;
     friend bool operator==(const HelpParagraph&, const HelpParagraph&) = default;
 };
@@ -50,7 +50,7 @@ struct HelpParagraph {
 struct HelpTopic {
     std::string title;
     std::vector<HelpParagraph> paragraphs;
-    std::vector<HelpCrossRef> crossRefs;  // in reading order
+    std::vector<HelpCrossRef> crossRefs; // in reading order
     friend bool operator==(const HelpTopic&, const HelpTopic&) = default;
 };
 
@@ -91,9 +91,9 @@ struct HelpLayout {
         friend bool operator==(const Ref&, const Ref&) = default;
     };
     std::vector<std::string> lines;
-    std::vector<Ref> refs;  // in reading order
+    std::vector<Ref> refs; // in reading order
 };
 
 HelpLayout layoutHelpTopic(const HelpTopic& topic, int width);
 
-}  // namespace tv
+} // namespace tv

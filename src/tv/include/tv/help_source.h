@@ -37,7 +37,7 @@ public:
 
 private:
     struct PendingRef {
-        std::string place;  // "name:line" for the message
+        std::string place; // "name:line" for the message
         std::uint16_t target;
     };
     struct Topic {
@@ -62,4 +62,4 @@ private:
     bool inParagraph_ = false;
 };
 
-}  // namespace tv
+} // namespace tv

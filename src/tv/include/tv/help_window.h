@@ -31,7 +31,7 @@ Palette appPaletteWithHelp(ScreenMode mode);
 // The help window's palette entries, for its views.
 namespace hpal {
 inline constexpr std::uint8_t textNormal = 6, refNormal = 7, refSelected = 8;
-}  // namespace hpal
+} // namespace hpal
 
 // The scrolling text of a topic with its selectable cross-references.
 class HelpViewer : public View {
@@ -97,4 +97,4 @@ std::filesystem::path helpFileLocation(const std::filesystem::path& programDir);
 // The directory of the running program (from /proc/self/exe).
 std::filesystem::path programDirectory();
 
-}  // namespace tv
+} // namespace tv

@@ -27,4 +27,4 @@ private:
     int historyId_;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -28,4 +28,4 @@ private:
 // The program-wide history lists that every history-backed input line shares.
 HistoryLists& historyLists();
 
-}  // namespace tv
+} // namespace tv

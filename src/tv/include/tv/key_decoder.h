@@ -5,6 +5,13 @@
 //
 // - Alt with a letter arrives as Esc followed by the letter: an Esc is held back until the
 //   next input shows whether a letter follows; finish() turns a lone held Esc into kbEsc.
+// - Esc and '[' start a control sequence of a key that ncurses did not know (one the
+//   terminal description lacks): the whole sequence, up to its final byte, gives no event,
+//   rather than an Esc that closes the dialog and the rest typed into a field.
+// - Esc, 'O' and a final byte in the same read are a keypad key in application mode that
+//   ncurses did not know: the operators and Enter give their keys, the digits and the point
+//   the keys they carry with NumLock off (as the keypad's 7, 9, 1 and 3 that ncurses knows
+//   do), anything else nothing. Esc and 'O' alone are Alt-O.
 // - UTF-8 characters become their CP437 code; a character CP437 lacks gives no event.
 // - Bytes 0x08 and 0x7F are Backspace, 0x09 Tab, 0x0D Enter, 0x01 to 0x1A other Ctrl+letter.
 // - Mouse: presses and releases of each button, moves while a button is held, double clicks
@@ -84,7 +91,7 @@ public:
     void feed(const RawInput& in, std::vector<Event>& out);
     // No more input follows for now: a held Esc (or an unfinished UTF-8 sequence) is settled.
     void finish(std::vector<Event>& out);
-    bool holding() const { return escPending_ || utf8Need_ > 0; }
+    bool holding() const { return escPending_ || inSequence_ || keypadPending_ || utf8Need_ > 0; }
     // The buttons held now.
     std::uint8_t buttons() const { return buttons_; }
     Point mousePosition() const { return mouseAt_; }
@@ -99,6 +106,9 @@ private:
     void mouse(const RawInput& in, std::vector<Event>& out);
 
     bool escPending_ = false;
+    bool inSequence_ = false;    // after Esc '[': bytes up to the sequence's final byte
+    bool keypadPending_ = false; // after Esc 'O': a keypad key, or Alt-O
+    bool sequenceEmpty_ = false; // nothing after the '[' yet
     char32_t utf8Value_ = 0;
     int utf8Need_ = 0;
     std::uint8_t buttons_ = 0;

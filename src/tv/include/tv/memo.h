@@ -35,4 +35,4 @@ private:
     Point delta_;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -69,4 +69,4 @@ private:
     bool overwrite_ = false;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -77,7 +77,8 @@ public:
     // Leaves the screen for a shell, and takes it back (redrawing everything).
     void suspend();
     void resume();
-    // The screen is too small to show the program: this one-line message shows instead.
+    // The screen is too small to show the program: this one-line message shows instead, and
+    // keys and clicks are dropped until it is large enough again.
     static constexpr Point minimumSize{80, 25};
     static constexpr const char* tooSmallText =
         "The terminal must be at least 80 by 25 characters.";
@@ -88,6 +89,7 @@ public:
 
 private:
     void checkResize();
+    void dropUnseenInput(Event& event) const;
     void layOut(Point size);
     std::optional<CursorState> cursorState() const;
     void drawTooSmall();

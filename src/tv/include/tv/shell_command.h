@@ -13,8 +13,8 @@ inline constexpr const char* shellNote = "Type EXIT to return...";
 std::string userShell();
 
 struct ShellOutcome {
-    bool started = false;  // false when neither the shell nor /bin/sh could be run
-    int exitStatus = 0;    // the shell's exit status (128 + signal when a signal ended it)
+    bool started = false; // false when neither the shell nor /bin/sh could be run
+    int exitStatus = 0;   // the shell's exit status (128 + signal when a signal ended it)
 };
 
 // Runs `shell` as an interactive child in the current directory and waits for it to end.
@@ -23,4 +23,4 @@ struct ShellOutcome {
 // keys, which belong to the shell.
 ShellOutcome runShell(const std::string& shell);
 
-}  // namespace tv
+} // namespace tv

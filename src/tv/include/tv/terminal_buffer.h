@@ -19,7 +19,7 @@ namespace tv {
 
 class TerminalBuffer {
 public:
-    static constexpr std::size_t defaultCapacity = 61440;  // 0xF000
+    static constexpr std::size_t defaultCapacity = 61440; // 0xF000
 
     explicit TerminalBuffer(std::size_t capacity = defaultCapacity);
 
@@ -51,11 +51,11 @@ private:
     // Absolute positions: the oldest byte held and one past the newest. A byte at absolute
     // position p lives in ring_[p % capacity].
     std::uint64_t head_ = 0, tail_ = 0;
-    std::uint64_t partialStart_ = 0;    // start of the line not yet ended by a line feed
-    std::deque<std::uint64_t> starts_;  // start of each complete line
-    std::deque<std::size_t> lengths_;   // its length without the line feed
+    std::uint64_t partialStart_ = 0;   // start of the line not yet ended by a line feed
+    std::deque<std::uint64_t> starts_; // start of each complete line
+    std::deque<std::size_t> lengths_;  // its length without the line feed
     std::size_t longestComplete_ = 0;  // the greatest length in lengths_
     std::size_t longestCount_ = 0;     // how many lines have it
 };
 
-}  // namespace tv
+} // namespace tv

@@ -49,4 +49,4 @@ private:
     Point limit_;
 };
 
-}  // namespace tv
+} // namespace tv

@@ -14,4 +14,4 @@ bool matchWildcard(std::string_view pattern, std::string_view name);
 // True when the text holds '*' or '?'.
 bool hasWildcard(std::string_view text);
 
-}  // namespace tv
+} // namespace tv
