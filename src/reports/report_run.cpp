@@ -5,9 +5,9 @@
 
 #include "model/design_speed.h"
 #include "model/geometry.h"
+#include "model/profile_evaluator.h"
 #include "model/required_length.h"
 #include "reports/point_data_list.h"
-#include "reports/profile_index.h"
 #include "support/cp437.h"
 #include "support/file_names.h"
 #include "support/text_util.h"
@@ -292,7 +292,7 @@ void ReportRun::writePointHeadings(std::string_view title)
     line(rule70);
 }
 
-void ReportRun::writeEntryRow(const ProfileIndex& profile, double station, double adjustment,
+void ReportRun::writeEntryRow(const ProfileEvaluator& profile, double station, double adjustment,
                               std::string_view description)
 {
     startLine()
@@ -309,7 +309,7 @@ void ReportRun::writeEntryRow(const ProfileIndex& profile, double station, doubl
     endLine();
 }
 
-void ReportRun::writeRangeRow(const ProfileIndex& profile, double station, double adjustment)
+void ReportRun::writeRangeRow(const ProfileEvaluator& profile, double station, double adjustment)
 {
     startLine()
         .append(7, ' ')
@@ -334,7 +334,7 @@ void ReportRun::writePointData()
                          std::isfinite(increment);
 
     const std::vector<ReportPoint> list = buildPointDataList(document_, rangeOn);
-    const ProfileIndex profile(document_);
+    const ProfileEvaluator profile(document_);
 
     ++pageNumber_;
     writePointHeadings("POINT DATA");

@@ -24,7 +24,7 @@
 
 namespace gw {
 
-class ProfileIndex;
+class ProfileEvaluator;
 
 // Where a report goes; the file name and the page end depend on it.
 using PrintDestination = std::int16_t;
@@ -76,9 +76,9 @@ public:
     UserInteraction& interaction() { return interaction_; }
 
 private:
-    void writeEntryRow(const ProfileIndex& profile, double station, double adjustment,
+    void writeEntryRow(const ProfileEvaluator& profile, double station, double adjustment,
                        std::string_view description);
-    void writeRangeRow(const ProfileIndex& profile, double station, double adjustment);
+    void writeRangeRow(const ProfileEvaluator& profile, double station, double adjustment);
     void writePointHeadings(std::string_view title);
     void writeCurveBlock(int index);
     void endSection();

@@ -1,0 +1,28 @@
+#pragma once
+// The alignments the benchmarks run on.
+
+#include <string>
+
+#include "model/alignment_document.h"
+
+namespace gw::bench {
+
+// A rolling road of `pis` PIs, one every 100 units from station 50, crests and sags in turn
+// with 60-unit curves that never overlap, and every design speed in turn.
+AlignmentDocument rollingRoad(int pis);
+
+// A file name in the system's temporary directory, removed when the object goes.
+class TempFile {
+public:
+    explicit TempFile(const std::string& name);
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace gw::bench
