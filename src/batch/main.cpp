@@ -1,7 +1,12 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main()
+#include "batch/batch_clock.h"
+#include "batch/batch_main.h"
+
+int main(int argc, char** argv)
 {
-    std::puts("Gradewise version 1.20");
-    return 0;
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    return gw::batch::runBatch(words, stdout, stderr, gw::batch::sourceDateEpochOfThisRun());
 }

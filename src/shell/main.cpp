@@ -1,7 +1,27 @@
+// The interactive program: the title line, a moment to read it, then the screen.
+
 #include <cstdio>
+#include <exception>
+
+#include "shell/alignment_app.h"
+#include "shell/program_info.h"
+#include "support/sound.h"
+#include "tv/ncurses_terminal.h"
 
 int main()
 {
-    std::puts("Gradewise version 1.20");
+    gw::calibrateDelay();
+    std::puts(gw::titleLine().c_str());
+    std::fflush(stdout);
+    gw::delayMs(1000);
+    try {
+        tv::NcursesTerminal terminal;
+        gw::AlignmentApp app(terminal, gw::appFilesOfThisRun());
+        app.start();
+        app.run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", gw::titleLine().c_str(), e.what());
+        return 1;
+    }
     return 0;
 }

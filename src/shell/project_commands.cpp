@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "exchange/exchange_messages.h"
 #include "reports/success_note.h"
 #include "shell/defaults.h"
 #include "shell/project_file.h"
@@ -105,7 +106,7 @@ void ProjectCommands::saveFileAs()
     const std::string name = forceExtension(*chosen, projectExtension);
     if (fileExists(name)) {
         ui_.questionBeep();
-        if (ui_.messageBox("File already exists! Continue?", MessageKind::warning,
+        if (ui_.messageBox(exchangeText::fileExists, MessageKind::warning,
                            button::yes | button::no) != cmd::yes)
             return;
         if (!makeBackup(name)) return;

@@ -1,0 +1,26 @@
+#pragma once
+// The subcommands. Each takes its parsed words and returns the exit status; a failure that
+// the program's own messages do not cover is thrown as a BatchError.
+
+#include "batch/batch_context.h"
+#include "batch/command_line.h"
+
+namespace gw::batch {
+
+int runReport(const ParsedCommand& command, BatchContext& context);
+int runExport(const ParsedCommand& command, BatchContext& context);
+int runImport(const ParsedCommand& command, BatchContext& context);
+int runConvert(const ParsedCommand& command, BatchContext& context);
+int runCurves(const ParsedCommand& command, BatchContext& context);
+int runCheck(const ParsedCommand& command, BatchContext& context);
+int runProfile(const ParsedCommand& command, BatchContext& context);
+
+// The station options: --from and --to as given, 0.0 when absent; a usage error when --from
+// lies after --to.
+struct StationRange {
+    double from = 0.0;
+    double to = 0.0;
+};
+StationRange stationRange(const ParsedCommand& command);
+
+}  // namespace gw::batch

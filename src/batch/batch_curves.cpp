@@ -1,0 +1,147 @@
+// curves and check: the data of every curve, and the code check without questions.
+
+#include "batch/batch_commands.h"
+#include "batch/project_io.h"
+#include "batch/round_trip_number.h"
+#include "exchange/exchange_messages.h"
+#include "model/code_check.h"
+#include "model/design_speed.h"
+#include "model/geometry.h"
+#include "model/required_length.h"
+#include "reports/string_report_sink.h"
+#include "support/cp437.h"
+
+namespace gw::batch {
+
+namespace {
+
+// A curve block of the report: its "Curve n:" line and nine more, the last one empty.
+constexpr std::size_t curveBlockLines = 10;
+constexpr std::string_view curveBlockStart = "        Curve ";
+
+// The curve blocks of the report's curve data, without its page headers and page ends.
+std::string curveBlocks(const AlignmentDocument& doc, UserInteraction& ui)
+{
+    if (doc.piCount() == 0) return {};
+    StringReportSink sink;
+    ReportRun run(sink, destFile, {}, doc, ui, [] { return ClockReading{}; });
+    run.writeCurveData();
+
+    std::vector<std::string_view> lines;
+    std::string_view text = sink.text();
+    while (!text.empty()) {
+        const std::size_t end = text.find("\r\n");
+        std::string_view line = text.substr(0, end);
+        while (!line.empty() && line.front() == '\f') line.remove_prefix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 2);
+    }
+
+    std::string blocks;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].substr(0, curveBlockStart.size()) != curveBlockStart) continue;
+        for (std::size_t j = i; j < i + curveBlockLines && j < lines.size(); ++j) {
+            appendCp437TextAsUtf8(blocks, lines[j]);
+            blocks += '\n';
+        }
+        i += curveBlockLines - 1;
+    }
+    return blocks;
+}
+
+class JsonObject {
+public:
+    JsonObject& field(std::string_view name, std::string_view value)
+    {
+        text_ += text_.empty() ? "{" : ", ";
+        text_ += '"';
+        text_ += name;
+        text_ += "\": ";
+        text_ += value;
+        return *this;
+    }
+    JsonObject& number(std::string_view name, double value)
+    {
+        return field(name, jsonNumber(value));
+    }
+    JsonObject& truth(std::string_view name, bool value)
+    {
+        return field(name, value ? "true" : "false");
+    }
+    std::string text() const { return text_.empty() ? "{}" : text_ + "}"; }
+
+private:
+    std::string text_;
+};
+
+std::string curveJson(const AlignmentDocument& doc, int i)
+{
+    const PiRecord& pi = doc.piAt(i);
+    const double required = requiredLength(doc, i);
+    const std::string speed =
+        isDesignSpeedNotApplicable(pi.designSpeed)
+            ? "null"
+            : std::to_string(20 + 5 * designSpeedIndex(pi.designSpeed));
+    std::string turningPoint = "null";
+    if (hasTurningPoint(doc, i)) {
+        const double station = turningPointStation(doc, i);
+        turningPoint = JsonObject()
+                           .number("station", station)
+                           .number("elevation", elevationAt(doc, station))
+                           .text();
+    }
+    return JsonObject()
+        .field("number", std::to_string(i + 1))
+        .number("station", piStation(doc, i))
+        .number("elevation", piElevation(doc, i))
+        .number("curveLength", curveLength(doc, i))
+        .field("designSpeed", speed)
+        .number("gradeIn", gradeIn(doc, i))
+        .number("gradeOut", gradeOut(doc, i))
+        .number("kValue", kValue(doc, i))
+        .truth("isCrest", isCrest(doc, i))
+        .number("pcStation", pcStation(doc, i))
+        .number("pcElevation", pcElevation(doc, i))
+        .number("ptStation", ptStation(doc, i))
+        .number("ptElevation", ptElevation(doc, i))
+        .field("turningPoint", turningPoint)
+        .number("requiredLength", required)
+        .truth("adequate", !(required - requiredLengthTolerance > curveLength(doc, i)))
+        .text();
+}
+
+std::string curvesJson(const AlignmentDocument& doc)
+{
+    if (doc.piCount() == 0) return "[]\n";
+    std::string text = "[\n";
+    for (int i = 0; i < doc.piCount(); ++i) {
+        text += "  " + curveJson(doc, i);
+        text += i + 1 < doc.piCount() ? ",\n" : "\n";
+    }
+    return text + "]\n";
+}
+
+}  // namespace
+
+int runCurves(const ParsedCommand& command, BatchContext& context)
+{
+    AlignmentDocument doc;
+    if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
+    const std::string text =
+        command.has("--json") ? curvesJson(doc) : curveBlocks(doc, context.ui);
+    std::fputs(text.c_str(), context.out);
+    return exitSuccess;
+}
+
+int runCheck(const ParsedCommand& command, BatchContext& context)
+{
+    AlignmentDocument doc;
+    if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
+    if (refuseOverlappingCurves(doc, context.ui)) return exitRefused;
+    context.ui.listInadequateCurvesOn(context.out);
+    checkAllCurves(doc, context.ui);
+    return context.ui.inadequateCurveCount() == 0 ? exitSuccess : exitRefused;
+}
+
+}  // namespace gw::batch

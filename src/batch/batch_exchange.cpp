@@ -1,0 +1,154 @@
+// export, import and convert: the core writers and readers of the menu commands, with the
+// file names from the command line instead of the file dialogs.
+
+#include "batch/batch_commands.h"
+#include "batch/exchange_formats.h"
+#include "batch/project_io.h"
+#include "editing/numeric_text.h"
+#include "exchange/exchange_messages.h"
+#include "shell/defaults.h"
+#include "support/file_names.h"
+
+namespace gw::batch {
+
+namespace {
+
+// The File Export Range dialog's interval for each station.
+const RealRange exportStationRange{rbGreater, exportStationAbove, rbLess, exportStationBelow};
+
+// The range message of the dialog on one line.
+std::string oneLine(std::string_view text)
+{
+    std::string line;
+    for (char c : text) {
+        if (c == '\x03') continue;
+        if (c == '\r') c = ' ';
+        if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
+        line += c;
+    }
+    return line;
+}
+
+ExportRange exportRange(const ParsedCommand& command)
+{
+    for (std::string_view option : {"--from", "--to"}) {
+        const std::optional<std::string> text = command.value(option);
+        if (text && command.real(option) && !exportStationRange.isValid(*text))
+            throw usageError("option " + std::string(option) + ": " +
+                             oneLine(exportStationRange.errorText()));
+    }
+    const StationRange stations = stationRange(command);
+    return {stations.from, stations.to};
+}
+
+void checkKindOf(const ExchangeFormat* format, std::string_view word, std::string_view command,
+                 const std::string& kinds)
+{
+    if (!format)
+        throw usageError("unknown kind '" + std::string(word) + "' for " + std::string(command) +
+                         " (" + kinds + ")");
+}
+
+// Writes doc to out in the format, replacing an existing out only when the overwrite
+// question is answered Yes (--force).
+int exportDocument(const ExchangeFormat& format, AlignmentDocument& doc, const std::string& out,
+                   const ExportSettings& settings, BatchInteraction& ui)
+{
+    ui.showPathAs(out, out);
+    if (fileExists(out)) {
+        ui.questionBeep();
+        if (ui.messageBox(exchangeText::fileExists, MessageKind::warning,
+                          button::yes | button::no) != cmd::yes)
+            throw BatchError{"'" + out + "' was not replaced; --force replaces it"};
+    }
+    if (format.needsProfile) {
+        if (doc.piCount() == 0)
+            throw BatchError{"the project has no PIs: nothing to export", exitRefused};
+        if (refuseOverlappingCurves(doc, ui)) return exitRefused;
+    }
+    return writeOutputFile(out, ui, *format.outputMessages, [&](const std::string& path) {
+        format.write(path, settings, doc, ui);
+    });
+}
+
+// Reads `in` into doc as a new project.
+int importDocument(const ExchangeFormat& format, const std::string& in, AlignmentDocument& doc,
+                   BatchInteraction& ui)
+{
+    ui.showPathAs(in, in);
+    startNewProject(doc);
+    const int errorsBefore = ui.errorCount();
+    format.read(in, doc, ui);
+    return ui.errorCount() == errorsBefore ? exitSuccess : exitFailure;
+}
+
+}  // namespace
+
+StationRange stationRange(const ParsedCommand& command)
+{
+    const StationRange range{command.real("--from", 0.0), command.real("--to", 0.0)};
+    if (range.from > range.to)
+        throw usageError("--from " + command.value("--from").value_or("0") + " lies after --to " +
+                         command.value("--to").value_or("0"));
+    return range;
+}
+
+int runExport(const ParsedCommand& command, BatchContext& context)
+{
+    const std::string& kind = command.positional(0);
+    const ExchangeFormat* format = formatOfKind(kind);
+    checkKindOf(format && format->write ? format : nullptr, kind, "export", exportKinds());
+
+    ExportSettings settings;
+    settings.range = exportRange(command);
+    if (command.has("--force")) context.ui.allowReplacing();
+
+    AlignmentDocument doc;
+    if (!openProject(command.positional(1), doc, context.ui)) return exitFailure;
+    if (const auto defaults = command.value("--defaults")) {
+        GeneralDefaults general;
+        const int errorsBefore = context.ui.errorCount();
+        loadDefaults(*defaults, general, settings.dxf, context.ui);
+        if (context.ui.errorCount() != errorsBefore) return exitFailure;
+    }
+    return exportDocument(*format, doc, command.positional(2), settings, context.ui);
+}
+
+int runImport(const ParsedCommand& command, BatchContext& context)
+{
+    const std::string& kind = command.positional(0);
+    const ExchangeFormat* format = formatOfKind(kind);
+    checkKindOf(format && format->read ? format : nullptr, kind, "import", importKinds());
+    if (command.has("--force")) context.ui.allowReplacing();
+
+    AlignmentDocument doc;
+    if (importDocument(*format, command.positional(1), doc, context.ui) != exitSuccess)
+        return exitFailure;
+    // Saved as Save As names it.
+    const std::string out = forceExtension(command.positional(2), "PGD");
+    return exportDocument(projectFormat(), doc, out, {}, context.ui);
+}
+
+int runConvert(const ParsedCommand& command, BatchContext& context)
+{
+    const std::string& in = command.positional(0);
+    const std::string& out = command.positional(1);
+    const ExchangeFormat* from = formatOfFile(in);
+    if (!from || !from->read)
+        throw usageError("cannot tell the kind of '" + in + "' from its extension (" +
+                         readExtensions() + ")");
+    const ExchangeFormat* to = formatOfFile(out);
+    if (!to || !to->write)
+        throw usageError("cannot tell the kind of '" + out + "' from its extension (" +
+                         writeExtensions() + ")");
+
+    ExportSettings settings;
+    settings.range = exportRange(command);
+    if (command.has("--force")) context.ui.allowReplacing();
+
+    AlignmentDocument doc;
+    if (importDocument(*from, in, doc, context.ui) != exitSuccess) return exitFailure;
+    return exportDocument(*to, doc, out, settings, context.ui);
+}
+
+}  // namespace gw::batch

@@ -1,0 +1,142 @@
+#include "batch/batch_interaction.h"
+
+#include "exchange/exchange_messages.h"
+#include "model/code_check.h"
+#include "support/cp437.h"
+
+namespace gw::batch {
+
+namespace {
+
+constexpr char lineBreak = '\r';
+constexpr char centreMark = '\x03';
+
+// The text's lines: a carriage return breaks them, a centring mark at a line start is
+// dropped, since a stream has no width to centre in.
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(lineBreak, start);
+        const std::size_t length = end == std::string_view::npos ? end : end - start;
+        std::string_view line = text.substr(start, length);
+        if (!line.empty() && line.front() == centreMark) line.remove_prefix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) return lines;
+        start = end + 1;
+    }
+}
+
+const char* answerName(std::uint16_t answer)
+{
+    switch (answer) {
+    case cmd::yes: return "Yes";
+    case cmd::no: return "No";
+    case cmd::ok: return "OK";
+    default: return "Cancel";
+    }
+}
+
+bool isCurveQuestion(unsigned buttons, const std::optional<CellRect>& bounds)
+{
+    return (buttons & button::yes) && bounds == inadequateCurveBoxBounds;
+}
+
+}  // namespace
+
+void BatchInteraction::showPathAs(const std::string& actual, const std::string& shown)
+{
+    // The exchange messages carry a path as the host gave it, the report's in PC characters.
+    aliases_.push_back({actual, shown});
+    const std::string inPcCharacters = utf8ToCp437(actual);
+    if (inPcCharacters != actual) aliases_.push_back({inPcCharacters, shown});
+}
+
+std::string BatchInteraction::shownText(std::string_view text) const
+{
+    // The text is in PC characters, except where it names a path: those parts are written
+    // as the host name they stand for.
+    std::string shown;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t best = std::string_view::npos;
+        const PathAlias* found = nullptr;
+        for (const PathAlias& alias : aliases_) {
+            if (alias.actual.empty()) continue;
+            const std::size_t at = text.find(alias.actual, start);
+            if (at < best || (at == best && found && alias.actual.size() > found->actual.size())) {
+                best = at;
+                found = &alias;
+            }
+        }
+        appendCp437TextAsUtf8(shown, text.substr(start, best == std::string_view::npos
+                                                            ? best
+                                                            : best - start));
+        if (!found || best == std::string_view::npos) break;
+        shown += found->shown;
+        start = best + found->actual.size();
+    }
+    return shown;
+}
+
+std::uint16_t BatchInteraction::answerFor(std::string_view text, unsigned buttons,
+                                          const std::optional<CellRect>& bounds) const
+{
+    if ((buttons & button::yes) && (isCurveQuestion(buttons, bounds) ||
+                                    (text == exchangeText::fileExists && replaceFiles_)))
+        return cmd::yes;
+    if (buttons & button::no) return cmd::no;
+    if (buttons & button::cancel) return cmd::cancel;
+    if (buttons & button::ok) return cmd::ok;
+    return cmd::cancel;
+}
+
+void BatchInteraction::listInadequateCurve(std::string_view text)
+{
+    // One line: the pieces of the question without the question itself.
+    std::vector<std::string_view> lines = linesOf(text);
+    if (lines.size() > 1) lines.pop_back();
+    std::string line;
+    for (std::string_view piece : lines) {
+        if (!line.empty()) line += ' ';
+        line += piece;
+    }
+    const std::string shown = shownText(line) + "\n";
+    std::fputs(shown.c_str(), curveList_);
+}
+
+std::uint16_t BatchInteraction::messageBox(std::string_view text, MessageKind kind,
+                                           unsigned buttons, std::optional<CellRect> bounds)
+{
+    if (kind == MessageKind::error) ++errorCount_;
+    const std::uint16_t answer = answerFor(text, buttons, bounds);
+    if (isCurveQuestion(buttons, bounds)) {
+        ++inadequateCurves_;
+        if (curveList_) {
+            listInadequateCurve(text);
+            return answer;
+        }
+    }
+
+    std::string joined;
+    for (std::string_view line : linesOf(text)) {
+        if (!joined.empty()) joined += '\n';
+        joined += line;
+    }
+    std::string shown = shownText(joined);
+    const bool isQuestion = (buttons & (button::yes | button::no)) != 0;
+    if (isQuestion) shown += std::string(" ") + answerName(answer);
+    shown += '\n';
+    std::fputs(shown.c_str(), messages_);
+    return answer;
+}
+
+std::optional<std::string> BatchInteraction::chooseFile(const FileDialogRequest&)
+{
+    std::optional<std::string> chosen = std::move(nextFile_);
+    nextFile_.reset();
+    return chosen;
+}
+
+}  // namespace gw::batch

@@ -1,0 +1,174 @@
+#include "batch/batch_main.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "batch/batch_commands.h"
+#include "batch/exchange_formats.h"
+#include "support/io_error.h"
+
+namespace gw::batch {
+
+namespace {
+
+constexpr std::string_view programName = "gradewise-batch";
+constexpr std::string_view versionText = "Gradewise version 1.20";
+
+struct Subcommand {
+    std::string_view name;
+    std::string arguments;  // the usage line after the name
+    std::string_view summary;
+    std::string_view example;
+    CommandGrammar grammar;
+    int (*run)(const ParsedCommand&, BatchContext&);
+};
+
+const OptionSpec fromOption{"--from", true};
+const OptionSpec toOption{"--to", true};
+const OptionSpec forceOption{"--force", false};
+
+// The subcommands in the order of the usage. A new subcommand joins the command here.
+const std::vector<Subcommand>& subcommands()
+{
+    static const std::vector<Subcommand> table = {
+        {"report", "PROJECT.pgd [-o FILE]",
+         "the report as printing to a file writes it, on standard output or into FILE",
+         "SOURCE_DATE_EPOCH=762883620 gradewise-batch report road.pgd -o road.prn",
+         {{"PROJECT.pgd"}, {{"-o", true}}},
+         runReport},
+        {"export",
+         exportKinds() + " PROJECT.pgd OUT [--from STA] [--to STA] [--defaults FILE] [--force]",
+         "the profile from --from to --to (0 when absent) as an exchange file",
+         "gradewise-batch export dxf road.pgd road.dxf --from 900 --to 2100 --defaults pelta.def",
+         {{"KIND", "PROJECT.pgd", "OUT"},
+          {fromOption, toOption, {"--defaults", true}, forceOption}},
+         runExport},
+        {"import", importKinds() + " IN OUT.pgd [--force]",
+         "an exchange file read into a new project, saved as OUT.pgd",
+         "gradewise-batch import generic road.gen road.pgd",
+         {{"KIND", "IN", "OUT.pgd"}, {forceOption}},
+         runImport},
+        {"curves", "PROJECT.pgd [--json]",
+         "the data of every curve, as the report's curve data or as JSON",
+         "gradewise-batch curves road.pgd --json",
+         {{"PROJECT.pgd"}, {{"--json", false}}},
+         runCurves},
+        {"check", "PROJECT.pgd",
+         "the code check: one line per inadequate curve, exit status 1 when there is one",
+         "gradewise-batch check road.pgd || echo 'fix the curves'",
+         {{"PROJECT.pgd"}, {}},
+         runCheck},
+        {"profile", "PROJECT.pgd --from STA --to STA --step STEP [--csv|--json]",
+         "elevation and grade from --from in steps of --step, and at --to",
+         "gradewise-batch profile road.pgd --from 900 --to 2100 --step 25 --csv",
+         {{"PROJECT.pgd"},
+          {fromOption, toOption, {"--step", true}, {"--csv", false}, {"--json", false}}},
+         runProfile},
+        {"convert", "IN OUT [--from STA] [--to STA] [--force]",
+         "import and export in one step, each kind by its extension",
+         "gradewise-batch convert road.gen road.inr --from 900 --to 2100",
+         {{"IN", "OUT"}, {fromOption, toOption, forceOption}},
+         runConvert},
+    };
+    return table;
+}
+
+const Subcommand* findSubcommand(std::string_view name)
+{
+    for (const Subcommand& subcommand : subcommands())
+        if (subcommand.name == name) return &subcommand;
+    return nullptr;
+}
+
+std::string usageLines()
+{
+    std::size_t width = 0;
+    for (const Subcommand& subcommand : subcommands())
+        width = std::max(width, subcommand.name.size());
+    std::string text;
+    for (const Subcommand& subcommand : subcommands()) {
+        text += "  " + std::string(programName) + " " + std::string(subcommand.name);
+        text += std::string(width + 1 - subcommand.name.size(), ' ') + subcommand.arguments + "\n";
+    }
+    text += "  " + std::string(programName) + " --help | --version\n";
+    return text;
+}
+
+std::string usageText() { return "usage:\n" + usageLines(); }
+
+std::string helpText()
+{
+    std::string text = std::string(programName) +
+                       ": Gradewise without a screen. It runs the program's own reports, exports,\n"
+                       "imports and checks on project files, for scripts and pipelines.\n\n"
+                       "Usage:\n" +
+                       usageLines() + "\nSubcommands:\n";
+    for (const Subcommand& subcommand : subcommands()) {
+        text += "  " + std::string(subcommand.name) +
+                std::string(9 - std::min<std::size_t>(8, subcommand.name.size()), ' ') +
+                std::string(subcommand.summary) + "\n";
+        text += "           e.g. " + std::string(subcommand.example) + "\n";
+    }
+    text += "\nconvert reads " + readExtensions() + " and writes " + writeExtensions() +
+            " files.\n"
+            "--force replaces an existing output file; without it the file is left alone.\n"
+            "Output files are written under a temporary name and put in place only when\n"
+            "complete. Messages go to standard error.\n"
+            "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the date and time of a report.\n\n"
+            "Exit status: 0 success; 1 a check failed or the command was refused (curves\n"
+            "overlap, no PIs); 2 bad usage, or a file that cannot be read or written.\n";
+    return text;
+}
+
+void say(std::FILE* messages, const BatchError& error)
+{
+    std::fprintf(messages, "%s: %s\n", programName.data(), error.message.c_str());
+    if (error.showUsage) std::fputs(usageText().c_str(), messages);
+}
+
+// Results that did not reach standard output (a full disk, a closed pipe) are a failure.
+int finishOutput(std::FILE* out, std::FILE* messages, int status)
+{
+    if (std::fflush(out) == 0 && !std::ferror(out)) return status;
+    const std::int16_t ioStatus = ioStatusFromErrno(errno, io::diskWrite);
+    say(messages, {"standard output: " + ioErrorText(ioStatus)});
+    return exitFailure;
+}
+
+int dispatch(const std::vector<std::string>& words, BatchContext& context)
+{
+    if (words.empty()) throw usageError("no subcommand given");
+    const std::string& first = words.front();
+    if (first == "--help" || first == "-h") {
+        std::fputs(helpText().c_str(), context.out);
+        return exitSuccess;
+    }
+    if (first == "--version") {
+        std::fprintf(context.out, "%s\n", versionText.data());
+        return exitSuccess;
+    }
+    const Subcommand* subcommand = findSubcommand(first);
+    if (!subcommand) throw usageError("unknown subcommand '" + first + "'");
+    const ParsedCommand command(subcommand->grammar,
+                                std::vector<std::string>(words.begin() + 1, words.end()));
+    return subcommand->run(command, context);
+}
+
+}  // namespace
+
+int runBatch(const std::vector<std::string>& words, std::FILE* out, std::FILE* messages,
+             std::optional<std::string> sourceDateEpoch)
+{
+    BatchInteraction ui(messages);
+    BatchContext context{ui, out, std::move(sourceDateEpoch)};
+    int status = exitFailure;
+    try {
+        status = dispatch(words, context);
+    } catch (const BatchError& error) {
+        say(messages, error);
+        status = error.status;
+    }
+    return finishOutput(out, messages, status);
+}
+
+}  // namespace gw::batch

@@ -1,0 +1,69 @@
+// report: the whole report, exactly as the print driver writes it to the report file.
+
+#include <unistd.h>
+
+#include "batch/batch_commands.h"
+#include "batch/output_file.h"
+#include "batch/project_io.h"
+#include "exchange/exchange_messages.h"
+#include "reports/file_report_sink.h"
+#include "reports/print_report.h"
+#include "support/io_error.h"
+
+namespace gw::batch {
+
+namespace {
+
+// The print driver's message for a destination that fails: the error text alone.
+void sayReportFailure(UserInteraction& ui, std::int16_t status)
+{
+    ui.errorBeep();
+    ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
+}
+
+const OutputMessages reportOutputMessages = {sayReportFailure, sayReportFailure};
+
+// Writes the report of the project at projectPath into the sink and closes it; a failure is
+// said as the print driver says it.
+void writeReportTo(ReportSink& sink, const std::string& projectPath, const AlignmentDocument& doc,
+                   const ReportClock& clock, UserInteraction& ui)
+{
+    ReportRun run(sink, destFile, reportFileName(projectPath), doc, ui, clock);
+    run.setProjectFileName(projectPath);
+    writeReport(run);
+    std::int16_t status = run.ioStatus();
+    const std::int16_t closeStatus = sink.close();
+    if (status == 0) status = closeStatus;
+    if (status != 0) sayReportFailure(ui, status);
+}
+
+}  // namespace
+
+int runReport(const ParsedCommand& command, BatchContext& context)
+{
+    const ReportClock clock = context.clock();
+    const std::string& projectPath = command.positional(0);
+    AlignmentDocument doc;
+    if (!openProject(projectPath, doc, context.ui)) return exitFailure;
+    if (refuseOverlappingCurves(doc, context.ui)) return exitRefused;
+
+    const std::optional<std::string> out = command.value("-o");
+    if (!out) {
+        std::fflush(context.out);
+        FileReportSink sink(STDOUT_FILENO, false);
+        const int errorsBefore = context.ui.errorCount();
+        writeReportTo(sink, projectPath, doc, clock, context.ui);
+        return context.ui.errorCount() == errorsBefore ? exitSuccess : exitFailure;
+    }
+
+    context.ui.showPathAs(*out, *out);
+    const int status =
+        writeOutputFile(*out, context.ui, reportOutputMessages, [&](const std::string& path) {
+            const auto sink = FileReportSink::create(path);
+            writeReportTo(*sink, projectPath, doc, clock, context.ui);
+        });
+    if (status == exitSuccess) reportFileDone(context.ui, exchangeText::fileWritten, *out);
+    return status;
+}
+
+}  // namespace gw::batch

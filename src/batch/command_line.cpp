@@ -1,0 +1,100 @@
+#include "batch/command_line.h"
+
+#include <algorithm>
+
+#include "editing/numeric_text.h"
+
+namespace gw::batch {
+
+namespace {
+
+const OptionSpec* findSpec(const CommandGrammar& grammar, std::string_view name)
+{
+    auto it = std::find_if(grammar.options.begin(), grammar.options.end(),
+                           [&](const OptionSpec& spec) { return spec.name == name; });
+    return it == grammar.options.end() ? nullptr : &*it;
+}
+
+std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+
+}  // namespace
+
+BatchError usageError(std::string message) { return {std::move(message), exitFailure, true}; }
+
+ParsedCommand::ParsedCommand(const CommandGrammar& grammar, const std::vector<std::string>& words)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (optionsEnded || word.size() < 2 || word.front() != '-') {
+            positionals_.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const OptionSpec* spec = findSpec(grammar, name);
+        if (!spec) throw usageError("unknown option " + quoted(word));
+        if (find(name)) throw usageError("option " + name + " given twice");
+
+        Given given{name, std::nullopt};
+        if (equals != std::string::npos) {
+            if (!spec->takesValue) throw usageError("option " + name + " takes no value");
+            given.value = word.substr(equals + 1);
+        } else if (spec->takesValue) {
+            if (i + 1 == words.size()) throw usageError("option " + name + " needs a value");
+            given.value = words[++i];
+        }
+        given_.push_back(std::move(given));
+    }
+
+    const std::size_t expected = grammar.positionals.size();
+    if (positionals_.size() > expected)
+        throw usageError("unexpected argument " + quoted(positionals_[expected]));
+    if (positionals_.size() < expected)
+        throw usageError("missing " + std::string(grammar.positionals[positionals_.size()]));
+}
+
+const ParsedCommand::Given* ParsedCommand::find(std::string_view option) const
+{
+    auto it = std::find_if(given_.begin(), given_.end(),
+                           [&](const Given& given) { return given.name == option; });
+    return it == given_.end() ? nullptr : &*it;
+}
+
+bool ParsedCommand::has(std::string_view option) const { return find(option) != nullptr; }
+
+std::optional<std::string> ParsedCommand::value(std::string_view option) const
+{
+    const Given* given = find(option);
+    if (!given) return std::nullopt;
+    return given->value;
+}
+
+std::optional<double> ParsedCommand::real(std::string_view option) const
+{
+    const std::optional<std::string> text = value(option);
+    if (!text) return std::nullopt;
+    const std::optional<double> number = parseRealText(*text);
+    if (!number)
+        throw usageError("option " + std::string(option) + ": " + quoted(*text) +
+                         " is not a number");
+    return number;
+}
+
+double ParsedCommand::real(std::string_view option, double absent) const
+{
+    return real(option).value_or(absent);
+}
+
+double ParsedCommand::requiredReal(std::string_view option) const
+{
+    const std::optional<double> number = real(option);
+    if (!number) throw usageError("option " + std::string(option) + " is required");
+    return *number;
+}
+
+}  // namespace gw::batch

@@ -1,0 +1,135 @@
+#include "batch/exchange_formats.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+#include "batch/project_io.h"
+#include "exchange/dxf_profile.h"
+#include "exchange/exchange_messages.h"
+#include "exchange/generic_file.h"
+#include "exchange/inroads_file.h"
+#include "support/file_names.h"
+
+namespace gw::batch {
+
+namespace {
+
+void sayCouldNotOpen(UserInteraction& ui, std::int16_t status)
+{
+    reportFileError(ui, exchangeText::couldNotOpen, status);
+}
+
+void sayFileError(UserInteraction& ui, std::int16_t status)
+{
+    reportFileError(ui, exchangeText::fileError, status);
+}
+
+// An exchange file that cannot be created says what its writer says; one that cannot be
+// given its name, what a failed close says.
+const OutputMessages exchangeOutputMessages = {sayCouldNotOpen, sayFileError};
+
+void writeInroads(const std::string& path, const ExportSettings& settings, AlignmentDocument& doc,
+                  UserInteraction& ui)
+{
+    writeInroadsFile(path, settings.range.startStation, settings.range.endStation, doc, ui);
+}
+
+void writeGeneric(const std::string& path, const ExportSettings&, AlignmentDocument& doc,
+                  UserInteraction& ui)
+{
+    writeGenericFile(path, doc, ui);
+}
+
+void writeDxf(const std::string& path, const ExportSettings& settings, AlignmentDocument& doc,
+              UserInteraction& ui)
+{
+    writeDxfFile(path, settings.range.startStation, settings.range.endStation, settings.dxf, doc,
+                 ui);
+}
+
+void writeProject(const std::string& path, const ExportSettings&, AlignmentDocument& doc,
+                  UserInteraction& ui)
+{
+    writeProjectFile(path, doc, ui);
+}
+
+void readInroads(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+{
+    readInroadsFile(path, doc, ui);
+}
+
+void readGeneric(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+{
+    readGenericFile(path, doc, ui);
+}
+
+void readProject(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+{
+    openProject(path, doc, ui);
+}
+
+// LandXML joins here, with its kind word "landxml" and the extension "xml".
+const ExchangeFormat formats[] = {
+    {"inroads", "inr", writeInroads, readInroads, true, &exchangeOutputMessages},
+    {"generic", "gen", writeGeneric, readGeneric, true, &exchangeOutputMessages},
+    {"dxf", "dxf", writeDxf, nullptr, true, &exchangeOutputMessages},
+    {"", "pgd", writeProject, readProject, false, &projectOutputMessages},
+};
+
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+template <typename Wanted>
+std::string joined(Wanted wanted, std::string_view separator, bool kinds)
+{
+    std::string text;
+    for (const ExchangeFormat& format : formats) {
+        if (!wanted(format) || (kinds && format.kind.empty())) continue;
+        if (!text.empty()) text += separator;
+        text += kinds ? std::string(format.kind) : "." + std::string(format.extension);
+    }
+    return text;
+}
+
+bool written(const ExchangeFormat& format) { return format.write != nullptr; }
+bool read(const ExchangeFormat& format) { return format.read != nullptr; }
+
+}  // namespace
+
+std::span<const ExchangeFormat> exchangeFormats() { return formats; }
+
+const ExchangeFormat* formatOfKind(std::string_view kind)
+{
+    for (const ExchangeFormat& format : formats)
+        if (!format.kind.empty() && format.kind == kind) return &format;
+    return nullptr;
+}
+
+const ExchangeFormat* formatOfFile(std::string_view path)
+{
+    const auto dot = extensionDot(path);
+    if (!dot) return nullptr;
+    const std::string extension = lowerCase(path.substr(*dot + 1));
+    for (const ExchangeFormat& format : formats)
+        if (format.extension == extension) return &format;
+    return nullptr;
+}
+
+const ExchangeFormat& projectFormat()
+{
+    return *std::find_if(std::begin(formats), std::end(formats),
+                         [](const ExchangeFormat& format) { return format.kind.empty(); });
+}
+
+std::string exportKinds() { return joined(written, "|", true); }
+std::string importKinds() { return joined(read, "|", true); }
+std::string readExtensions() { return joined(read, ", ", false); }
+std::string writeExtensions() { return joined(written, ", ", false); }
+
+}  // namespace gw::batch

@@ -1,0 +1,30 @@
+#include "batch/output_file.h"
+
+#include "batch/command_line.h"
+#include "batch/staged_file.h"
+
+namespace gw::batch {
+
+int writeOutputFile(const std::string& target, BatchInteraction& ui,
+                    const OutputMessages& messages,
+                    const std::function<void(const std::string& path)>& write)
+{
+    StagedFile file(target);
+    if (const std::int16_t status = file.create(); status != 0) {
+        messages.cannotCreate(ui, status);
+        return exitFailure;
+    }
+    ui.showPathAs(file.path(), target);
+
+    const int errorsBefore = ui.errorCount();
+    write(file.path());
+    if (ui.errorCount() != errorsBefore) return exitFailure;
+
+    if (const std::int16_t status = file.commit(); status != 0) {
+        messages.cannotFinish(ui, status);
+        return exitFailure;
+    }
+    return exitSuccess;
+}
+
+}  // namespace gw::batch

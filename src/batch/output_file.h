@@ -1,0 +1,30 @@
+#pragma once
+// Writing one output file through a StagedFile, with the messages of the command that writes
+// it: a file that cannot be created or put in place is said in the command's own words, and
+// any error box during the writing (which is how every writer reports a failure) keeps the
+// file from replacing its target.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "batch/batch_interaction.h"
+
+namespace gw::batch {
+
+// How a command says that its output file failed.
+struct OutputMessages {
+    // The file could not be created.
+    void (*cannotCreate)(UserInteraction& ui, std::int16_t status);
+    // The finished file could not be given its name.
+    void (*cannotFinish)(UserInteraction& ui, std::int16_t status);
+};
+
+// Creates a temporary file beside target, lets `write` write it by name, and renames it to
+// target when the writing showed no error box. Messages name target, never the temporary
+// file. Returns exitSuccess or exitFailure.
+int writeOutputFile(const std::string& target, BatchInteraction& ui,
+                    const OutputMessages& messages,
+                    const std::function<void(const std::string& path)>& write);
+
+}  // namespace gw::batch

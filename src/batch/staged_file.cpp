@@ -1,0 +1,91 @@
+#include "batch/staged_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/io_error.h"
+
+namespace gw::batch {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t maxNamePart = 200;
+
+// Where the file really goes: through a symbolic link to the file it names.
+fs::path resolvedTarget(const std::string& target)
+{
+    std::error_code error;
+    if (!fs::is_symlink(target, error)) return target;
+    fs::path resolved = fs::weakly_canonical(target, error);
+    return error ? fs::path(target) : resolved;
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+std::int16_t writeStatus(int error) { return ioStatusFromErrno(error, io::diskWrite); }
+
+}  // namespace
+
+StagedFile::StagedFile(std::string target) : target_(resolvedTarget(target).string()) {}
+
+StagedFile::~StagedFile()
+{
+    if (descriptor_ >= 0) ::close(descriptor_);
+    if (pending_) ::unlink(path_.c_str());
+}
+
+std::int16_t StagedFile::create()
+{
+    std::error_code error;
+    if (fs::is_directory(target_, error)) return writeStatus(EISDIR);
+
+    const fs::path target(target_);
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // Named after the target, but short enough for any file system's name limit.
+    const std::string name = target.filename().string().substr(0, maxNamePart);
+    std::string pattern = (directory / ("." + name + ".XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return writeStatus(errno);
+    descriptor_ = fd;
+    path_ = pattern;
+    pending_ = true;
+
+    struct stat existing{};
+    const mode_t mode =
+        ::stat(target_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode();
+    ::fchmod(fd, mode);
+    return io::ok;
+}
+
+int StagedFile::takeDescriptor()
+{
+    const int fd = descriptor_;
+    descriptor_ = -1;
+    return fd;
+}
+
+std::int16_t StagedFile::commit()
+{
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+    if (std::rename(path_.c_str(), target_.c_str()) != 0) return writeStatus(errno);
+    pending_ = false;
+    return io::ok;
+}
+
+}  // namespace gw::batch

@@ -1,0 +1,24 @@
+#pragma once
+// The export, import and DXF defaults commands of the program on screen: the export and
+// import flows of ExchangeCommands on the application's project, with the File Export Range
+// dialog and the project command New, and the DXF Export Defaults dialog on the program's
+// DXF defaults.
+
+#include "exchange/export_range.h"
+
+namespace gw {
+
+class AlignmentApp;
+
+// The program-wide export range: 0.0 and 0.0 at start, kept for the rest of the run.
+ExportRange& programExportRange();
+
+// The actions of the File > Export and File > Import items and of Defaults > DXF export.
+void exportInroads(AlignmentApp& app);
+void exportGeneric(AlignmentApp& app);
+void exportDxf(AlignmentApp& app);
+void importInroads(AlignmentApp& app);
+void importGeneric(AlignmentApp& app);
+void editDxfExportDefaults(AlignmentApp& app);
+
+}  // namespace gw

@@ -1,0 +1,35 @@
+#pragma once
+// The print preview: a window as large as the desktop whose terminal holds the report as it
+// was written (the most recent 61440 bytes), scrolled with its vertical scroll bar and the
+// arrow keys. Esc closes it. It answers cmPreviewQuery only while it is the selected window.
+
+#include <memory>
+
+#include "tv/terminal_view.h"
+#include "tv/window.h"
+
+namespace gw {
+
+inline constexpr const char* previewWindowTitle = "Print Preview Window (press ESC to close)";
+inline constexpr std::size_t previewBufferSize = 0xF000;
+
+class PreviewWindow : public tv::Window {
+public:
+    // `reference` is the slot that names the preview made last; the window clears it when it
+    // is destroyed while the slot still names it. It may be null.
+    PreviewWindow(const tv::Rect& bounds, PreviewWindow** reference);
+    ~PreviewWindow() override;
+
+    tv::TerminalView* terminal() const { return terminal_; }
+    // Closing takes the window off the desktop at once; it is deleted after the event.
+    void close() override;
+    void handleEvent(tv::Event& event) override;
+
+private:
+    void clearReference();
+
+    tv::TerminalView* terminal_ = nullptr;
+    PreviewWindow** reference_;
+};
+
+}  // namespace gw

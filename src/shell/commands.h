@@ -1,0 +1,36 @@
+#pragma once
+// The program's command numbers. The framework's own commands keep its numbers (cmQuit 1,
+// cmMenu 3, cmHelp 9, cmNew 30, cmOpen 31, cmSave 32, cmSaveAs 33, cmDosShell 36); the
+// program's start at 100. Menus, the status line, buttons and the dispatch all use these.
+
+#include <cstdint>
+
+namespace gw {
+
+using CommandCode = std::uint16_t;
+
+inline constexpr CommandCode cmAbout = 101;
+inline constexpr CommandCode cmEditAlignment = 104;
+inline constexpr CommandCode cmGrades = 105;
+inline constexpr CommandCode cmProjectInformation = 106;
+inline constexpr CommandCode cmReportSetup = 107;
+inline constexpr CommandCode cmGeneralDefaults = 108;
+inline constexpr CommandCode cmUpdateDefaults = 110;
+inline constexpr CommandCode cmCurveRestrictions = 111;
+inline constexpr CommandCode cmPrint = 113;
+inline constexpr CommandCode cmPrintPreview = 114;
+inline constexpr CommandCode cmChangeDir = 115;
+inline constexpr CommandCode cmCalculator = 116;
+inline constexpr CommandCode cmHelpOnHelp = 119;
+inline constexpr CommandCode cmHelpContents = 120;
+inline constexpr CommandCode cmExportInroads = 123;
+inline constexpr CommandCode cmExportGeneric = 124;
+inline constexpr CommandCode cmExportDxf = 125;
+inline constexpr CommandCode cmDxfDefaults = 126;
+inline constexpr CommandCode cmImportInroads = 127;
+inline constexpr CommandCode cmImportGeneric = 128;
+
+// Broadcast to the status window after the status text changed: it redraws.
+inline constexpr CommandCode cmStatusRefresh = 550;
+
+}  // namespace gw

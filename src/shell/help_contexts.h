@@ -1,0 +1,85 @@
+#pragma once
+// Help contexts: each menu item, dialog and window carries one. The focused view's context
+// picks the status line and the topic that F1 opens in the help file (help/*.txt names the
+// same numbers, and a test checks that every context below has a topic there).
+
+#include <array>
+#include <cstdint>
+
+namespace gw {
+
+using HelpContext = std::uint16_t;
+
+// The help system.
+inline constexpr HelpContext hcContents = 1;
+inline constexpr HelpContext hcUsingHelp = 4;
+
+// Menu titles and items.
+inline constexpr HelpContext hcFileMenu = 9;
+inline constexpr HelpContext hcOpenItem = 10;
+inline constexpr HelpContext hcNewItem = 11;
+inline constexpr HelpContext hcSaveItem = 12;
+inline constexpr HelpContext hcSaveAsItem = 13;
+inline constexpr HelpContext hcChangeDirItem = 14;
+inline constexpr HelpContext hcPrintPreviewItem = 15;
+inline constexpr HelpContext hcPrintItem = 16;
+inline constexpr HelpContext hcExportMenu = 17;
+inline constexpr HelpContext hcImportMenu = 18;
+inline constexpr HelpContext hcExportInroadsItem = 19;
+inline constexpr HelpContext hcExportGenericItem = 20;
+inline constexpr HelpContext hcExportDxfItem = 21;
+inline constexpr HelpContext hcImportInroadsItem = 22;
+inline constexpr HelpContext hcImportGenericItem = 23;
+inline constexpr HelpContext hcEditMenu = 24;
+inline constexpr HelpContext hcAlignmentItem = 25;
+inline constexpr HelpContext hcGradesItem = 26;
+inline constexpr HelpContext hcCurveRestrictionsItem = 27;
+inline constexpr HelpContext hcProjectInformationItem = 28;
+inline constexpr HelpContext hcReportSetupItem = 29;
+inline constexpr HelpContext hcCalculatorItem = 30;
+inline constexpr HelpContext hcDefaultsMenu = 31;
+inline constexpr HelpContext hcGeneralDefaultsItem = 32;
+inline constexpr HelpContext hcDxfDefaultsItem = 33;
+inline constexpr HelpContext hcUpdateDefaultsItem = 34;
+// The About item and the About box share one context.
+inline constexpr HelpContext hcAbout = 35;
+
+// Windows and dialogs.
+inline constexpr HelpContext hcCalculator = 36;
+inline constexpr HelpContext hcOpenFile = 37;
+inline constexpr HelpContext hcSaveFileAs = 38;
+inline constexpr HelpContext hcChangeDir = 46;
+inline constexpr HelpContext hcPrintReport = 47;
+inline constexpr HelpContext hcEditAlignment = 48;
+inline constexpr HelpContext hcFit = 49;
+inline constexpr HelpContext hcAddEditPi = 50;
+inline constexpr HelpContext hcGradeValues = 51;
+inline constexpr HelpContext hcCurveRestrictions = 52;
+inline constexpr HelpContext hcProjectInformation = 53;
+inline constexpr HelpContext hcReportSetup = 54;
+inline constexpr HelpContext hcReportPoints = 55;
+inline constexpr HelpContext hcReportStation = 56;
+inline constexpr HelpContext hcGeneralDefaults = 57;
+inline constexpr HelpContext hcFileExportRange = 58;
+inline constexpr HelpContext hcDxfExportDefaults = 59;
+inline constexpr HelpContext hcExportFileDialog = 60;
+
+// The framework's contexts of the shell and exit items, and the help window's own.
+inline constexpr HelpContext hcDosShell = 0xFF07;
+inline constexpr HelpContext hcExit = 0xFF08;
+inline constexpr HelpContext hcHelpWindow = 65000;
+
+// Every context the program sets, for the check that the help file covers them.
+inline constexpr std::array allHelpContexts = {
+    hcContents, hcUsingHelp, hcFileMenu, hcOpenItem, hcNewItem, hcSaveItem, hcSaveAsItem,
+    hcChangeDirItem, hcPrintPreviewItem, hcPrintItem, hcExportMenu, hcImportMenu,
+    hcExportInroadsItem, hcExportGenericItem, hcExportDxfItem, hcImportInroadsItem,
+    hcImportGenericItem, hcEditMenu, hcAlignmentItem, hcGradesItem, hcCurveRestrictionsItem,
+    hcProjectInformationItem, hcReportSetupItem, hcCalculatorItem, hcDefaultsMenu,
+    hcGeneralDefaultsItem, hcDxfDefaultsItem, hcUpdateDefaultsItem, hcAbout, hcCalculator,
+    hcOpenFile, hcSaveFileAs, hcChangeDir, hcPrintReport, hcEditAlignment, hcFit,
+    hcAddEditPi, hcGradeValues, hcCurveRestrictions, hcProjectInformation, hcReportSetup,
+    hcReportPoints, hcReportStation, hcGeneralDefaults, hcFileExportRange,
+    hcDxfExportDefaults, hcExportFileDialog, hcDosShell, hcExit, hcHelpWindow};
+
+}  // namespace gw

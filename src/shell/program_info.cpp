@@ -1,0 +1,17 @@
+#include "shell/program_info.h"
+
+#include "support/file_names.h"
+
+namespace gw {
+
+std::string titleLine()
+{
+    return std::string(programName) + " version " + std::string(programVersion);
+}
+
+std::string fileStatusText(std::string_view fileName, bool modified)
+{
+    return (modified ? "* " : "  ") + justFileName(fileName);
+}
+
+}  // namespace gw

@@ -1,0 +1,19 @@
+target_sources(tv PRIVATE
+  calculator_engine.cpp
+  calculator_window.cpp
+  change_dir_dialog.cpp
+  directory_listing.cpp
+  dos_shell.cpp
+  file_dialog.cpp
+  help_file.cpp
+  help_source.cpp
+  help_window.cpp
+  history_button.cpp
+  history_lists.cpp
+  memo.cpp
+  memo_buffer.cpp
+  shell_command.cpp
+  terminal_buffer.cpp
+  terminal_view.cpp
+  wildcard.cpp
+)

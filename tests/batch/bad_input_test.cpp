@@ -1,0 +1,136 @@
+// Bad input: one clear message, exit status 2, and no output file left behind.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "batch_fixtures.h"
+#include "batch_runner.h"
+#include "shell/project_file.h"
+
+namespace gw::testing {
+namespace {
+
+class BatchBadInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saveProject(singleCurveProject(), project);
+        writeBytes(text, "not a project\r\n");
+        const auto bytes = projectFileBytes(singleCurveProject());
+        writeBytes(damaged, std::string(bytes.begin(), bytes.begin() + 40));
+    }
+
+    TempDir dir;
+    const std::string project = dir.file("one.pgd");
+    const std::string text = dir.file("notes.pgd");
+    const std::string damaged = dir.file("damaged.pgd");
+    const std::string out = dir.file("out.inr");
+};
+
+struct BadCase {
+    std::vector<std::string> args;  // P stands for the project, T a text file, D a damaged one
+    std::string message;            // found in standard error
+    bool usage;                     // the usage follows
+};
+
+TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
+{
+    const BadCase cases[] = {
+        {{"report", "missing.pgd"}, "Could not open data file\nError 2  File not found.", false},
+        {{"curves", "T"}, "Error: Invalid Data file.", false},
+        {{"check", "D"}, "Error reading data file", false},
+        {{"export", "inroads", "P", "/no/such/dir/out.inr"}, "Could not open file\n", false},
+        {{"report", "P", "-o", "/no/such/dir/r.prn"}, "Error 2  File not found.", false},
+        {{"import", "generic", "missing.gen", "O"}, "Could not open file\n", false},
+        {{"export", "dxf", "P", "O", "--defaults", "T"}, "Invalid defaults file", false},
+        {{"draw", "P"}, "unknown subcommand 'draw'", true},
+        {{"export", "svg", "P", "O"}, "unknown kind 'svg' for export (inroads|generic|dxf", true},
+        {{"import", "dxf", "P", "O"}, "unknown kind 'dxf' for import (inroads|generic", true},
+        {{"profile", "P", "--from", "0", "--to", "1", "--step", "0"}, "--step 0 is not above 0",
+         true},
+        {{"profile", "P", "--from", "0", "--to", "1", "--step", "-2"}, "--step -2", true},
+        {{"profile", "P", "--from", "0", "--to", "1"}, "option --step is required", true},
+        {{"profile", "P", "--from", "0", "--to", "1e9", "--step", "1e-6"}, "rows", true},
+        {{"profile", "P", "--from", "2", "--to", "1", "--step", "1"}, "--from 2 lies after --to 1",
+         true},
+        {{"export", "inroads", "P", "O", "--from", "200", "--to", "100"}, "lies after", true},
+        {{"export", "inroads", "P", "O", "--to", "abc"}, "option --to: 'abc' is not a number",
+         true},
+        {{"export", "inroads", "P", "O", "--from", "1e7"},
+         "must be > -1000000.0 and < 10000000.0.",
+         true},
+        {{"profile", "P", "--from", "0", "--to", "1", "--step", "1", "--csv", "--json"},
+         "exclude each other", true},
+        {{"curves", "P", "--frm", "1"}, "unknown option '--frm'", true},
+        {{"curves", "P", "--json", "--json"}, "given twice", true},
+        {{"curves", "P", "extra"}, "unexpected argument 'extra'", true},
+        {{"export", "inroads", "P"}, "missing OUT", true},
+        {{"report", "P", "-o"}, "option -o needs a value", true},
+        {{}, "no subcommand given", true},
+    };
+    for (const BadCase& c : cases) {
+        std::vector<std::string> args;
+        std::string shown;
+        for (const std::string& arg : c.args) {
+            shown += arg + " ";
+            args.push_back(arg == "P" ? project : arg == "T" ? text : arg == "D" ? damaged
+                                                                  : arg == "O" ? out : arg);
+        }
+        SCOPED_TRACE(shown);
+        const RunResult result = runBatch(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("usage:") != std::string::npos, c.usage) << result.err;
+        if (c.usage) {
+            EXPECT_EQ(result.err.rfind("gradewise-batch: ", 0), 0u) << result.err;
+        }
+        EXPECT_EQ(dir.entries(),
+                  (std::vector<std::string>{"damaged.pgd", "notes.pgd", "one.pgd"}));
+    }
+}
+
+TEST_F(BatchBadInput, AFailedReadLeavesAnExistingOutputAlone)
+{
+    const std::string existing = dir.file("kept.pgd");
+    writeBytes(existing, "old");
+    const RunResult result =
+        runBatch({"import", "inroads", dir.file("missing.inr"), existing, "--force"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(readBytes(existing), "old");
+}
+
+TEST_F(BatchBadInput, AnUnwritableDirectoryKeepsTheReportOut)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    const std::string locked = dir.file("locked");
+    ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
+    const RunResult result = runBatch({"report", project, "-o", locked + "/one.prn"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "Error 5  File access denied.\n");
+}
+
+TEST(BatchUsage, HelpNamesEverySubcommandWithAnExampleAndVersionPrintsTheVersion)
+{
+    const RunResult help = runBatch({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    const char* const names[] = {"report", "export", "import", "curves",
+                                 "check",  "profile", "convert"};
+    for (const std::string name : names) {
+        EXPECT_NE(help.out.find("  gradewise-batch " + name), std::string::npos) << name;
+        const std::size_t summary = help.out.find("\n  " + name + " ");
+        ASSERT_NE(summary, std::string::npos) << name;
+        const std::string example = linesOf(help.out.substr(summary + 1)).at(1);
+        EXPECT_NE(example.find("e.g. "), std::string::npos) << example;
+        EXPECT_NE(example.find("gradewise-batch " + name), std::string::npos) << example;
+    }
+
+    const RunResult version = runBatch({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Gradewise version 1.20\n");
+}
+
+}  // namespace
+}  // namespace gw::testing

@@ -1,0 +1,54 @@
+#pragma once
+// Runs the built gradewise-batch as a script would: its arguments, environment and limits,
+// and what it wrote on standard output and standard error.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gw::testing {
+
+struct RunOptions {
+    // SOURCE_DATE_EPOCH for the run; unset when absent.
+    std::optional<std::string> sourceDateEpoch;
+    // Standard output goes to this file instead of being captured (for example /dev/full).
+    std::string stdoutPath;
+    // The largest file the run may write, in bytes (RLIMIT_FSIZE); no limit when absent.
+    std::optional<long> fileSizeLimit;
+};
+
+// Runs dated by SOURCE_DATE_EPOCH; with standard output to a file; with a file size limit.
+inline RunOptions dated(std::string sourceDateEpoch)
+{
+    RunOptions options;
+    options.sourceDateEpoch = std::move(sourceDateEpoch);
+    return options;
+}
+inline RunOptions stdoutTo(std::string path)
+{
+    RunOptions options;
+    options.stdoutPath = std::move(path);
+    return options;
+}
+inline RunOptions fileSizeLimited(long bytes)
+{
+    RunOptions options;
+    options.fileSizeLimit = bytes;
+    return options;
+}
+
+struct RunResult {
+    int status = -1;  // the exit status, or -1 when the command did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// The path of the built command (from GRADEWISE_BUILD_DIR).
+std::string batchProgram();
+
+RunResult runBatch(const std::vector<std::string>& args, const RunOptions& options = {});
+
+// Runs any program with `input` on its standard input (for example python3 on an output).
+RunResult runProgram(const std::vector<std::string>& argv, const std::string& input);
+
+}  // namespace gw::testing

@@ -1,0 +1,177 @@
+// curves, check and profile: the numbers of the geometry as text, CSV and JSON.
+
+#include <gtest/gtest.h>
+
+#include "batch_fixtures.h"
+#include "batch_runner.h"
+#include "model/code_check.h"
+#include "reports/report_run.h"
+#include "reports/string_report_sink.h"
+#include "support/recording_interaction.h"
+
+namespace gw::testing {
+namespace {
+
+bool havePython()
+{
+    return runProgram({"python3", "-c", "import json"}, "").status == 0;
+}
+
+// Runs a Python expression over the JSON on standard input (as `d`) and returns what it
+// printed; json.load fails on anything that is not valid JSON.
+std::string python(const std::string& json, const std::string& expression)
+{
+    const RunResult result = runProgram(
+        {"python3", "-c", "import json, sys\nd = json.load(sys.stdin)\nprint(" + expression + ")"},
+        json);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result.out;
+}
+
+class BatchListing : public ::testing::Test {
+protected:
+    void SetUp() override { saveProject(singleCurveProject(), project); }
+
+    TempDir dir;
+    const std::string project = dir.file("one.pgd");
+};
+
+TEST_F(BatchListing, CurvesJsonHoldsTheSingleCurveExample)
+{
+    if (!havePython()) GTEST_SKIP() << "python3 is not installed";
+    const RunResult result = runBatch({"curves", project, "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(python(result.out, "len(d), d[0]['number'], d[0]['pcStation'], d[0]['ptStation'],"
+                                 "d[0]['pcElevation'], d[0]['ptElevation'], d[0]['isCrest'],"
+                                 "d[0]['designSpeed'], d[0]['gradeIn'], d[0]['gradeOut']"),
+              "1 1 80 120 49.6 49.8 True 50 2 -1\n");
+    EXPECT_EQ(python(result.out, "'%.10f %.4f %.4f' % (d[0]['kValue'],"
+                                 "d[0]['turningPoint']['station'],"
+                                 "d[0]['turningPoint']['elevation'])"),
+              "13.3333333333 106.6667 49.8667\n");
+    EXPECT_EQ(python(result.out, "d[0]['requiredLength'], d[0]['adequate'], d[0]['curveLength']"),
+              "330 False 40\n");
+    // Every number reads back to the same double.
+    EXPECT_NE(result.out.find("\"kValue\": 13.333333333333334"), std::string::npos) << result.out;
+}
+
+TEST_F(BatchListing, CurvesJsonWritesNullForNoDesignSpeedAndNoTurningPoint)
+{
+    if (!havePython()) GTEST_SKIP() << "python3 is not installed";
+    AlignmentDocument doc;
+    doc.setEndGrades({1.0, 1.0});
+    doc.addPi({100.0, 50.0, 40.0, designSpeedNotApplicable});
+    saveProject(doc, project);
+    const RunResult result = runBatch({"curves", project, "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(python(result.out, "d[0]['designSpeed'], d[0]['turningPoint'], d[0]['kValue'],"
+                                 "d[0]['adequate']"),
+              "None None 99999 True\n");
+
+    saveProject(AlignmentDocument(), project);
+    EXPECT_EQ(runBatch({"curves", project, "--json"}).out, "[]\n");
+}
+
+TEST_F(BatchListing, CurvesTextIsTheReportsCurveBlockOfEveryCurve)
+{
+    // Six curves: the report puts the sixth on a second page.
+    AlignmentDocument doc;
+    for (int i = 0; i < 6; ++i) doc.addPi({1000.0 + 500 * i, 100.0 + (i % 2) * 5, 100.0, 6});
+    saveProject(doc, project);
+
+    StringReportSink sink;
+    RecordingInteraction ui;
+    ReportRun run(sink, destFile, "ONE.PRN", doc, ui);
+    run.writeCurveData();
+    const std::string report = sink.text();
+    const std::string firstBlock = report.substr(report.find("        Curve 1:"));
+
+    const RunResult result = runBatch({"curves", project});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 60u) << result.out;
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(lines[(n - 1) * 10].rfind("        Curve " + std::to_string(n) + ":", 0), 0u);
+    std::string expected;
+    for (int i = 0; i < 10; ++i) expected += lines[i] + "\r\n";
+    EXPECT_EQ(firstBlock.substr(0, expected.size()), expected);
+    EXPECT_EQ(result.out.find("Gradewise v1.20"), std::string::npos) << "no page headers";
+}
+
+TEST_F(BatchListing, CheckFailsOnAnInadequateCurveAndPassesOnceItIsLongEnough)
+{
+    saveProject(singleCurveProject(40.0), project);
+    const RunResult failing = runBatch({"check", project});
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_EQ(failing.out, "Curve length is inadequate. Minimum curve length is 330.0000 ! "
+                           "Error at number 1.\n");
+    EXPECT_EQ(failing.err,
+              "All curves have been checked in accordance with the selected code.\n");
+
+    saveProject(singleCurveProject(330.0), project);
+    const RunResult passing = runBatch({"check", project});
+    EXPECT_EQ(passing.status, 0) << passing.err;
+    EXPECT_EQ(passing.out, "");
+}
+
+TEST_F(BatchListing, CheckListsEveryInadequateCurveAndRefusesOverlaps)
+{
+    AlignmentDocument doc;
+    doc.setEndGrades({2.0, 2.0});
+    doc.addPi({1000.0, 20.0, 40.0, 6});   // crest, too short
+    doc.addPi({2000.0, 20.0, 0.5, 6});    // too short, but below one unit: not a curve
+    doc.addPi({3000.0, 0.0, 40.0, 6});    // sag, too short
+    saveProject(doc, project);
+    const RunResult result = runBatch({"check", project});
+    EXPECT_EQ(result.status, 1);
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 2u) << result.out;
+    EXPECT_NE(lines[0].find("Error at number 1."), std::string::npos);
+    EXPECT_NE(lines[1].find("Error at number 3."), std::string::npos);
+
+    saveProject(overlappingProject(), project);
+    const RunResult overlap = runBatch({"check", project});
+    EXPECT_EQ(overlap.status, 1);
+    EXPECT_EQ(overlap.out, "");
+    EXPECT_EQ(overlap.err, "Curves overlap at number 2.\n");
+}
+
+TEST_F(BatchListing, ProfileCsvAtThePiStation)
+{
+    const RunResult result =
+        runBatch({"profile", project, "--from", "100", "--to", "100", "--step", "5", "--csv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 2u) << result.out;
+    EXPECT_EQ(lines[0], "station,elevation,grade");
+    EXPECT_EQ(lines[1], "100,49.85,0.5");
+}
+
+TEST_F(BatchListing, ProfileStepsFromTheStartAndEndsAtTheEndStation)
+{
+    const RunResult csv =
+        runBatch({"profile", project, "--from", "70", "--to", "130", "--step", "25", "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::vector<std::string> stations;
+    for (const std::string& line : linesOf(csv.out))
+        stations.push_back(line.substr(0, line.find(',')));
+    EXPECT_EQ(stations, (std::vector<std::string>{"station", "70", "95", "120", "130"}));
+
+    const RunResult exact =
+        runBatch({"profile", project, "--from", "70", "--to", "120", "--step", "25", "--csv"});
+    EXPECT_EQ(linesOf(exact.out).size(), 4u) << "120 is listed once";
+
+    const RunResult table =
+        runBatch({"profile", project, "--from", "100", "--to", "100", "--step", "1"});
+    EXPECT_EQ(table.out, "      Station      Elevation      Grade(%)\n"
+                         "     100.0000        49.8500        0.5000\n");
+
+    if (!havePython()) return;
+    const RunResult json =
+        runBatch({"profile", project, "--from", "70", "--to", "130", "--step", "25", "--json"});
+    EXPECT_EQ(python(json.out, "len(d), d[0]['station'], d[0]['grade'], d[3]['station']"),
+              "4 70 2 130\n");
+}
+
+}  // namespace
+}  // namespace gw::testing

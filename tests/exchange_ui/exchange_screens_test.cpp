@@ -1,0 +1,56 @@
+// The exchange commands as the program's dispatch runs them.
+
+#include "exchange/exchange_screens.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/commands.h"
+#include "shell_ui/app_fixture.h"
+#include "tv/keys.h"
+
+namespace gw {
+namespace {
+
+using testing::AppFixture;
+
+TEST(ExchangeScreens, DxfDefaultsCommandEditsTheProgramsRecord)
+{
+    AppFixture f;
+    f.startWithoutDefaults();
+    f.terminal.pushCommand(cmDxfDefaults);
+    f.terminal.pushKey(tv::kbAltZ);
+    f.terminal.type("3");
+    f.terminal.pushKey(tv::kbEnter);
+    f.terminal.pushKey(tv::kbAltX);
+    EXPECT_EQ(f.app->run(), tv::cmQuit);
+    EXPECT_TRUE(f.terminal.everShowed("DXF Export Defaults"));
+    EXPECT_EQ(f.app->dxfDefaults().textSize, 3.0);
+    EXPECT_FALSE(f.app->document().isModified());
+}
+
+TEST(ExchangeScreens, EveryExportAsksTheRangeFirstAndCancelEndsIt)
+{
+    struct Export {
+        CommandCode command;
+        const char* fileDialogTitle;
+    };
+    for (const Export& e : {Export{cmExportInroads, "Export Inroads File"},
+                            Export{cmExportGeneric, "Export Generic File"},
+                            Export{cmExportDxf, "Export DXF File"}}) {
+        SCOPED_TRACE(e.fileDialogTitle);
+        programExportRange() = {5.0, 6.0};
+        AppFixture f;
+        f.startWithoutDefaults();
+        f.terminal.pushCommand(e.command);
+        f.terminal.type("100");
+        f.terminal.pushKey(tv::kbEsc);
+        f.terminal.pushKey(tv::kbAltX);
+        EXPECT_EQ(f.app->run(), tv::cmQuit);
+        EXPECT_TRUE(f.terminal.everShowed("File Export Range"));
+        EXPECT_FALSE(f.terminal.everShowed(e.fileDialogTitle));
+        EXPECT_EQ(programExportRange(), (ExportRange{5.0, 6.0}));
+    }
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real program at 80x25: the title line before the screen, the menu bar, clock, status
+# line and file status, the File menu by F10 and Alt-F, Save As into a directory of its own,
+# help on F1, and Alt-X on a modified project ending with exit status 0.
+source "$(dirname "$0")/lib.sh"
+build=$1
+
+# A directory of its own for the program, its help file and the project, so that no
+# defaults file of the build tree is found and nothing is written there.
+work=$(mktemp -d)
+trap 'tmux_stop; rm -rf "$work"' EXIT
+cp "$build/gradewise" "$build/pelta.hlp" "$work/"
+
+fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
+
+tmux_start sh -c "cd '$work' && ./gradewise"
+trap 'tmux_stop; rm -rf "$work"' EXIT
+
+# The title line stands alone on the plain terminal during the start's pause.
+wait_for "Gradewise version 1.20" 5
+screen | grep -q "File" && fail "the screen started before the title line was seen"
+
+# No defaults file in this directory: the start says so once.
+wait_for "Could not open defaults file"
+keys Enter
+wait_gone "Could not open defaults file"
+
+top=$(screen | sed -n 1p)
+[[ "$top" =~ ^\ +File\ +Edit\ +Defaults\ +Help\ .*[0-9]:[0-5][0-9]:[0-5][0-9][ap]m\ *$ ]] ||
+    fail "menu bar and clock: $top"
+bottom=$(screen | sed -n 25p)
+for item in "Alt-X Exit" "F1 Help" "F4 Edit Alignment" "F10 Menu" "NONAME.PGD"; do
+    [[ "$bottom" == *"$item"* ]] || fail "status line lacks $item: $bottom"
+done
+
+# F10 opens the menu bar; Enter drops the File menu.
+keys F10
+keys Enter
+for item in "Open...          F3" "New" "Save...          F2" "Save As..." "Change dir..." \
+    "Print preview    F5" "Print...         F6" "Export" "Import" "DOS shell" "Exit          Alt-X"; do
+    wait_for "$item" 3
+done
+keys Escape
+keys Escape
+wait_gone "Save As..."
+
+# Alt-F opens it directly; Save As asks for the name.
+keys M-f
+wait_for "Save As..."
+keys a
+wait_for "Save File As"
+keys "$work/road.txt" Enter
+wait_for "File saved successfully."
+wait_gone "File saved successfully." 5
+[ -f "$work/road.PGD" ] || fail "road.PGD was not written"
+[ ! -e "$work/road.txt" ] || fail "the typed extension was kept"
+screen | sed -n 25p | grep -q "  road.PGD" || fail "file status after the save"
+
+# F1 opens help on the empty desktop; Esc closes it.
+keys F1
+wait_for "The Gradewise screen"
+keys Escape
+wait_gone "The Gradewise screen"
+
+# A change: OK in Project Information marks the project modified.
+keys M-e
+wait_for "Project Information..."
+keys p
+wait_for "Memo:"
+keys M-o
+wait_gone "Memo:"
+wait_for "* road.PGD"
+
+keys M-x
+wait_for "Current file has been modified."
+keys n
+[ "$(wait_exit)" = 0 ] || fail "exit status"
+# The terminal is back in its normal screen.
+[ "$(t display-message -p -t "$TMUX_SESSION" '#{alternate_on}')" = 0 ] || fail "alternate screen left on"
+echo "app shell: ok"

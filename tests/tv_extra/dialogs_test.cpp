@@ -1,0 +1,187 @@
+#include <fstream>
+
+#include "screen_fixture.h"
+#include "tv/change_dir_dialog.h"
+#include "tv/file_dialog.h"
+#include "tv/history_lists.h"
+#include "tv/input_line.h"
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileDialogTest : TempDirTest {
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        historyLists().clear();
+        fs::create_directory(dir / "sub");
+        std::ofstream(dir / "top.pgd") << "12345";
+        std::ofstream(dir / "sub" / "ROAD.PGD") << "";
+        std::ofstream(dir / "sub" / "rail.pgd") << "";
+        std::ofstream(dir / "sub" / "notes.txt") << "";
+        spec.wildcard = spec.initialName = "*.pgd";
+        spec.title = "Open a file";
+        spec.buttons = fdOpenButton | fdHelpButton;
+        spec.historyId = 100;
+    }
+    FileDialogSpec spec;
+};
+
+std::vector<std::string> names(const FileDialog& d)
+{
+    std::vector<std::string> result;
+    for (const auto& e : d.entries())
+        result.push_back(e.directory ? e.name + "/" : e.name);
+    return result;
+}
+
+TEST_F(FileDialogTest, TypedDirectoriesAndWildcardsAreListedAndANameIsChosen)
+{
+    FileDialog dialog(spec);
+    EXPECT_EQ(names(dialog), (std::vector<std::string>{"top.pgd", "sub/", "../"}));
+    EXPECT_EQ(dialog.nameField().text(), "*.pgd");
+    terminal.type("sub");
+    terminal.pushKey(kbEnter);  // a directory: listed, the dialog stays
+    terminal.type("*.TXT");
+    terminal.pushKey(kbEnter);  // a wildcard: listed with it
+    terminal.type("road");      // no extension, no such file: the wildcard's is added
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_TRUE(terminal.showed("/sub/*.pgd"));
+    EXPECT_TRUE(terminal.showed("notes.txt"));
+    EXPECT_EQ(dialog.wildcard(), "*.TXT");
+    EXPECT_EQ(dialog.fileName(), dir / "sub" / "road.pgd");
+    EXPECT_EQ(historyLists().items(100), (std::vector<std::string>{(dir / "sub" / "road.pgd").string()}));
+}
+
+TEST_F(FileDialogTest, TheListWalksDirectoriesAndFindsNamesByTheirFirstLetters)
+{
+    FileDialog dialog(spec);
+    terminal.pushKey(kbAltF);  // to the list: its first entry shows in the name field
+    terminal.pushKey(kbDown);  // sub/
+    terminal.pushKey(kbEnter);
+    terminal.pushKey(kbCtrlPgDn);  // ../ at the end of sub's list
+    terminal.pushKey(kbEnter);     // back up
+    terminal.pushKey(kbDown);
+    terminal.pushKey(kbEnter);     // into sub again
+    terminal.type("ro");           // rail.pgd, then ROAD.PGD
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_TRUE(terminal.showed("top.pgd  5  "));  // the information line: name, size, date
+    EXPECT_TRUE(terminal.showed("sub  <DIR>"));
+    EXPECT_EQ(dialog.fileName(), dir / "sub" / "ROAD.PGD");
+}
+
+TEST_F(FileDialogTest, HistoryListFillsTheNameFieldAndCancelChoosesNothing)
+{
+    historyLists().add(100, "/elsewhere/old.pgd");
+    historyLists().add(100, "/elsewhere/new.pgd");
+    historyLists().add(7, "/other/list.pgd");
+    FileDialog dialog(spec);
+    terminal.pushKey(kbDown);  // opens the history list of number 100, newest first
+    terminal.pushKey(kbDown);
+    terminal.pushKey(kbEnter);
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(program.execView(dialog), cmCancel);
+    EXPECT_TRUE(terminal.showed("/elsewhere/new.pgd"));
+    EXPECT_FALSE(terminal.showed("/other/list.pgd"));
+    EXPECT_EQ(dialog.nameField().text(), "/elsewhere/old.pgd");
+
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(runFileDialog(program, spec), "");
+}
+
+TEST_F(FileDialogTest, SaveAsStartsOnTheCurrentFileWithAnOkButtonOnly)
+{
+    spec.title = "Save File As";
+    spec.initialName = (dir / "sub" / "ROAD.PGD").string();
+    spec.buttons = 0;
+    FileDialog dialog(spec);
+    EXPECT_EQ(dialog.directory(), dir / "sub");
+    EXPECT_EQ(dialog.wildcard(), "*.pgd");
+    EXPECT_EQ(dialog.nameField().text(), spec.initialName);
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_EQ(dialog.fileName(), dir / "sub" / "ROAD.PGD");
+    EXPECT_TRUE(terminal.showed(" OK "));
+    EXPECT_FALSE(terminal.showed(" Open "));
+    EXPECT_FALSE(terminal.showed(" Help "));
+
+    spec.buttons = fdOpenButton | fdHelpButton;
+    FileDialog open(spec);
+    terminal.pushKey(kbEsc);
+    program.execView(open);
+    EXPECT_TRUE(terminal.showed(" Open "));
+    EXPECT_TRUE(terminal.showed(" Help "));
+}
+
+TEST_F(FileDialogTest, ALongPathIsNeverCut)
+{
+    fs::path deep = dir;
+    for (int i = 0; i < 12; ++i)
+        deep /= std::string(30, static_cast<char>('a' + i));
+    fs::create_directories(deep);
+    spec.initialName = (deep / "road.pgd").string();
+    ASSERT_GT(spec.initialName.size(), 255u);
+    historyLists().add(100, spec.initialName);
+    historyLists().add(100, "/short.pgd");
+    FileDialog dialog(spec);
+    EXPECT_EQ(dialog.dataSize(), 0u);
+    EXPECT_EQ(dialog.directory(), deep);
+    EXPECT_EQ(dialog.nameField().text(), "road.pgd");  // shown by its name, not cut
+    terminal.pushKey(kbDown);  // the history offers only what the field holds whole
+    terminal.pushKey(kbDown);
+    terminal.pushKey(kbEnter);
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(program.execView(dialog), cmCancel);
+    EXPECT_EQ(dialog.nameField().text(), "/short.pgd");
+    dialog.nameField().setText("road.pgd");
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_EQ(dialog.fileName(), deep / "road.pgd");
+}
+
+TEST_F(FileDialogTest, AnUnreadableDirectoryKeepsTheListAndSaysWhy)
+{
+    FileDialog dialog(spec);
+    dialog.showDirectory(dir / "missing", "*.pgd");
+    EXPECT_EQ(dialog.directory(), dir);
+    EXPECT_EQ(names(dialog).front(), "top.pgd");
+    EXPECT_NE(dialog.listError().find("Cannot list"), std::string::npos);
+}
+
+TEST_F(TempDirTest, ChangeDirMovesThroughTheTreeAndChangesTheDirectory)
+{
+    fs::create_directories(dir / "sub" / "deeper");
+    ChangeDirDialog dialog(101, true);
+    EXPECT_EQ(dialog.nameField().text(), dir.string());
+    EXPECT_TRUE(dialog.tree().back().name == "sub");
+    terminal.type("sub");
+    terminal.pushKey(kbAltC);  // Chdir: the tree of sub
+    terminal.pushKey(kbAltT);  // to the tree, on sub
+    terminal.pushKey(kbDown);  // deeper
+    terminal.pushKey(kbEnter); // OK
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_EQ(fs::current_path(), dir / "sub" / "deeper");
+    EXPECT_EQ(historyLists().items(101).front(), (dir / "sub" / "deeper").string());
+}
+
+TEST_F(TempDirTest, ChangeDirRefusesADirectoryThatCannotBeEntered)
+{
+    std::ofstream(dir / "plain") << "";
+    ChangeDirDialog dialog(101, false);
+    terminal.type("plain");
+    terminal.pushKey(kbEnter);  // "Invalid directory"
+    terminal.pushKey(kbEnter);  // closes the box
+    terminal.pushKey(kbAltR);   // Revert
+    terminal.pushKey(kbEsc);
+    EXPECT_EQ(program.execView(dialog), cmCancel);
+    EXPECT_TRUE(terminal.showed("Invalid directory"));
+    EXPECT_EQ(dialog.nameField().text(), dir.string());
+    EXPECT_EQ(fs::current_path(), dir);
+}
+
+}  // namespace
+}  // namespace tv
