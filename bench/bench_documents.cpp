@@ -14,6 +14,20 @@ AlignmentDocument rollingRoad(int pis)
     return doc;
 }
 
+AlignmentDocument listedRoad(int pis, int rows)
+{
+    AlignmentDocument doc = rollingRoad(pis);
+    ReportSetup setup;
+    setup.title = "Benchmark";
+    setup.startStation = 0;
+    setup.endStation = (rows - 1) * 0.1;
+    setup.stationIncrement = 0.1;
+    setup.options = reportOptionsOfNewDocument;
+    doc.setReportSetup(setup);
+    for (int i = 0; i < 500; ++i) doc.addReportPoint({37.5 + 200.0 * i, 0.25, "Culvert"});
+    return doc;
+}
+
 TempFile::TempFile(const std::string& name)
     : path_((std::filesystem::temp_directory_path() / ("gradewise-bench-" + name)).string())
 {

@@ -11,6 +11,10 @@ namespace gw::bench {
 // with 60-unit curves that never overlap, and every design speed in turn.
 AlignmentDocument rollingRoad(int pis);
 
+// The rolling road with every report option on, a listed range of `rows` stations by 0.1
+// from station 0, and 500 report points.
+AlignmentDocument listedRoad(int pis, int rows);
+
 // A file name in the system's temporary directory, removed when the object goes.
 class TempFile {
 public:

@@ -23,22 +23,8 @@ extern char** environ;
 
 namespace {
 
+using gw::bench::listedRoad;
 using gw::bench::TempFile;
-
-// The road with a listed range of `rows` stations by 0.1 from 0, and 500 report points.
-gw::AlignmentDocument listedRoad(int pis, int rows)
-{
-    gw::AlignmentDocument doc = gw::bench::rollingRoad(pis);
-    gw::ReportSetup setup;
-    setup.title = "Benchmark";
-    setup.startStation = 0;
-    setup.endStation = (rows - 1) * 0.1;
-    setup.stationIncrement = 0.1;
-    setup.options = gw::reportOptionsOfNewDocument;
-    doc.setReportSetup(setup);
-    for (int i = 0; i < 500; ++i) doc.addReportPoint({37.5 + 200.0 * i, 0.25, "Culvert"});
-    return doc;
-}
 
 // Writes the whole report of doc to path; false when anything failed.
 bool writeReportFile(const gw::AlignmentDocument& doc, const std::string& path)
@@ -99,17 +85,23 @@ void catFloor(benchmark::State& state)
 }
 BENCHMARK(catFloor)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// 100,000 listed rows to /dev/null: the time per row, formatting included.
+// The listed range alone (no curve data, no entries), 100,000 rows spread over the whole
+// alignment, to /dev/null: the time per row, formatting included, which must not grow with
+// the PI count. The per-report work (building the evaluator, the headers) is in the time too.
 void reportRow(benchmark::State& state)
 {
     constexpr int rows = 100'000;
-    const auto doc = listedRoad(static_cast<int>(state.range(0)), rows);
+    const int pis = static_cast<int>(state.range(0));
+    gw::AlignmentDocument doc = gw::bench::rollingRoad(pis);
+    gw::ReportSetup setup;
+    setup.title = "Benchmark";
+    setup.stationIncrement = 100.0 * pis / rows;
+    setup.endStation = (rows - 1) * setup.stationIncrement;
+    setup.options = gw::roListedRange;
+    doc.setReportSetup(setup);
     for (auto _ : state)
         if (!writeReportFile(doc, "/dev/null")) state.SkipWithError("the report failed");
     state.SetItemsProcessed(state.iterations() * rows);
-    state.counters["per_row_ns"] = benchmark::Counter(
-        static_cast<double>(rows) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
-                                              benchmark::Counter::kInvert);
 }
 BENCHMARK(reportRow)->Arg(10)->Arg(1000)->Arg(16380)->Unit(benchmark::kMillisecond);
 

@@ -79,7 +79,7 @@ ReportRun::ReportRun(ReportSink& sink, PrintDestination destination, std::string
                      const AlignmentDocument& document, UserInteraction& interaction,
                      ReportClock clock)
     : sink_(sink), destination_(destination), fileName_(std::move(fileName)), document_(document),
-      interaction_(interaction), clock_(std::move(clock)), ioStatus_(sink.status())
+      profile_(document), interaction_(interaction), clock_(std::move(clock)), ioStatus_(sink.status())
 {
 }
 
@@ -246,7 +246,7 @@ void ReportRun::writeCurveBlock(int i)
     if (turning)
         line_.append(indent5)
             .append(crest ? "Max El. = " : "Min El. = ")
-            .append(real(elevationAt(doc, turningPointStation(doc, i)), 13, 4));
+            .append(real(profile_.elevationAt(turningPointStation(doc, i)), 13, 4));
     endLine();
 
     line(indent10 + "PT Elevation = " + real(ptElevation(doc, i), 13, 4));
@@ -292,16 +292,16 @@ void ReportRun::writePointHeadings(std::string_view title)
     line(rule70);
 }
 
-void ReportRun::writeEntryRow(const ProfileEvaluator& profile, double station, double adjustment,
+void ReportRun::writeEntryRow(double station, double adjustment,
                               std::string_view description)
 {
     startLine()
         .append(7, ' ')
         .append(real(station, 13, 4))
         .append(2, ' ')
-        .append(real(profile.elevationAt(station) + adjustment, 13, 4))
+        .append(real(profile_.elevationAt(station) + adjustment, 13, 4))
         .append(2, ' ')
-        .append(real(profile.gradeAt(station), 12, 4))
+        .append(real(profile_.gradeAt(station), 12, 4))
         .append(4, ' ')
         .append(real(adjustment, 8, 4))
         .append(3, ' ')
@@ -309,15 +309,15 @@ void ReportRun::writeEntryRow(const ProfileEvaluator& profile, double station, d
     endLine();
 }
 
-void ReportRun::writeRangeRow(const ProfileEvaluator& profile, double station, double adjustment)
+void ReportRun::writeRangeRow(double station, double adjustment)
 {
     startLine()
         .append(7, ' ')
         .append(real(station, 13, 4))
         .append(2, ' ')
-        .append(real(profile.elevationAt(station) + adjustment, 13, 4))
+        .append(real(profile_.elevationAt(station) + adjustment, 13, 4))
         .append(2, ' ')
-        .append(real(profile.gradeAt(station), 12, 4));
+        .append(real(profile_.gradeAt(station), 12, 4));
     endLine();
 }
 
@@ -334,7 +334,6 @@ void ReportRun::writePointData()
                          std::isfinite(increment);
 
     const std::vector<ReportPoint> list = buildPointDataList(document_, rangeOn);
-    const ProfileEvaluator profile(document_);
 
     ++pageNumber_;
     writePointHeadings("POINT DATA");
@@ -359,15 +358,15 @@ void ReportRun::writePointData()
         // below the end marker (a damaged file's huge or undefined station), so that the
         // listing always ends.
         if (entry && (entryStation < listStation || rangeDone)) {
-            writeEntryRow(profile, entryStation, entry->elevationAdjustment, entry->description);
+            writeEntryRow(entryStation, entry->elevationAdjustment, entry->description);
             ++j;
             ++lineNumber;
         } else if (!rangeDone) {
             if (!(std::fabs(listStation - entryStation) < sameStationTolerance)) {
                 if (firstRange)
-                    writeEntryRow(profile, listStation, e, "Start Sta.");
+                    writeEntryRow(listStation, e, "Start Sta.");
                 else
-                    writeRangeRow(profile, listStation, e);
+                    writeRangeRow(listStation, e);
                 ++lineNumber;
             }
             const double previous = listStation;
