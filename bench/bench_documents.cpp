@@ -24,7 +24,8 @@ AlignmentDocument listedRoad(int pis, int rows)
     setup.stationIncrement = 0.1;
     setup.options = reportOptionsOfNewDocument;
     doc.setReportSetup(setup);
-    for (int i = 0; i < 500; ++i) doc.addReportPoint({37.5 + 200.0 * i, 0.25, "Culvert"});
+    for (int i = 0; i < 500; ++i)
+        doc.addReportPoint({37.5 + 200.0 * i, 0.25, "Culvert"});
     return doc;
 }
 
@@ -39,4 +40,4 @@ TempFile::~TempFile()
     std::filesystem::remove(path_, ignored);
 }
 
-}  // namespace gw::bench
+} // namespace gw::bench

@@ -29,4 +29,4 @@ private:
     std::string path_;
 };
 
-}  // namespace gw::bench
+} // namespace gw::bench

@@ -36,11 +36,10 @@ void storeAndLoadProject(benchmark::State& state)
     for (auto _ : state) {
         gw::AlignmentDocument loaded;
         if (!gw::storeProjectFile(file.path(), doc).ok() ||
-            !gw::loadProjectFile(file.path(), loaded).ok() ||
-            loaded.piCount() != gw::maxListItems)
+            !gw::loadProjectFile(file.path(), loaded).ok() || loaded.piCount() != gw::maxListItems)
             state.SkipWithError("the project did not come back");
     }
 }
 BENCHMARK(storeAndLoadProject)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

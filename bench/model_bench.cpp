@@ -25,7 +25,8 @@ std::vector<double> stationsOver(const AlignmentDocument& doc, bool increasing)
     std::mt19937 random(7);
     std::uniform_real_distribution<double> along(0.0, last + 100);
     std::vector<double> stations(stationCount);
-    for (double& s : stations) s = along(random);
+    for (double& s : stations)
+        s = along(random);
     if (increasing) std::sort(stations.begin(), stations.end());
     return stations;
 }
@@ -46,39 +47,48 @@ void perCall(benchmark::State& state, bool increasing, Evaluate evaluate)
 
 void linearElevationAt(benchmark::State& state)
 {
-    perCall(state, false, [](const AlignmentDocument& doc, const gw::ProfileEvaluator&,
-                             double x) { return gw::elevationAt(doc, x); });
+    perCall(state, false, [](const AlignmentDocument& doc, const gw::ProfileEvaluator&, double x) {
+        return gw::elevationAt(doc, x);
+    });
 }
 
 void linearGradeAt(benchmark::State& state)
 {
-    perCall(state, false, [](const AlignmentDocument& doc, const gw::ProfileEvaluator&,
-                             double x) { return gw::gradeAt(doc, x); });
+    perCall(state, false, [](const AlignmentDocument& doc, const gw::ProfileEvaluator&, double x) {
+        return gw::gradeAt(doc, x);
+    });
 }
 
 void evaluatorElevationAt(benchmark::State& state)
 {
-    perCall(state, false, [](const AlignmentDocument&, const gw::ProfileEvaluator& profile,
-                             double x) { return profile.elevationAt(x); });
+    perCall(state, false,
+            [](const AlignmentDocument&, const gw::ProfileEvaluator& profile, double x) {
+                return profile.elevationAt(x);
+            });
 }
 
 void evaluatorGradeAt(benchmark::State& state)
 {
-    perCall(state, false, [](const AlignmentDocument&, const gw::ProfileEvaluator& profile,
-                             double x) { return profile.gradeAt(x); });
+    perCall(state, false,
+            [](const AlignmentDocument&, const gw::ProfileEvaluator& profile, double x) {
+                return profile.gradeAt(x);
+            });
 }
 
 void evaluatorElevationAtWalk(benchmark::State& state)
 {
-    perCall(state, true, [](const AlignmentDocument&, const gw::ProfileEvaluator& profile,
-                            double x) { return profile.elevationAt(x); });
+    perCall(state, true,
+            [](const AlignmentDocument&, const gw::ProfileEvaluator& profile, double x) {
+                return profile.elevationAt(x);
+            });
 }
 
 // Building the table, once per report or export.
 void evaluatorBuild(benchmark::State& state)
 {
     const AlignmentDocument doc = gw::bench::rollingRoad(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(gw::ProfileEvaluator(doc));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gw::ProfileEvaluator(doc));
 }
 
 void piCounts(benchmark::internal::Benchmark* b)
@@ -93,4 +103,4 @@ BENCHMARK(evaluatorGradeAt)->Apply(piCounts);
 BENCHMARK(evaluatorElevationAtWalk)->Apply(piCounts);
 BENCHMARK(evaluatorBuild)->Apply(piCounts)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -58,8 +58,7 @@ BENCHMARK(longReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 void catFloor(benchmark::State& state)
 {
     const std::string& source = longReportFile().path();
-    if (!std::filesystem::exists(source) &&
-        !writeReportFile(listedRoad(1000, 1'000'000), source)) {
+    if (!std::filesystem::exists(source) && !writeReportFile(listedRoad(1000, 1'000'000), source)) {
         state.SkipWithError("the report could not be written");
         return;
     }
@@ -105,4 +104,4 @@ void reportRow(benchmark::State& state)
 }
 BENCHMARK(reportRow)->Arg(10)->Arg(1000)->Arg(16380)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

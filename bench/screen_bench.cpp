@@ -11,8 +11,8 @@
 #include "editing/edit_alignment_window.h"
 #include "editing/pi_list_box.h"
 #include "model/station_collection.h"
-#include "reports/print_command.h"
 #include "reports/preview_window.h"
+#include "reports/print_command.h"
 #include "support/recording_interaction.h"
 #include "tv/desktop.h"
 #include "tv/keys.h"
@@ -68,4 +68,4 @@ void previewReport(benchmark::State& state)
 }
 BENCHMARK(previewReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+} // namespace

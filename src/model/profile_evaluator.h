@@ -5,8 +5,9 @@
 // listing of a million stations on a thousand PIs costs a billion steps. The evaluator takes
 // the pieces of the profile from the geometry once and finds the deciding one by bisection
 // over the largest PT station so far: the first entry beyond x is the first PI whose own PT
-// lies beyond x, the piece the linear search chooses. It then evaluates that piece with the
-// geometry's own formulas, so every result is the geometry's bit for bit.
+// lies beyond x, the piece the linear search chooses. A table of equal stretches of station
+// narrows the bisection to a piece or two on most alignments. It then evaluates that piece
+// with the geometry's own formulas, so every result is the geometry's bit for bit.
 //
 // Stations asked in increasing order (a listing, a stepped drawing) mostly fall on the piece
 // of the call before or the one after it; those are tried first, so such a walk costs the
@@ -34,12 +35,21 @@ public:
     std::size_t pieceAt(double x) const;
 
 private:
+    void buildBuckets();
     bool pieceHolds(std::size_t i, double x) const;
+    std::size_t firstReachBeyond(std::size_t first, std::size_t last, double x) const;
+    std::size_t search(double x) const;
 
     std::vector<ProfilePiece> pieces_;
     // The largest PT station of the PIs up to each index: never decreasing.
     std::vector<double> ptReach_;
+    // Equal stretches of station from the first reach to the last; bucketFirst_[b] is the
+    // first index whose reach lies beyond the start of bucket b. Empty when the reaches do not
+    // span a finite stretch.
+    std::vector<std::size_t> bucketFirst_;
+    double bucketStart_ = 0.0;
+    double bucketScale_ = 0.0; // buckets per unit of station
     mutable std::size_t recent_ = 0;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -18,8 +18,8 @@ struct ProfilePiece {
     double pcStation = 0.0;
     double ptStation = 0.0;
     double pcElevation = 0.0;
-    double g1 = 0.0;  // gradeIn / 100
-    double r = 0.0;   // (gradeOut - gradeIn) / (200 length); 0 for a curve of length 0
+    double g1 = 0.0; // gradeIn / 100
+    double r = 0.0;  // (gradeOut - gradeIn) / (200 length); 0 for a curve of length 0
 };
 
 // The piece of PI i, 0 <= i < piCount().
@@ -38,4 +38,4 @@ inline double gradeBeyond(const ProfilePiece& last)
     return last.gradeOut;
 }
 
-}  // namespace gw
+} // namespace gw

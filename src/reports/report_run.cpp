@@ -73,13 +73,14 @@ bool anyListing(std::uint16_t options)
     return options & (roPcPiPt | roMaxMin | roListedRange | roIndividualPoints);
 }
 
-}  // namespace
+} // namespace
 
 ReportRun::ReportRun(ReportSink& sink, PrintDestination destination, std::string fileName,
                      const AlignmentDocument& document, UserInteraction& interaction,
                      ReportClock clock)
     : sink_(sink), destination_(destination), fileName_(std::move(fileName)), document_(document),
-      profile_(document), interaction_(interaction), clock_(std::move(clock)), ioStatus_(sink.status())
+      profile_(document), interaction_(interaction), clock_(std::move(clock)),
+      ioStatus_(sink.status())
 {
 }
 
@@ -292,32 +293,30 @@ void ReportRun::writePointHeadings(std::string_view title)
     line(rule70);
 }
 
-void ReportRun::writeEntryRow(double station, double adjustment,
-                              std::string_view description)
+// The station, elevation and grade columns of a point-data row, straight into the line:
+// a long listed range writes a million of them.
+void ReportRun::startProfileRow(double station, double adjustment)
 {
-    startLine()
-        .append(7, ' ')
-        .append(real(station, 13, 4))
-        .append(2, ' ')
-        .append(real(profile_.elevationAt(station) + adjustment, 13, 4))
-        .append(2, ' ')
-        .append(real(profile_.gradeAt(station), 12, 4))
-        .append(4, ' ')
-        .append(real(adjustment, 8, 4))
-        .append(3, ' ')
-        .append(description);
+    std::string& row = startLine().append(7, ' ');
+    appendRealText(row, station, 13, 4);
+    row.append(2, ' ');
+    appendRealText(row, profile_.elevationAt(station) + adjustment, 13, 4);
+    row.append(2, ' ');
+    appendRealText(row, profile_.gradeAt(station), 12, 4);
+}
+
+void ReportRun::writeEntryRow(double station, double adjustment, std::string_view description)
+{
+    startProfileRow(station, adjustment);
+    line_.append(4, ' ');
+    appendRealText(line_, adjustment, 8, 4);
+    line_.append(3, ' ').append(description);
     endLine();
 }
 
 void ReportRun::writeRangeRow(double station, double adjustment)
 {
-    startLine()
-        .append(7, ' ')
-        .append(real(station, 13, 4))
-        .append(2, ' ')
-        .append(real(profile_.elevationAt(station) + adjustment, 13, 4))
-        .append(2, ' ')
-        .append(real(profile_.gradeAt(station), 12, 4));
+    startProfileRow(station, adjustment);
     endLine();
 }
 
@@ -430,4 +429,4 @@ void writeReport(ReportRun& run)
     if (run.going() && anyListing(options)) run.writePointData();
 }
 
-}  // namespace gw
+} // namespace gw

@@ -75,6 +75,7 @@ public:
     UserInteraction& interaction() { return interaction_; }
 
 private:
+    void startProfileRow(double station, double adjustment);
     void writeEntryRow(double station, double adjustment, std::string_view description);
     void writeRangeRow(double station, double adjustment);
     void writePointHeadings(std::string_view title);
@@ -90,7 +91,7 @@ private:
     std::string fileName_;
     std::string projectFileName_;
     const AlignmentDocument& document_;
-    const ProfileEvaluator profile_;  // the profile at the stations of the report
+    const ProfileEvaluator profile_; // the profile at the stations of the report
     UserInteraction& interaction_;
     ReportClock clock_;
     std::uint16_t pageNumber_ = 1;
@@ -105,4 +106,4 @@ private:
 // of the listing options is set), each announced in the status window.
 void writeReport(ReportRun& run);
 
-}  // namespace gw
+} // namespace gw

@@ -17,52 +17,79 @@ constexpr std::array<unsigned char, 0xA6 - 0x80> countryUpperTable = {
     0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0x41, 0x49, 0x4F, 0x55, 0xA5, 0xA5,
 };
 
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-bool contains(const CharSet& set, char c) { return set.test(static_cast<unsigned char>(c)); }
-
-// Fixed-point digits of a finite value. The largest double has 309 integer digits, and to_chars
-// writes the exact decimal expansion rounded to `places`.
-std::string fixedDigits(double value, int places)
+bool isBlankOrControl(char c)
 {
-    std::string digits(std::numeric_limits<double>::max_exponent10 + 5 + places, '\0');
-    auto [end, error] =
-        std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                      std::chars_format::fixed, places);
-    (void)error;  // the buffer always holds the whole text
-    digits.resize(static_cast<std::size_t>(end - digits.data()));
-    return digits;
+    return static_cast<unsigned char>(c) <= 32;
 }
 
-}  // namespace
+bool contains(const CharSet& set, char c)
+{
+    return set.test(static_cast<unsigned char>(c));
+}
+
+// Room for the fixed-point digits of any finite value with `places` decimals: the largest
+// double has 309 integer digits, to which come the sign and the point.
+constexpr std::size_t fixedDigitsRoom = std::numeric_limits<double>::max_exponent10 + 5;
+constexpr int maxFixedPlaces = 100;
+
+} // namespace
 
 CharSet charSetOf(std::string_view chars)
 {
     CharSet set;
-    for (char c : chars) set.set(static_cast<unsigned char>(c));
+    for (char c : chars)
+        set.set(static_cast<unsigned char>(c));
     return set;
 }
 
-std::string longToText(std::int32_t value) { return std::to_string(value); }
+std::string longToText(std::int32_t value)
+{
+    return std::to_string(value);
+}
 
 std::string realToText(double value, int width, int places)
 {
-    places = std::max(places, 0);
     std::string text;
-    if (std::isnan(value))
-        text = "nan";
-    else if (std::isinf(value))
-        text = value < 0 ? "-inf" : "inf";
-    else {
-        text = fixedDigits(value, places);
-        // A negative value that rounds to zero reads as zero, not "-0.00".
-        if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
-            text.erase(0, 1);
-    }
-    return padLeft(text, width);
+    appendRealText(text, value, width, places);
+    return text;
 }
 
-std::string charString(char c, int count) { return std::string(std::max(count, 0), c); }
+void appendRealText(std::string& out, double value, int width, int places)
+{
+    places = std::max(places, 0);
+    char buffer[fixedDigitsRoom + maxFixedPlaces];
+    std::string_view text;
+    std::string longText; // only for more places than the buffer holds
+    if (std::isnan(value)) {
+        text = "nan";
+    } else if (std::isinf(value)) {
+        text = value < 0 ? "-inf" : "inf";
+    } else {
+        char* first = buffer;
+        std::size_t room = sizeof buffer;
+        if (places > maxFixedPlaces) {
+            longText.resize(fixedDigitsRoom + static_cast<std::size_t>(places));
+            first = longText.data();
+            room = longText.size();
+        }
+        // to_chars writes the exact decimal expansion rounded to `places`.
+        const auto [end, error] =
+            std::to_chars(first, first + room, value, std::chars_format::fixed, places);
+        (void)error; // the room always holds the whole text
+        text = std::string_view(first, static_cast<std::size_t>(end - first));
+        // A negative value that rounds to zero reads as zero, not "-0.00".
+        if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos)
+            text.remove_prefix(1);
+    }
+    if (width > 0 && text.size() < static_cast<std::size_t>(width))
+        out.append(static_cast<std::size_t>(width) - text.size(), ' ');
+    out.append(text);
+}
+
+std::string charString(char c, int count)
+{
+    return std::string(std::max(count, 0), c);
+}
 
 std::string padRightWith(std::string_view text, char fill, int width)
 {
@@ -71,7 +98,10 @@ std::string padRightWith(std::string_view text, char fill, int width)
     return result;
 }
 
-std::string padRight(std::string_view text, int width) { return padRightWith(text, ' ', width); }
+std::string padRight(std::string_view text, int width)
+{
+    return padRightWith(text, ' ', width);
+}
 
 std::string padLeftWith(std::string_view text, char fill, int width)
 {
@@ -79,7 +109,10 @@ std::string padLeftWith(std::string_view text, char fill, int width)
     return std::string(width - text.size(), fill).append(text);
 }
 
-std::string padLeft(std::string_view text, int width) { return padLeftWith(text, ' ', width); }
+std::string padLeft(std::string_view text, int width)
+{
+    return padLeftWith(text, ' ', width);
+}
 
 std::string trimLeading(std::string_view text)
 {
@@ -99,10 +132,12 @@ std::size_t wordPosition(int n, std::string_view text, const CharSet& delimiters
     int count = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && contains(delimiters, text[i])) ++i;
+        while (i < text.size() && contains(delimiters, text[i]))
+            ++i;
         if (i == text.size()) break;
         if (++count == n) return i + 1;
-        while (i < text.size() && !contains(delimiters, text[i])) ++i;
+        while (i < text.size() && !contains(delimiters, text[i]))
+            ++i;
     }
     return 0;
 }
@@ -112,7 +147,8 @@ std::string extractWord(int n, std::string_view text, const CharSet& delimiters)
     std::size_t position = wordPosition(n, text, delimiters);
     if (position == 0) return {};
     std::size_t first = position - 1, end = first;
-    while (end < text.size() && !contains(delimiters, text[end])) ++end;
+    while (end < text.size() && !contains(delimiters, text[end]))
+        ++end;
     return std::string(text.substr(first, end - first));
 }
 
@@ -124,4 +160,4 @@ char countryUpCase(char c)
     return c;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -23,16 +23,17 @@ AlignmentDocument alignment(std::vector<PiRecord> pis, EndGrades grades)
 {
     AlignmentDocument doc;
     doc.setEndGrades(grades);
-    for (const PiRecord& pi : pis) doc.addPi(pi);
+    for (const PiRecord& pi : pis)
+        doc.addPi(pi);
     return doc;
 }
 
 // A random profile with the awkward cases mixed in: PIs at one station or closer than the
 // minimum spacing, curves of length 0, too short for a parabola and just long enough, curves
 // that touch their neighbours, and curves long enough to overlap several others.
-AlignmentDocument randomAlignment(std::mt19937& random)
+AlignmentDocument randomAlignment(std::mt19937& random, int maxPis = 40)
 {
-    std::uniform_int_distribution<int> count(1, 40);
+    std::uniform_int_distribution<int> count(1, maxPis);
     std::uniform_int_distribution<int> kind(0, 9);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const int n = count(random);
@@ -40,23 +41,36 @@ AlignmentDocument randomAlignment(std::mt19937& random)
     double station = -500 + 1000 * unit(random);
     for (int i = 0; i < n; ++i) {
         switch (kind(random)) {
-        case 0: break;                          // the same station as the PI before
-        case 1: station += 0.00005; break;      // closer than the minimum spacing
-        default: station += 300 * unit(random);
+        case 0:
+            break; // the same station as the PI before
+        case 1:
+            station += 0.00005;
+            break; // closer than the minimum spacing
+        default:
+            station += 300 * unit(random);
         }
         double length = 0;
         switch (kind(random)) {
-        case 0: length = 0; break;
-        case 1: length = 0.005; break;
-        case 2: length = minimumParabolaLength; break;
-        case 3: length = 600 * unit(random); break;  // overlaps its neighbours
-        case 4:  // its PC on the PT before
+        case 0:
+            length = 0;
+            break;
+        case 1:
+            length = 0.005;
+            break;
+        case 2:
+            length = minimumParabolaLength;
+            break;
+        case 3:
+            length = 600 * unit(random);
+            break; // overlaps its neighbours
+        case 4:    // its PC on the PT before
             if (!pis.empty()) {
                 const PiRecord& before = pis.back();
                 length = std::max(0.0, 2 * (station - (before.station + before.curveLength / 2)));
             }
             break;
-        default: length = 150 * unit(random);
+        default:
+            length = 150 * unit(random);
         }
         pis.push_back({station, 100 * unit(random) - 50, length, 0});
     }
@@ -80,7 +94,8 @@ std::vector<double> stationsOf(const AlignmentDocument& doc)
             stations.push_back(t);
         if (k + 1 < marks.size()) stations.push_back((s + marks[k + 1]) / 2);
     }
-    for (double far : {-1e6, -1e4, 1e4, 1e6}) stations.push_back(far);
+    for (double far : {-1e6, -1e4, 1e4, 1e6})
+        stations.push_back(far);
     return stations;
 }
 
@@ -107,9 +122,28 @@ TEST(ProfileEvaluator, AgreesWithTheLinearSearchOnRandomAlignments)
         SCOPED_TRACE(testing::Message() << "round " << round << ", " << doc.piCount() << " PIs");
         std::vector<double> stations = stationsOf(doc);
         std::sort(stations.begin(), stations.end());
-        expectSameProfile(doc, stations);  // a listing: increasing stations
+        expectSameProfile(doc, stations); // a listing: increasing stations
         std::reverse(stations.begin(), stations.end());
         expectSameProfile(doc, stations);
+        std::shuffle(stations.begin(), stations.end(), random);
+        expectSameProfile(doc, stations);
+    }
+}
+
+// Long alignments spread the pieces over many buckets of the evaluator's table, with wide
+// curves reaching across several of them; stations anywhere, asked at random.
+TEST(ProfileEvaluator, AgreesWithTheLinearSearchOnLongRandomAlignments)
+{
+    std::mt19937 random(1637);
+    for (int round = 0; round < 12; ++round) {
+        const AlignmentDocument doc = randomAlignment(random, 2000);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", " << doc.piCount() << " PIs");
+        std::vector<double> stations = stationsOf(doc);
+        const double first = pcStation(doc, 0) - 50;
+        const double last = ptStation(doc, doc.piCount() - 1) + 50;
+        std::uniform_real_distribution<double> along(first, last);
+        for (int k = 0; k < 2000; ++k)
+            stations.push_back(along(random));
         std::shuffle(stations.begin(), stations.end(), random);
         expectSameProfile(doc, stations);
     }
@@ -128,6 +162,8 @@ TEST(ProfileEvaluator, AgreesWithTheLinearSearchOnChosenAlignments)
         {"equal stations and short curves",
          alignment({{500, 10, 0, 0}, {500, 12, 0.005, 0}, {600, 8, 0.02, 0}, {700, 9, 0, 0}},
                    {1.0, 1.0})},
+        {"grade breaks only: every curve of length 0",
+         alignment({{0, 0, 0, 0}, {100, 5, 0, 0}, {250, 1, 0, 0}}, {2.0, -2.0})},
         {"touching curves", alignment({{0, 0, 100, 0}, {100, 2, 100, 0}, {200, 0, 100, 0}}, {})},
     };
     for (const Case& c : cases) {
@@ -145,9 +181,10 @@ TEST(ProfileEvaluator, ChoosesThePieceOfTheLinearSearch)
     const AlignmentDocument doc =
         alignment({{100, 0, 20, 0}, {120, 3, 200, 0}, {130, 1, 10, 0}}, {-3.0, 4.0});
     const ProfileEvaluator profile(doc);
-    const std::pair<double, std::size_t> expected[] = {
-        {-1e9, 0}, {109.99, 0}, {110, 1}, {130, 1}, {219.99, 1}, {220, 3}, {1e9, 3}};
-    for (auto [station, piece] : expected) EXPECT_EQ(profile.pieceAt(station), piece) << station;
+    const std::pair<double, std::size_t> expected[] = {{-1e9, 0},   {109.99, 0}, {110, 1}, {130, 1},
+                                                       {219.99, 1}, {220, 3},    {1e9, 3}};
+    for (auto [station, piece] : expected)
+        EXPECT_EQ(profile.pieceAt(station), piece) << station;
 }
 
 TEST(ProfileEvaluator, WithoutPisGivesZeroAsTheGeometryDoes)
@@ -158,5 +195,5 @@ TEST(ProfileEvaluator, WithoutPisGivesZeroAsTheGeometryDoes)
     EXPECT_EQ(profile.gradeAt(10), gradeAt(doc, 10));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw
