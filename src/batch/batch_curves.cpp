@@ -33,8 +33,7 @@ std::string curveBlocks(const AlignmentDocument& doc, UserInteraction& ui)
     while (!text.empty()) {
         const std::size_t end = text.find("\r\n");
         std::string_view line = text.substr(0, end);
-        while (!line.empty() && line.front() == '\f')
-            line.remove_prefix(1);
+        while (!line.empty() && line.front() == '\f') line.remove_prefix(1);
         lines.push_back(line);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 2);
@@ -81,9 +80,10 @@ std::string curveJson(const AlignmentDocument& doc, const ProfileEvaluator& prof
 {
     const PiRecord& pi = doc.piAt(i);
     const double required = requiredLength(doc, i);
-    const std::string speed = isDesignSpeedNotApplicable(pi.designSpeed)
-                                  ? "null"
-                                  : std::to_string(20 + 5 * designSpeedIndex(pi.designSpeed));
+    const std::string speed =
+        isDesignSpeedNotApplicable(pi.designSpeed)
+            ? "null"
+            : std::to_string(20 + 5 * designSpeedIndex(pi.designSpeed));
     std::string turningPoint = "null";
     if (hasTurningPoint(doc, i)) {
         const double station = turningPointStation(doc, i);
@@ -124,13 +124,14 @@ std::string curvesJson(const AlignmentDocument& doc)
     return text + "]\n";
 }
 
-} // namespace
+}  // namespace
 
 int runCurves(const ParsedCommand& command, BatchContext& context)
 {
     AlignmentDocument doc;
     if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
-    const std::string text = command.has("--json") ? curvesJson(doc) : curveBlocks(doc, context.ui);
+    const std::string text =
+        command.has("--json") ? curvesJson(doc) : curveBlocks(doc, context.ui);
     std::fputs(text.c_str(), context.out);
     return exitSuccess;
 }
@@ -145,4 +146,4 @@ int runCheck(const ParsedCommand& command, BatchContext& context)
     return context.ui.inadequateCurveCount() == 0 ? exitSuccess : exitRefused;
 }
 
-} // namespace gw::batch
+}  // namespace gw::batch

@@ -22,7 +22,8 @@ class ProfileStations {
 public:
     ProfileStations(double from, double to, double step) : from_(from), to_(to), step_(step) {}
 
-    template <typename Visit> void each(Visit visit) const
+    template <typename Visit>
+    void each(Visit visit) const
     {
         for (double k = 0;; ++k) {
             const double station = from_ + k * step_;
@@ -42,7 +43,7 @@ std::string tableRow(double station, double elevation, double grade)
            realToText(grade, 12, 4) + "\n";
 }
 
-} // namespace
+}  // namespace
 
 int runProfile(const ParsedCommand& command, BatchContext& context)
 {
@@ -72,29 +73,23 @@ int runProfile(const ParsedCommand& command, BatchContext& context)
     case RowForm::table:
         std::fputs("      Station      Elevation      Grade(%)\n", out);
         break;
-    case RowForm::csv:
-        std::fputs("station,elevation,grade\n", out);
-        break;
-    case RowForm::json:
-        std::fputs("[", out);
-        break;
+    case RowForm::csv: std::fputs("station,elevation,grade\n", out); break;
+    case RowForm::json: std::fputs("[", out); break;
     }
     ProfileStations(from, to, step).each([&](double station) {
         const double elevation = profile.elevationAt(station);
         const double grade = profile.gradeAt(station);
         std::string row;
         switch (form) {
-        case RowForm::table:
-            row = tableRow(station, elevation, grade);
-            break;
+        case RowForm::table: row = tableRow(station, elevation, grade); break;
         case RowForm::csv:
             row = roundTripText(station) + "," + roundTripText(elevation) + "," +
                   roundTripText(grade) + "\n";
             break;
         case RowForm::json:
             row = std::string(first ? "\n" : ",\n") + "  {\"station\": " + jsonNumber(station) +
-                  ", \"elevation\": " + jsonNumber(elevation) +
-                  ", \"grade\": " + jsonNumber(grade) + "}";
+                  ", \"elevation\": " + jsonNumber(elevation) + ", \"grade\": " +
+                  jsonNumber(grade) + "}";
             break;
         }
         first = false;
@@ -104,4 +99,4 @@ int runProfile(const ParsedCommand& command, BatchContext& context)
     return exitSuccess;
 }
 
-} // namespace gw::batch
+}  // namespace gw::batch

@@ -73,7 +73,7 @@ bool anyListing(std::uint16_t options)
     return options & (roPcPiPt | roMaxMin | roListedRange | roIndividualPoints);
 }
 
-} // namespace
+}  // namespace
 
 ReportRun::ReportRun(ReportSink& sink, PrintDestination destination, std::string fileName,
                      const AlignmentDocument& document, UserInteraction& interaction,
@@ -429,4 +429,4 @@ void writeReport(ReportRun& run)
     if (run.going() && anyListing(options)) run.writePointData();
 }
 
-} // namespace gw
+}  // namespace gw
