@@ -43,15 +43,15 @@ char* quickFixed(char* first, double value, int places)
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    int shift = 1074;  // a subnormal value is mantissa / 2^1074
+    int shift = 1074; // a subnormal value is mantissa / 2^1074
     if (biasedExponent != 0) {
         mantissa |= std::uint64_t{1} << 52;
         shift = 1075 - biasedExponent;
     }
     if (shift <= 0) return nullptr;
-    const Wide product = static_cast<Wide>(mantissa) * powersOfTen[places];  // below 2^83
+    const Wide product = static_cast<Wide>(mantissa) * powersOfTen[places]; // below 2^83
     std::uint64_t scaled = 0;
-    if (shift < 100) {  // else product / 2^shift is below one half: zero
+    if (shift < 100) { // else product / 2^shift is below one half: zero
         const Wide quotient = product >> shift;
         if (quotient >= std::numeric_limits<std::uint64_t>::max()) return nullptr;
         const Wide remainder = product - (quotient << shift);
@@ -112,7 +112,7 @@ void appendRealText(std::string& out, double value, int width, int places)
             // to_chars writes the exact decimal expansion rounded to `places`.
             const auto written =
                 std::to_chars(first, first + room, value, std::chars_format::fixed, places);
-            end = written.ptr;  // the room always holds the whole text
+            end = written.ptr; // the room always holds the whole text
         }
         text = std::string_view(first, static_cast<std::size_t>(end - first));
         // A negative value that rounds to zero reads as zero, not "-0.00".

@@ -73,11 +73,20 @@ TEST(RealToText, RoundsExactlyAtFewPlaces)
 {
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> magnitude(-12, 17);
-    std::vector<double> values = {0.0, 0.5, 1.5, 2.5, 0.125, 0.375, 1.03125, 4503599627370495.5,
-                                  4503599627370496.0, 1e15 + 0.5, 9007199254740993.0};
+    std::vector<double> values = {0.0,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  0.125,
+                                  0.375,
+                                  1.03125,
+                                  4503599627370495.5,
+                                  4503599627370496.0,
+                                  1e15 + 0.5,
+                                  9007199254740993.0};
     for (int k = 0; k < 20000; ++k) {
         values.push_back(std::pow(10.0, magnitude(random)));
-        values.push_back(static_cast<double>(random() % 1000000) / 1024);  // halves and quarters
+        values.push_back(static_cast<double>(random() % 1000000) / 1024); // halves and quarters
     }
     for (double v : values)
         for (double value : {v, -v})
