@@ -126,11 +126,16 @@ char32_t cp437ToUnicode(unsigned char code)
 void appendCp437TextAsUtf8(std::string& out, std::string_view cp437)
 {
     const auto& table = textTable();
-    const auto plain = [](char ch) {
-        const auto code = static_cast<unsigned char>(ch);
-        return code < 0x80 && code >= 0x20 && code != 0x7F;
-    };
-    // Runs of plain ASCII, the bulk of a report, are copied whole.
+    // The codes that stay the same byte in UTF-8: plain ASCII and the controls of text.
+    static const std::array<bool, 256> same = [&] {
+        std::array<bool, 256> t{};
+        for (unsigned code = 0; code < 256; ++code)
+            t[code] =
+                table[code].length == 1 && static_cast<unsigned char>(table[code].bytes[0]) == code;
+        return t;
+    }();
+    const auto plain = [](char ch) { return same[static_cast<unsigned char>(ch)]; };
+    // Runs of such codes, most of a report with its line ends, are copied whole.
     auto next = cp437.begin();
     while (next != cp437.end()) {
         const auto run = std::find_if_not(next, cp437.end(), plain);
