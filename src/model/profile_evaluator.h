@@ -23,8 +23,8 @@ namespace gw {
 
 class ProfileEvaluator {
 public:
-    // The document must stay unchanged while the evaluator is used. Without PIs every
-    // result is 0.0, as from the geometry.
+    // Takes the profile of the document as it is now: a later change of the document is not
+    // seen. Without PIs every result is 0.0, as from the geometry.
     explicit ProfileEvaluator(const AlignmentDocument& doc);
 
     double elevationAt(double x) const;
