@@ -7,6 +7,7 @@
 #include "model/code_check.h"
 #include "model/design_speed.h"
 #include "model/geometry.h"
+#include "model/profile_evaluator.h"
 #include "model/required_length.h"
 #include "reports/string_report_sink.h"
 #include "support/cp437.h"
@@ -76,7 +77,7 @@ private:
     std::string text_;
 };
 
-std::string curveJson(const AlignmentDocument& doc, int i)
+std::string curveJson(const AlignmentDocument& doc, const ProfileEvaluator& profile, int i)
 {
     const PiRecord& pi = doc.piAt(i);
     const double required = requiredLength(doc, i);
@@ -88,7 +89,7 @@ std::string curveJson(const AlignmentDocument& doc, int i)
         const double station = turningPointStation(doc, i);
         turningPoint = JsonObject()
                            .number("station", station)
-                           .number("elevation", elevationAt(doc, station))
+                           .number("elevation", profile.elevationAt(station))
                            .text();
     }
     return JsonObject()
@@ -114,9 +115,10 @@ std::string curveJson(const AlignmentDocument& doc, int i)
 std::string curvesJson(const AlignmentDocument& doc)
 {
     if (doc.piCount() == 0) return "[]\n";
+    const ProfileEvaluator profile(doc);
     std::string text = "[\n";
     for (int i = 0; i < doc.piCount(); ++i) {
-        text += "  " + curveJson(doc, i);
+        text += "  " + curveJson(doc, profile, i);
         text += i + 1 < doc.piCount() ? ",\n" : "\n";
     }
     return text + "]\n";

@@ -5,7 +5,7 @@
 #include "batch/batch_commands.h"
 #include "batch/project_io.h"
 #include "batch/round_trip_number.h"
-#include "reports/profile_index.h"
+#include "model/profile_evaluator.h"
 #include "support/text_util.h"
 
 namespace gw::batch {
@@ -69,7 +69,7 @@ int runProfile(const ParsedCommand& command, BatchContext& context)
     if (doc.piCount() == 0)
         throw BatchError{"the project has no PIs: there is no profile to list", exitRefused};
 
-    const ProfileIndex profile(doc);
+    const ProfileEvaluator profile(doc);
     std::FILE* out = context.out;
     bool first = true;
     switch (form) {

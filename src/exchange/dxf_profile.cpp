@@ -9,6 +9,7 @@
 #include "exchange/exchange_messages.h"
 #include "model/alignment_document.h"
 #include "model/geometry.h"
+#include "model/profile_evaluator.h"
 #include "support/interaction.h"
 #include "support/text_util.h"
 
@@ -77,7 +78,7 @@ std::string signOf(double station, double rounded)
 class ProfileDrawing {
 public:
     ProfileDrawing(const AlignmentDocument& doc, double a, double b, const DxfDefaults& defaults)
-        : doc_(doc), a_(a), b_(b), defaults_(defaults), ts_(defaults.textSize),
+        : doc_(doc), profile_(doc), a_(a), b_(b), defaults_(defaults), ts_(defaults.textSize),
           hv_(defaults.hvRatio), elevIncr_(elevGridIncrements[defaults.elevGridIncr]),
           staIncr_(staGridIncrements[defaults.staGridIncr]),
           profileIncr_(profileIncrements[defaults.profileIncr])
@@ -117,6 +118,7 @@ private:
     void writeStationGrid(DxfWriter& out) const;
 
     const AlignmentDocument& doc_;
+    const ProfileEvaluator profile_; // the profile at many stations of doc_
     const double a_;
     const double b_;
     const DxfDefaults defaults_;
@@ -299,7 +301,7 @@ void ProfileDrawing::writeTurningPointLabels(DxfWriter& out) const
         if (!hasTurningPoint(doc_, i)) continue;
         const double t = turningPointStation(doc_, i);
         if (!inRange(t)) continue;
-        const double elevation = elevationAt(doc_, t);
+        const double elevation = profile_.elevationAt(t);
         // The opposite of the other labels: below a high point, above a low point.
         const bool crest = isCrest(doc_, i);
         const std::string word = crest ? "Max" : "Min";
@@ -352,15 +354,15 @@ bool ProfileDrawing::writeProfile(DxfWriter& out) const
     out.setLayer(defaults_.profileLayer);
     out.setColor(defaults_.profileColor);
     out.setTextRotation(0.0);
-    out.writePolyline(at(a_, elevationAt(doc_, a_)));
-    out.writeVertex(at(a_, elevationAt(doc_, a_)));
+    out.writePolyline(at(a_, profile_.elevationAt(a_)));
+    out.writeVertex(at(a_, profile_.elevationAt(a_)));
     bool good = true;
     profileSteps().forEach(1, [&](double s) {
-        out.writeVertex(at(s, elevationAt(doc_, s)));
+        out.writeVertex(at(s, profile_.elevationAt(s)));
         return good = out.good();
     });
     if (!good) return false;
-    out.writeVertex(at(b_, elevationAt(doc_, b_)));
+    out.writeVertex(at(b_, profile_.elevationAt(b_)));
     out.writeSeqEnd();
     return out.good();
 }
@@ -405,7 +407,7 @@ void ProfileDrawing::writeStationGrid(DxfWriter& out) const
             out.setTextRotation(90.0);
             out.setTextHAlign(dxf::alignLeft);
             out.setTextVAlign(dxf::alignBaseline);
-            if (labels(labelElevAtStaGrid)) out.writeText(number(elevationAt(doc_, s), 2), d);
+            if (labels(labelElevAtStaGrid)) out.writeText(number(profile_.elevationAt(s), 2), d);
         }
         return true;
     });

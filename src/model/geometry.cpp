@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/profile_piece.h"
+
 namespace gw {
 
 // Each formula is evaluated in extended precision and its result rounded to double, as
@@ -30,29 +32,8 @@ double rounded(Extended value)
     return static_cast<double>(value);
 }
 
-struct Parabola {
-    double pc;      // station of the PC
-    double pcElev;  // elevation of the PC
-    double g1;      // gradeIn / 100
-    double r;       // (g2 - g1) / (200 L)
-};
-
-Parabola parabolaOf(const AlignmentDocument& doc, int i)
-{
-    const Extended gIn = gradeIn(doc, i);
-    const Extended gOut = gradeOut(doc, i);
-    const Extended length = lengthOf(doc, i);
-    Parabola p;
-    p.pc = pcStation(doc, i);
-    p.pcElev = pcElevation(doc, i);
-    p.g1 = rounded(gIn / 100);
-    // A curve of length 0 has no parabola; its callers never evaluate one.
-    p.r = length == 0 ? 0.0 : rounded((gOut - gIn) / (200 * length));
-    return p;
-}
-
 // Offset of the turning point from the PC, where the parabola's grade is zero.
-Extended turningOffset(const Parabola& p)
+Extended turningOffset(const ProfilePiece& p)
 {
     return -static_cast<Extended>(p.g1) / (2 * static_cast<Extended>(p.r));
 }
@@ -73,9 +54,9 @@ int pieceAt(const AlignmentDocument& doc, double x)
     return i;
 }
 
-bool onEnteringGrade(const AlignmentDocument& doc, int i, double x)
+bool onEnteringGrade(const ProfilePiece& p, double x)
 {
-    return pcStation(doc, i) > x || curveLength(doc, i) < minimumParabolaLength;
+    return p.pcStation > x || p.length < minimumParabolaLength;
 }
 
 // Stations are typed with four decimals, which binary reals hold only approximately: a PC
@@ -148,19 +129,61 @@ double ptElevation(const AlignmentDocument& doc, int i)
 
 double turningPointStation(const AlignmentDocument& doc, int i)
 {
-    const Parabola p = parabolaOf(doc, i);
-    if (p.r == 0.0) return p.pc;
-    return rounded(p.pc + turningOffset(p));
+    const ProfilePiece p = profilePiece(doc, i);
+    if (p.r == 0.0) return p.pcStation;
+    return rounded(p.pcStation + turningOffset(p));
 }
 
 bool hasTurningPoint(const AlignmentDocument& doc, int i)
 {
     const double length = curveLength(doc, i);
     if (!(length > minimumTurningPointLength)) return false;
-    const Parabola p = parabolaOf(doc, i);
+    const ProfilePiece p = profilePiece(doc, i);
     if (!(std::fabs(p.r) > minimumTurningPointCoefficient)) return false;
     const Extended t = turningOffset(p);
     return t >= 0 && t <= length;
+}
+
+ProfilePiece profilePiece(const AlignmentDocument& doc, int i)
+{
+    ProfilePiece p;
+    p.station = piStation(doc, i);
+    p.elevation = piElevation(doc, i);
+    p.length = curveLength(doc, i);
+    p.gradeIn = gradeIn(doc, i);
+    p.gradeOut = gradeOut(doc, i);
+    p.pcStation = pcStation(doc, i);
+    p.ptStation = ptStation(doc, i);
+    p.pcElevation = pcElevation(doc, i);
+    p.g1 = rounded(static_cast<Extended>(p.gradeIn) / 100);
+    // A curve of length 0 has no parabola; its callers never evaluate one.
+    p.r = p.length == 0 ? 0.0
+                        : rounded((static_cast<Extended>(p.gradeOut) - p.gradeIn) /
+                                  (200 * static_cast<Extended>(p.length)));
+    return p;
+}
+
+double elevationOnPiece(const ProfilePiece& p, double x)
+{
+    if (onEnteringGrade(p, x))
+        return rounded(p.elevation - static_cast<Extended>(p.gradeIn) / 100 *
+                                         (static_cast<Extended>(p.station) - x));
+    const Extended u = static_cast<Extended>(x) - p.pcStation;
+    return rounded(p.r * u * u + p.g1 * u + p.pcElevation);
+}
+
+double gradeOnPiece(const ProfilePiece& p, double x)
+{
+    if (onEnteringGrade(p, x)) return p.gradeIn;
+    const Extended u = static_cast<Extended>(x) - p.pcStation;
+    return rounded((2 * p.r * u + p.g1) * 100);
+}
+
+double elevationBeyond(const ProfilePiece& last, double x)
+{
+    return rounded(static_cast<Extended>(last.gradeOut) / 100 *
+                       (static_cast<Extended>(x) - last.station) +
+                   last.elevation);
 }
 
 double elevationAt(const AlignmentDocument& doc, double x)
@@ -168,17 +191,8 @@ double elevationAt(const AlignmentDocument& doc, double x)
     const int n = doc.piCount();
     if (n == 0) return 0.0;
     const int i = pieceAt(doc, x);
-    if (i == n) {
-        const Extended g = gradeOut(doc, n - 1);
-        return rounded(g / 100 * (x - stationOf(doc, n - 1)) + elevationOf(doc, n - 1));
-    }
-    if (onEnteringGrade(doc, i, x)) {
-        const Extended g = gradeIn(doc, i);
-        return rounded(elevationOf(doc, i) - g / 100 * (stationOf(doc, i) - x));
-    }
-    const Parabola p = parabolaOf(doc, i);
-    const Extended u = static_cast<Extended>(x) - p.pc;
-    return rounded(p.r * u * u + p.g1 * u + p.pcElev);
+    if (i == n) return elevationBeyond(profilePiece(doc, n - 1), x);
+    return elevationOnPiece(profilePiece(doc, i), x);
 }
 
 double gradeAt(const AlignmentDocument& doc, double x)
@@ -186,11 +200,8 @@ double gradeAt(const AlignmentDocument& doc, double x)
     const int n = doc.piCount();
     if (n == 0) return 0.0;
     const int i = pieceAt(doc, x);
-    if (i == n) return gradeOut(doc, n - 1);
-    if (onEnteringGrade(doc, i, x)) return gradeIn(doc, i);
-    const Parabola p = parabolaOf(doc, i);
-    const Extended u = static_cast<Extended>(x) - p.pc;
-    return rounded((2 * p.r * u + p.g1) * 100);
+    if (i == n) return gradeBeyond(profilePiece(doc, n - 1));
+    return gradeOnPiece(profilePiece(doc, i), x);
 }
 
 int firstOverlap(const AlignmentDocument& doc)

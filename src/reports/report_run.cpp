@@ -5,9 +5,9 @@
 
 #include "model/design_speed.h"
 #include "model/geometry.h"
+#include "model/profile_evaluator.h"
 #include "model/required_length.h"
 #include "reports/point_data_list.h"
-#include "reports/profile_index.h"
 #include "support/cp437.h"
 #include "support/file_names.h"
 #include "support/text_util.h"
@@ -79,7 +79,8 @@ ReportRun::ReportRun(ReportSink& sink, PrintDestination destination, std::string
                      const AlignmentDocument& document, UserInteraction& interaction,
                      ReportClock clock)
     : sink_(sink), destination_(destination), fileName_(std::move(fileName)), document_(document),
-      interaction_(interaction), clock_(std::move(clock)), ioStatus_(sink.status())
+      profile_(document), interaction_(interaction), clock_(std::move(clock)),
+      ioStatus_(sink.status())
 {
 }
 
@@ -246,7 +247,7 @@ void ReportRun::writeCurveBlock(int i)
     if (turning)
         line_.append(indent5)
             .append(crest ? "Max El. = " : "Min El. = ")
-            .append(real(elevationAt(doc, turningPointStation(doc, i)), 13, 4));
+            .append(real(profile_.elevationAt(turningPointStation(doc, i)), 13, 4));
     endLine();
 
     line(indent10 + "PT Elevation = " + real(ptElevation(doc, i), 13, 4));
@@ -292,32 +293,30 @@ void ReportRun::writePointHeadings(std::string_view title)
     line(rule70);
 }
 
-void ReportRun::writeEntryRow(const ProfileIndex& profile, double station, double adjustment,
-                              std::string_view description)
+// The station, elevation and grade columns of a point-data row, straight into the line:
+// a long listed range writes a million of them.
+void ReportRun::startProfileRow(double station, double adjustment)
 {
-    startLine()
-        .append(7, ' ')
-        .append(real(station, 13, 4))
-        .append(2, ' ')
-        .append(real(profile.elevationAt(station) + adjustment, 13, 4))
-        .append(2, ' ')
-        .append(real(profile.gradeAt(station), 12, 4))
-        .append(4, ' ')
-        .append(real(adjustment, 8, 4))
-        .append(3, ' ')
-        .append(description);
+    std::string& row = startLine().append(7, ' ');
+    appendRealText(row, station, 13, 4);
+    row.append(2, ' ');
+    appendRealText(row, profile_.elevationAt(station) + adjustment, 13, 4);
+    row.append(2, ' ');
+    appendRealText(row, profile_.gradeAt(station), 12, 4);
+}
+
+void ReportRun::writeEntryRow(double station, double adjustment, std::string_view description)
+{
+    startProfileRow(station, adjustment);
+    line_.append(4, ' ');
+    appendRealText(line_, adjustment, 8, 4);
+    line_.append(3, ' ').append(description);
     endLine();
 }
 
-void ReportRun::writeRangeRow(const ProfileIndex& profile, double station, double adjustment)
+void ReportRun::writeRangeRow(double station, double adjustment)
 {
-    startLine()
-        .append(7, ' ')
-        .append(real(station, 13, 4))
-        .append(2, ' ')
-        .append(real(profile.elevationAt(station) + adjustment, 13, 4))
-        .append(2, ' ')
-        .append(real(profile.gradeAt(station), 12, 4));
+    startProfileRow(station, adjustment);
     endLine();
 }
 
@@ -334,7 +333,6 @@ void ReportRun::writePointData()
                          std::isfinite(increment);
 
     const std::vector<ReportPoint> list = buildPointDataList(document_, rangeOn);
-    const ProfileIndex profile(document_);
 
     ++pageNumber_;
     writePointHeadings("POINT DATA");
@@ -359,15 +357,15 @@ void ReportRun::writePointData()
         // below the end marker (a damaged file's huge or undefined station), so that the
         // listing always ends.
         if (entry && (entryStation < listStation || rangeDone)) {
-            writeEntryRow(profile, entryStation, entry->elevationAdjustment, entry->description);
+            writeEntryRow(entryStation, entry->elevationAdjustment, entry->description);
             ++j;
             ++lineNumber;
         } else if (!rangeDone) {
             if (!(std::fabs(listStation - entryStation) < sameStationTolerance)) {
                 if (firstRange)
-                    writeEntryRow(profile, listStation, e, "Start Sta.");
+                    writeEntryRow(listStation, e, "Start Sta.");
                 else
-                    writeRangeRow(profile, listStation, e);
+                    writeRangeRow(listStation, e);
                 ++lineNumber;
             }
             const double previous = listStation;

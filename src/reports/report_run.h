@@ -18,13 +18,12 @@
 #include <string_view>
 
 #include "model/alignment_document.h"
+#include "model/profile_evaluator.h"
 #include "reports/report_sink.h"
 #include "support/date_time.h"
 #include "support/interaction.h"
 
 namespace gw {
-
-class ProfileIndex;
 
 // Where a report goes; the file name and the page end depend on it.
 using PrintDestination = std::int16_t;
@@ -76,9 +75,9 @@ public:
     UserInteraction& interaction() { return interaction_; }
 
 private:
-    void writeEntryRow(const ProfileIndex& profile, double station, double adjustment,
-                       std::string_view description);
-    void writeRangeRow(const ProfileIndex& profile, double station, double adjustment);
+    void startProfileRow(double station, double adjustment);
+    void writeEntryRow(double station, double adjustment, std::string_view description);
+    void writeRangeRow(double station, double adjustment);
     void writePointHeadings(std::string_view title);
     void writeCurveBlock(int index);
     void endSection();
@@ -92,6 +91,7 @@ private:
     std::string fileName_;
     std::string projectFileName_;
     const AlignmentDocument& document_;
+    const ProfileEvaluator profile_; // the profile at the stations of the report
     UserInteraction& interaction_;
     ReportClock clock_;
     std::uint16_t pageNumber_ = 1;

@@ -126,14 +126,24 @@ char32_t cp437ToUnicode(unsigned char code)
 void appendCp437TextAsUtf8(std::string& out, std::string_view cp437)
 {
     const auto& table = textTable();
-    for (char ch : cp437) {
-        auto code = static_cast<unsigned char>(ch);
-        if (code < 0x80 && code >= 0x20 && code != 0x7F) {
-            out.push_back(ch);
-            continue;
-        }
-        const auto& glyph = table[code];
+    // The codes that stay the same byte in UTF-8: plain ASCII and the controls of text.
+    static const std::array<bool, 256> same = [&] {
+        std::array<bool, 256> t{};
+        for (unsigned code = 0; code < 256; ++code)
+            t[code] =
+                table[code].length == 1 && static_cast<unsigned char>(table[code].bytes[0]) == code;
+        return t;
+    }();
+    const auto plain = [](char ch) { return same[static_cast<unsigned char>(ch)]; };
+    // Runs of such codes, most of a report with its line ends, are copied whole.
+    auto next = cp437.begin();
+    while (next != cp437.end()) {
+        const auto run = std::find_if_not(next, cp437.end(), plain);
+        out.append(next, run);
+        if (run == cp437.end()) break;
+        const auto& glyph = table[static_cast<unsigned char>(*run)];
         out.append(glyph.bytes, glyph.length);
+        next = run + 1;
     }
 }
 

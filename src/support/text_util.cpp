@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,17 +22,53 @@ bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 bool contains(const CharSet& set, char c) { return set.test(static_cast<unsigned char>(c)); }
 
-// Fixed-point digits of a finite value. The largest double has 309 integer digits, and to_chars
-// writes the exact decimal expansion rounded to `places`.
-std::string fixedDigits(double value, int places)
+// Room for the fixed-point digits of any finite value with `places` decimals: the largest
+// double has 309 integer digits, to which come the sign and the point.
+constexpr std::size_t fixedDigitsRoom = std::numeric_limits<double>::max_exponent10 + 5;
+constexpr int maxFixedPlaces = 100;
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t powersOfTen[] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr int maxQuickPlaces = 9;
+
+// The fixed-point text of a finite value with at most maxQuickPlaces decimals whose magnitude
+// is below 2^52, written at `first` without the slower general conversion; the end of the
+// text, or null for any other value. Exact as to_chars: |value| is m / 2^k exactly, so
+// m 10^places / 2^k is rounded from its exact remainder, half to even.
+char* quickFixed(char* first, double value, int places)
 {
-    std::string digits(std::numeric_limits<double>::max_exponent10 + 5 + places, '\0');
-    auto [end, error] =
-        std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                      std::chars_format::fixed, places);
-    (void)error;  // the buffer always holds the whole text
-    digits.resize(static_cast<std::size_t>(end - digits.data()));
-    return digits;
+    if (places > maxQuickPlaces) return nullptr;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int shift = 1074; // a subnormal value is mantissa / 2^1074
+    if (biasedExponent != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        shift = 1075 - biasedExponent;
+    }
+    if (shift <= 0) return nullptr;
+    const Wide product = static_cast<Wide>(mantissa) * powersOfTen[places]; // below 2^83
+    std::uint64_t scaled = 0;
+    if (shift < 100) { // else product / 2^shift is below one half: zero
+        const Wide quotient = product >> shift;
+        if (quotient >= std::numeric_limits<std::uint64_t>::max()) return nullptr;
+        const Wide remainder = product - (quotient << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        scaled = static_cast<std::uint64_t>(quotient);
+        if (remainder > half || (remainder == half && (scaled & 1) != 0)) ++scaled;
+    }
+    char digits[24];
+    char* d = digits + sizeof digits;
+    for (int k = 0; k <= places || scaled != 0; ++k) {
+        if (k == places && places > 0) *--d = '.';
+        *--d = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    }
+    char* out = first;
+    if (std::signbit(value)) *out++ = '-';
+    return std::copy(d, digits + sizeof digits, out);
 }
 
 }  // namespace
@@ -47,19 +84,44 @@ std::string longToText(std::int32_t value) { return std::to_string(value); }
 
 std::string realToText(double value, int width, int places)
 {
-    places = std::max(places, 0);
     std::string text;
-    if (std::isnan(value))
+    appendRealText(text, value, width, places);
+    return text;
+}
+
+void appendRealText(std::string& out, double value, int width, int places)
+{
+    places = std::max(places, 0);
+    char buffer[fixedDigitsRoom + maxFixedPlaces];
+    std::string_view text;
+    std::string longText; // only for more places than the buffer holds
+    if (std::isnan(value)) {
         text = "nan";
-    else if (std::isinf(value))
+    } else if (std::isinf(value)) {
         text = value < 0 ? "-inf" : "inf";
-    else {
-        text = fixedDigits(value, places);
+    } else {
+        char* first = buffer;
+        std::size_t room = sizeof buffer;
+        if (places > maxFixedPlaces) {
+            longText.resize(fixedDigitsRoom + static_cast<std::size_t>(places));
+            first = longText.data();
+            room = longText.size();
+        }
+        char* end = quickFixed(first, value, places);
+        if (end == nullptr) {
+            // to_chars writes the exact decimal expansion rounded to `places`.
+            const auto written =
+                std::to_chars(first, first + room, value, std::chars_format::fixed, places);
+            end = written.ptr; // the room always holds the whole text
+        }
+        text = std::string_view(first, static_cast<std::size_t>(end - first));
         // A negative value that rounds to zero reads as zero, not "-0.00".
-        if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
-            text.erase(0, 1);
+        if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos)
+            text.remove_prefix(1);
     }
-    return padLeft(text, width);
+    if (width > 0 && text.size() < static_cast<std::size_t>(width))
+        out.append(static_cast<std::size_t>(width) - text.size(), ' ');
+    out.append(text);
 }
 
 std::string charString(char c, int count) { return std::string(std::max(count, 0), c); }

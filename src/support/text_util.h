@@ -26,6 +26,8 @@ std::string longToText(std::int32_t value);
 // every double: the whole integer part is written, however large. A value that rounds to zero
 // is written without a minus sign. Negative width or places count as 0.
 std::string realToText(double value, int width, int places);
+// The same text appended to `out`, without a string of its own: for long listings.
+void appendRealText(std::string& out, double value, int width, int places);
 
 // `c` repeated `count` times; empty for 0 or less.
 std::string charString(char c, int count);

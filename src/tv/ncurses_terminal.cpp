@@ -108,6 +108,8 @@ struct NcursesTerminal::Impl {
     bool compactPairs = false;
     bool utf8 = false;
     std::unordered_map<int, NamedKey> keys;
+    // When a look at the input without waiting last found nothing.
+    std::chrono::steady_clock::time_point lastEmptyLook{};
 
     void initColours();
     void initKeys();
@@ -283,11 +285,21 @@ void NcursesTerminal::Impl::translate(int c, std::vector<Event>& out)
 
 // Reads one input (waiting up to the timeout) and then whatever else is already there, so
 // that an Esc and the letter after it are decoded together as Alt+letter.
+// A report looks for Esc after each of its lines, and asking the terminal costs a system
+// call: more than writing the line. So after a look without waiting has found nothing, the
+// looks without waiting of the next few milliseconds find nothing without asking; a key
+// pressed meanwhile stays in the terminal's input and is read by the next look after that.
+constexpr std::chrono::milliseconds quietLookPeriod{5};
+
 void NcursesTerminal::Impl::readAvailable(int firstTimeoutMs)
 {
+    const bool look = firstTimeoutMs == 0 && decoder.buttons() == 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (look && now - lastEmptyLook < quietLookPeriod) return;
     std::vector<Event> out;
     wtimeout(stdscr, firstTimeoutMs);
     int c = wgetch(stdscr);
+    if (look) lastEmptyLook = c == ERR ? now : std::chrono::steady_clock::time_point{};
     if (c == ERR) {
         if (decoder.buttons() != 0)
             out.push_back(

@@ -1,6 +1,7 @@
 #include "tv/terminal_buffer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tv {
 
@@ -55,37 +56,59 @@ void TerminalBuffer::dropOldestLine()
     }
 }
 
+// Appends text without carriage returns, a line at a time: the bytes are copied in at most
+// two pieces (the ring may wrap), and each line feed records the line it ends.
 void TerminalBuffer::append(std::string_view text)
 {
-    for (const char c : text) {
-        ring_[tail_ % ring_.size()] = c;
-        ++tail_;
-        if (c == '\n') {
-            const std::size_t length = static_cast<std::size_t>(tail_ - 1 - partialStart_);
-            starts_.push_back(partialStart_);
-            lengths_.push_back(length);
-            noteLength(length);
-            partialStart_ = tail_;
-        }
+    while (!text.empty()) {
+        const std::size_t feed = text.find('\n');
+        const std::size_t count = feed == std::string_view::npos ? text.size() : feed + 1;
+        copyIn(text.substr(0, count));
+        text.remove_prefix(count);
+        if (feed == std::string_view::npos) break;
+        const auto length = static_cast<std::size_t>(tail_ - 1 - partialStart_);
+        starts_.push_back(partialStart_);
+        lengths_.push_back(length);
+        noteLength(length);
+        partialStart_ = tail_;
     }
+}
+
+void TerminalBuffer::copyIn(std::string_view bytes)
+{
+    const std::size_t at = static_cast<std::size_t>(tail_ % ring_.size());
+    const std::size_t first = std::min(bytes.size(), ring_.size() - at);
+    std::copy_n(bytes.data(), first, ring_.data() + at);
+    std::copy_n(bytes.data() + first, bytes.size() - first, ring_.data());
+    tail_ += bytes.size();
 }
 
 void TerminalBuffer::write(std::string_view chunk)
 {
     if (chunk.empty()) return;
-    std::string text;
-    text.reserve(chunk.size());
-    for (const char c : chunk)
-        if (c != '\r') text.push_back(c);
-    std::string_view kept = text;
-    if (kept.size() > capacity()) {
+    const auto returns = static_cast<std::size_t>(std::count(chunk.begin(), chunk.end(), '\r'));
+    const std::size_t keptSize = chunk.size() - returns;
+    if (keptSize > capacity()) {
+        std::string text;
+        text.reserve(keptSize);
+        std::copy_if(chunk.begin(), chunk.end(), std::back_inserter(text),
+                     [](char c) { return c != '\r'; });
+        std::string_view kept = text;
         clear();
         kept.remove_prefix(kept.size() - capacity());
         // What is left starts inside a line; it still counts as the first line held.
+        append(kept);
+        return;
     }
-    while (capacity() - size() < kept.size())
+    while (capacity() - size() < keptSize)
         dropOldestLine();
-    append(kept);
+    // The text between the carriage returns, which are left out.
+    while (!chunk.empty()) {
+        const std::size_t cr = chunk.find('\r');
+        append(chunk.substr(0, cr));
+        if (cr == std::string_view::npos) break;
+        chunk.remove_prefix(cr + 1);
+    }
 }
 
 std::string TerminalBuffer::line(std::size_t index) const

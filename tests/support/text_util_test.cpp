@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "support/text_util.h"
@@ -64,6 +65,36 @@ TEST(RealToText, ExactForEveryMagnitude)
     EXPECT_EQ(std::strtod(huge.c_str(), nullptr), -DBL_MAX);
     EXPECT_EQ(realToText(1e300, 0, 0).size(), 301u);
     EXPECT_EQ(realToText(1.0, 600, 2).size(), 600u);
+}
+
+// Values of every size and exact halves between two results (which go to the even digit),
+// at the few places a listing shows, against the C library.
+TEST(RealToText, RoundsExactlyAtFewPlaces)
+{
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> magnitude(-12, 17);
+    std::vector<double> values = {0.0,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  0.125,
+                                  0.375,
+                                  1.03125,
+                                  4503599627370495.5,
+                                  4503599627370496.0,
+                                  1e15 + 0.5,
+                                  9007199254740993.0};
+    for (int k = 0; k < 20000; ++k) {
+        values.push_back(std::pow(10.0, magnitude(random)));
+        values.push_back(static_cast<double>(random() % 1000000) / 1024); // halves and quarters
+    }
+    for (double v : values)
+        for (double value : {v, -v})
+            for (int places = 0; places <= 10; ++places) {
+                const std::string expected = printfFixed(value, places);
+                if (expected.find_first_not_of("-0.") == std::string::npos) continue;
+                ASSERT_EQ(realToText(value, 0, places), expected) << value << " places " << places;
+            }
 }
 
 TEST(RealToText, NotANumberAndInfinityArePadded)

@@ -63,6 +63,18 @@ TEST(TerminalBuffer, ALongReportKeepsItsLastBytesFromALineStart)
     EXPECT_EQ(b.longestLine(), std::string("line 4999").size() + 36);
 }
 
+TEST(TerminalBuffer, AChunkAcrossTheEndOfTheRingKeepsItsLines)
+{
+    TerminalBuffer b(8);
+    b.write("abcde\n");
+    b.write("f\r\ng\rh\n"); // bytes 6 and 7 of the ring, then 0 to 2
+    EXPECT_EQ(b.contents(), "f\ngh\n");
+    EXPECT_EQ(b.lineCount(), 2u);
+    EXPECT_EQ(b.line(0), "f");
+    EXPECT_EQ(b.line(1), "gh");
+    EXPECT_EQ(b.longestLine(), 2u);
+}
+
 TEST(TerminalBuffer, AChunkLargerThanTheBufferKeepsItsLastBytes)
 {
     TerminalBuffer b(10);

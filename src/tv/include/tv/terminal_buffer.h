@@ -45,6 +45,7 @@ private:
     void dropOldestLine();
     void noteLength(std::size_t length);
     void append(std::string_view text);
+    void copyIn(std::string_view bytes);
     char at(std::uint64_t position) const { return ring_[position % ring_.size()]; }
 
     std::vector<char> ring_;

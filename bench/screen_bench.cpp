@@ -1,0 +1,71 @@
+// The screens with long alignments and long reports, drawn into the program's off-screen
+// buffer on a scripted terminal (no real terminal): the Edit Alignment window's list of
+// 16380 PIs redrawn after a keystroke, and a 1,000,000-row report written into the preview's
+// ring-buffer terminal.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench_documents.h"
+#include "editing/edit_alignment_window.h"
+#include "editing/pi_list_box.h"
+#include "model/station_collection.h"
+#include "reports/preview_window.h"
+#include "reports/print_command.h"
+#include "support/recording_interaction.h"
+#include "tv/desktop.h"
+#include "tv/keys.h"
+#include "tv/program.h"
+#include "tv/scripted_terminal.h"
+
+namespace {
+
+// A keystroke in the list (PgDn, back to the first row from the last), then the redraw of
+// the whole screen into the buffer, as the program does before it waits for the next key.
+void listRedraw(benchmark::State& state)
+{
+    tv::ScriptedTerminal terminal;
+    tv::Program program(terminal);
+    program.initScreen();
+    gw::AlignmentDocument doc = gw::bench::rollingRoad(gw::maxListItems);
+    gw::RecordingInteraction ui;
+    auto* window = static_cast<gw::EditAlignmentWindow*>(
+        program.desktop()->insert(std::make_unique<gw::EditAlignmentWindow>(doc, ui)));
+    gw::PiListBox* list = window->listBox();
+    program.redraw();
+    for (auto _ : state) {
+        const bool atEnd = list->focused() == list->range() - 1;
+        tv::Event key = tv::Event::key(atEnd ? tv::kbCtrlPgUp : tv::kbPgDn);
+        window->handleEvent(key);
+        program.redraw();
+        benchmark::DoNotOptimize(program.screenBuffer());
+    }
+    state.counters["rows_shown"] = list->size().y;
+}
+BENCHMARK(listRedraw)->Unit(benchmark::kMicrosecond);
+
+// The whole Print Preview command on a 1000-PI road listing 1,000,000 stations. The memory
+// the preview holds is its ring buffer: reported as the buffer's capacity and the bytes and
+// lines it holds at the end.
+void previewReport(benchmark::State& state)
+{
+    tv::ScriptedTerminal terminal;
+    tv::Program program(terminal);
+    program.initScreen();
+    const gw::AlignmentDocument doc = gw::bench::listedRoad(1000, 1'000'000);
+    gw::PreviewWindow* preview = nullptr;
+    for (auto _ : state) {
+        gw::RecordingInteraction ui;
+        gw::previewProject(ui, preview, "BENCH.PGD", doc);
+        if (preview == nullptr) state.SkipWithError("no preview window");
+    }
+    if (preview == nullptr) return;
+    const tv::TerminalBuffer& held = preview->terminal()->buffer();
+    state.counters["buffer_bytes"] = static_cast<double>(held.capacity());
+    state.counters["held_bytes"] = static_cast<double>(held.size());
+    state.counters["held_lines"] = static_cast<double>(held.lineCount());
+}
+BENCHMARK(previewReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
