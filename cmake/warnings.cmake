@@ -1,6 +1,11 @@
 # One place for the compiler warnings of every target.
 function(gradewise_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  # g++ 12 at -O3 reports -Wrestrict on string concatenation inside libstdc++ itself (GCC bug
+  # 105329), a false alarm that would stop a Release build with warnings as errors.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(GRADEWISE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
