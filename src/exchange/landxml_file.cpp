@@ -112,7 +112,7 @@ std::optional<LandXmlScan> scanFile(const std::string& path, std::size_t wanted,
     return scan;
 }
 
-double gradeBetween(const ProfilePoint& from, const ProfilePoint& to)
+double gradeBetween(const ProfAlignElement& from, const ProfAlignElement& to)
 {
     return (to.elevation - from.elevation) / (to.station - from.station) * 100.0;
 }
@@ -224,7 +224,7 @@ void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserIntera
 
     // Everything is checked before the document changes.
     const ProfileContent& content = *scan->content;
-    const std::vector<ProfilePoint>& points = content.points;
+    const std::vector<ProfAlignElement>& points = content.points;
     const std::size_t piCount = content.pointCount - 2;
     const std::size_t room = static_cast<std::size_t>(std::max(0, maxListItems - doc.piCount()));
     const std::size_t taken = std::min(piCount, room);
@@ -247,7 +247,7 @@ void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserIntera
     doc.endGradesForImport() = {beginGrade, endGrade};
     int approximated = 0;
     for (std::size_t i = 1; i <= taken; ++i) {
-        const ProfilePoint& point = points[i];
+        const ProfAlignElement& point = points[i];
         doc.addPi({point.station, point.elevation, point.curveLength, designSpeedNotApplicable});
         if (isApproximated(point.kind)) ++approximated;
     }

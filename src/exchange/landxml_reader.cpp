@@ -376,7 +376,7 @@ double Scanner::lengthAttribute(const char* name, std::string_view elementName, 
 void Scanner::readPoint(ProfileElementKind kind, std::string_view elementName)
 {
     const long elementLine = line();
-    ProfilePoint point;
+    ProfAlignElement point;
     point.kind = kind;
     point.line = elementLine;
     switch (kind) {

@@ -40,7 +40,7 @@ private:
 // parabola and a circular curve are taken as a symmetric parabola of their whole length.
 enum class ProfileElementKind { pvi, paraCurve, unsymParaCurve, circCurve };
 
-struct ProfilePoint {
+struct ProfAlignElement {
     ProfileElementKind kind = ProfileElementKind::pvi;
     double station = 0.0;
     double elevation = 0.0;
@@ -65,7 +65,7 @@ struct LandXmlProblem {
 // The one profile that was asked for, with its points in file order. Stations increase,
 // every value lies within the range the program edits, and there are at least two points.
 struct ProfileContent {
-    std::vector<ProfilePoint> points; // the first keepPoints of them
+    std::vector<ProfAlignElement> points; // the first keepPoints of them
     std::size_t pointCount = 0;       // all points of the ProfAlign
     // The grades this program wrote beside the points, when the ProfAlign carries them.
     std::optional<double> notedBeginGrade;
