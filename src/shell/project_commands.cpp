@@ -105,11 +105,7 @@ void ProjectCommands::saveFileAs()
 
     const std::string name = forceExtension(*chosen, projectExtension);
     if (fileExists(name)) {
-        ui_.questionBeep();
-        if (ui_.messageBox(exchangeText::fileExists, MessageKind::warning,
-                           button::yes | button::no) != cmd::yes)
-            return;
-        if (!makeBackup(name)) return;
+        if (!confirmOverwrite(ui_) || !makeBackup(name)) return;
     }
     fileName_ = name;
     writeProject();
