@@ -48,7 +48,7 @@ protected:
     }
 
     TempDir dir;
-    SilentToneDevice tones;
+    CountingToneDevice tones;
     ProbeTerminal term;
     std::unique_ptr<AlignmentApp> app;
 
