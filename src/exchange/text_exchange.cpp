@@ -9,51 +9,62 @@
 
 namespace gw {
 
-void writeTextExport(const std::string& path, std::string_view statusText, UserInteraction& ui,
-                     const std::function<bool(TextFileWriter&)>& body)
+namespace {
+
+// The texts that end a transfer: when the body found the file failed, and when all went well.
+struct TransferTexts {
+    std::string_view failed;
+    std::string_view done;
+};
+
+// The flow of every text transfer on a file that `opened` tells was opened or not: the body
+// runs in the status window and returns false when it found the file failed; then the file
+// is closed and the outcome said.
+template <class File, class Body>
+void transfer(File& file, bool opened, const std::string& path, std::string_view statusText,
+              TransferTexts texts, UserInteraction& ui, Body body)
 {
-    TextFileWriter out;
-    if (!out.create(path)) {
-        reportFileError(ui, exchangeText::couldNotOpen, out.status());
+    if (!opened) {
+        reportFileError(ui, exchangeText::couldNotOpen, file.status());
         return;
     }
     ui.showStatusWindow(true);
     ui.setStatusText(statusText);
-    if (!body(out)) {
-        reportFileError(ui, exchangeText::errorWriting, out.status());
+    if (!body()) {
+        reportFileError(ui, texts.failed, file.status());
         ui.closeStatusWindow();
         return;
     }
-    const bool closed = out.close();
+    const bool closed = file.close();
     ui.closeStatusWindow();
     if (!closed)
-        reportFileError(ui, exchangeText::fileError, out.status());
+        reportFileError(ui, exchangeText::fileError, file.status());
     else
-        reportFileDone(ui, exchangeText::fileWritten, path);
+        reportFileDone(ui, texts.done, path);
+}
+
+} // namespace
+
+void writeTextExport(const std::string& path, std::string_view statusText, UserInteraction& ui,
+                     const std::function<bool(TextFileWriter&)>& body)
+{
+    TextFileWriter out;
+    const bool created = out.create(path);
+    transfer(out, created, path, statusText,
+             {exchangeText::errorWriting, exchangeText::fileWritten}, ui,
+             [&] { return body(out); });
 }
 
 void readTextImport(const std::string& path, std::string_view statusText, UserInteraction& ui,
                     const std::function<void(LineReader&)>& body)
 {
     LineReader in;
-    if (!in.open(path)) {
-        reportFileError(ui, exchangeText::couldNotOpen, in.status());
-        return;
-    }
-    ui.showStatusWindow(true);
-    ui.setStatusText(statusText);
-    body(in);
-    if (in.failed()) {
-        reportFileError(ui, exchangeText::errorReading, in.status());
-        ui.closeStatusWindow();
-        return;
-    }
-    const bool closed = in.close();
-    ui.closeStatusWindow();
-    if (!closed)
-        reportFileError(ui, exchangeText::fileError, in.status());
-    else
-        reportFileDone(ui, exchangeText::fileImported, path);
+    const bool opened = in.open(path);
+    transfer(in, opened, path, statusText, {exchangeText::errorReading, exchangeText::fileImported},
+             ui, [&] {
+                 body(in);
+                 return !in.failed();
+             });
 }
 
 void writeProjectHeader(TextFileWriter& out, std::string_view title, const ProjectInfo& info)
