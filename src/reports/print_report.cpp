@@ -93,9 +93,14 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
             ui.messageBox("File written to\r" + utf8ToCp437(job.fileName), MessageKind::information,
                           button::ok);
     } else {
-        ui.errorBeep();
-        ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
+        reportPrintFailure(ui, status);
     }
+}
+
+void reportPrintFailure(UserInteraction& ui, std::int16_t status)
+{
+    ui.errorBeep();
+    ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
 }
 
 }  // namespace gw
