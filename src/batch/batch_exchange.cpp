@@ -55,12 +55,8 @@ int exportDocument(const ExchangeFormat& format, AlignmentDocument& doc, const s
                    const ExportSettings& settings, BatchInteraction& ui)
 {
     ui.showPathAs(out, out);
-    if (fileExists(out)) {
-        ui.questionBeep();
-        if (ui.messageBox(exchangeText::fileExists, MessageKind::warning,
-                          button::yes | button::no) != cmd::yes)
-            throw BatchError{"'" + out + "' was not replaced; --force replaces it"};
-    }
+    if (fileExists(out) && !confirmOverwrite(ui))
+        throw BatchError{"'" + out + "' was not replaced; --force replaces it"};
     if (format.needsProfile) {
         if (doc.piCount() == 0)
             throw BatchError{"the project has no PIs: nothing to export", exitRefused};

@@ -8,20 +8,12 @@
 #include "exchange/exchange_messages.h"
 #include "reports/file_report_sink.h"
 #include "reports/print_report.h"
-#include "support/io_error.h"
 
 namespace gw::batch {
 
 namespace {
 
-// The print driver's message for a destination that fails: the error text alone.
-void sayReportFailure(UserInteraction& ui, std::int16_t status)
-{
-    ui.errorBeep();
-    ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
-}
-
-const OutputMessages reportOutputMessages = {sayReportFailure, sayReportFailure};
+const OutputMessages reportOutputMessages = {reportPrintFailure, reportPrintFailure};
 
 // Writes the report of the project at projectPath into the sink and closes it; a failure is
 // said as the print driver says it. The report names the project as the program would after
@@ -36,7 +28,7 @@ void writeReportTo(ReportSink& sink, const std::string& projectPath, const Align
     std::int16_t status = run.ioStatus();
     const std::int16_t closeStatus = sink.close();
     if (status == 0) status = closeStatus;
-    if (status != 0) sayReportFailure(ui, status);
+    if (status != 0) reportPrintFailure(ui, status);
 }
 
 } // namespace

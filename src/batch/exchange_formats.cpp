@@ -10,6 +10,7 @@
 #include "exchange/generic_file.h"
 #include "exchange/inroads_file.h"
 #include "exchange/landxml_file.h"
+#include "shell/project_commands.h"
 #include "support/cp437.h"
 #include "support/file_names.h"
 
@@ -60,7 +61,7 @@ void writeLandXml(const std::string& path, const ExportSettings& settings, Align
 void writeProject(const std::string& path, const ExportSettings&, AlignmentDocument& doc,
                   UserInteraction& ui)
 {
-    writeProjectFile(path, doc, ui);
+    saveProjectFile(path, doc, ui);
 }
 
 void readInroads(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)

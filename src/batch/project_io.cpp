@@ -4,31 +4,10 @@
 
 #include "shell/defaults.h"
 #include "shell/project_commands.h"
-#include "shell/project_file.h"
-#include "support/io_error.h"
 
 namespace gw::batch {
 
-namespace {
-
-// The texts of Save and Save As.
-constexpr std::string_view cannotWrite = "Could not write data file";
-constexpr std::string_view errorWriting = "Error writing data file";
-
-void sayFailure(UserInteraction& ui, std::string_view prefix, std::int16_t status)
-{
-    ui.errorBeep();
-    ui.messageBox(std::string(prefix) + "\r" + ioErrorText(status), MessageKind::error, button::ok);
-}
-
-void sayCannotWrite(UserInteraction& ui, std::int16_t status)
-{
-    sayFailure(ui, cannotWrite, status);
-}
-
-} // namespace
-
-const OutputMessages projectOutputMessages = {sayCannotWrite, sayCannotWrite};
+const OutputMessages projectOutputMessages = {reportCannotWriteProject, reportCannotWriteProject};
 
 bool openProject(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
 {
@@ -39,21 +18,6 @@ bool openProject(const std::string& path, AlignmentDocument& doc, BatchInteracti
     const int errorsBefore = ui.errorCount();
     commands.openFile();
     return ui.errorCount() == errorsBefore;
-}
-
-void writeProjectFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui)
-{
-    const FileStatus status = storeProjectFile(path, doc);
-    switch (status.outcome) {
-    case FileOutcome::ok:
-        return;
-    case FileOutcome::cannotCreate:
-        sayFailure(ui, cannotWrite, status.ioStatus);
-        return;
-    default:
-        sayFailure(ui, errorWriting, status.ioStatus);
-        return;
-    }
 }
 
 std::string dialogFileName(const std::string& path)

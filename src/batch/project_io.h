@@ -14,9 +14,6 @@ namespace gw::batch {
 // Loads the project file into doc. False, after the error box, when it could not be loaded.
 bool openProject(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui);
 
-// Writes doc as a project file at path; a failure is said in an error box.
-void writeProjectFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui);
-
 // The messages of a project file that cannot be created or given its name.
 extern const OutputMessages projectOutputMessages;
 

@@ -84,18 +84,7 @@ DxfDefaultsDialog::DxfDefaultsDialog() : tv::Dialog({0, 0, 65, 18}, "DXF Export 
 DxfDefaultsBytes toBytes(const DxfDefaults& defaults)
 {
     ByteWriter out;
-    out.writeI16(defaults.profileLayer);
-    out.writeI16(defaults.profileColor);
-    out.writeI16(defaults.tangentLayer);
-    out.writeI16(defaults.tangentColor);
-    out.writeI16(defaults.gridLayer);
-    out.writeI16(defaults.gridColor);
-    out.writeF64(defaults.textSize);
-    out.writeF64(defaults.hvRatio);
-    out.writeU16(defaults.labelOptions);
-    out.writeI16(defaults.elevGridIncr);
-    out.writeI16(defaults.staGridIncr);
-    out.writeI16(defaults.profileIncr);
+    writeDxfDefaults(defaults, out);
     DxfDefaultsBytes bytes{};
     std::copy(out.bytes().begin(), out.bytes().end(), bytes.begin());
     return bytes;
@@ -104,20 +93,7 @@ DxfDefaultsBytes toBytes(const DxfDefaults& defaults)
 DxfDefaults dxfDefaultsFrom(const DxfDefaultsBytes& bytes)
 {
     ByteReader in(bytes);
-    DxfDefaults defaults;
-    defaults.profileLayer = in.readI16();
-    defaults.profileColor = in.readI16();
-    defaults.tangentLayer = in.readI16();
-    defaults.tangentColor = in.readI16();
-    defaults.gridLayer = in.readI16();
-    defaults.gridColor = in.readI16();
-    defaults.textSize = in.readF64();
-    defaults.hvRatio = in.readF64();
-    defaults.labelOptions = in.readU16();
-    defaults.elevGridIncr = in.readI16();
-    defaults.staGridIncr = in.readI16();
-    defaults.profileIncr = in.readI16();
-    return defaults;
+    return readDxfDefaults(in);
 }
 
 void editDxfDefaults(DxfDefaults& defaults)

@@ -85,12 +85,7 @@ void ExchangeCommands::exportFile(ExportKind kind)
     const std::optional<std::string> path = ui_.chooseFile(request);
     if (!path) return;
 
-    if (fileExists(*path)) {
-        ui_.questionBeep();
-        if (ui_.messageBox(exchangeText::fileExists, MessageKind::warning,
-                           button::yes | button::no) != cmd::yes)
-            return;
-    }
+    if (fileExists(*path) && !confirmOverwrite(ui_)) return;
 
     switch (kind) {
     case ExportKind::inroads:

@@ -30,6 +30,13 @@ void reportFileDone(UserInteraction& ui, std::string_view note, const std::strin
     ui.messageBox(std::string(note) + "\r" + path, MessageKind::information, button::ok);
 }
 
+bool confirmOverwrite(UserInteraction& ui)
+{
+    ui.questionBeep();
+    return ui.messageBox(exchangeText::fileExists, MessageKind::warning,
+                         button::yes | button::no) == cmd::yes;
+}
+
 void reportListFull(UserInteraction& ui)
 {
     ui.warningBeep();

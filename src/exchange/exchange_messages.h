@@ -32,6 +32,10 @@ void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t 
 // The information box that ends an export or import: the note, a carriage return, the path.
 void reportFileDone(UserInteraction& ui, std::string_view note, const std::string& path);
 
+// questionBeep and the warning box "File already exists! Continue?" with Yes and No. True
+// when the designer chose Yes.
+bool confirmOverwrite(UserInteraction& ui);
+
 // warningBeep and the error box about a full PI list, after which an import stops.
 void reportListFull(UserInteraction& ui);
 

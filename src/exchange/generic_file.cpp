@@ -5,7 +5,7 @@
 #include "exchange/exchange_messages.h"
 #include "exchange/file_number.h"
 #include "exchange/line_reader.h"
-#include "exchange/single_line.h"
+#include "exchange/text_exchange.h"
 #include "exchange/text_file_writer.h"
 #include "model/alignment_document.h"
 #include "support/interaction.h"
@@ -36,58 +36,10 @@ std::string piLine(const PiRecord& pi)
            realToText(pi.curveLength, 12, 4);
 }
 
-}  // namespace
-
-void writeGenericFile(const std::string& path, const AlignmentDocument& doc, UserInteraction& ui)
+// Reads the begin grade, the PIs and the end grade, as readGenericFile says, and reports a
+// full list and a format error.
+void readLines(LineReader& in, AlignmentDocument& doc, UserInteraction& ui)
 {
-    if (doc.piCount() == 0) return;
-    if (refuseOverlappingCurves(doc, ui)) return;
-
-    TextFileWriter out;
-    if (!out.create(path)) {
-        reportFileError(ui, exchangeText::couldNotOpen, out.status());
-        return;
-    }
-    ui.showStatusWindow(true);
-    ui.setStatusText("Writing Generic File");
-
-    const ProjectInfo& info = doc.projectInfo();
-    out.writeLine("* This is a Generic export ascii file written from PELA");
-    out.writeLine("*");
-    out.writeLine("* Project: " + singleLine(info.projectName));
-    out.writeLine("* Task   : " + singleLine(info.taskDescription));
-    out.writeLine("* Designer: " + singleLine(info.designer));
-    out.writeLine("*");
-    for (const char* line : headerComments) out.writeLine(line);
-    out.writeLine(gradeLine(doc.endGrades().beginGrade));
-
-    for (int i = 0; i < doc.piCount(); ++i) {
-        out.writeLine(piLine(doc.piAt(i)));
-        if (!out.good()) {
-            reportFileError(ui, exchangeText::errorWriting, out.status());
-            ui.closeStatusWindow();
-            return;
-        }
-    }
-    out.writeLine(gradeLine(doc.endGrades().endGrade));
-    const bool closed = out.close();
-    ui.closeStatusWindow();
-    if (!closed)
-        reportFileError(ui, exchangeText::fileError, out.status());
-    else
-        reportFileDone(ui, exchangeText::fileWritten, path);
-}
-
-void readGenericFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui)
-{
-    LineReader in;
-    if (!in.open(path)) {
-        reportFileError(ui, exchangeText::couldNotOpen, in.status());
-        return;
-    }
-    ui.showStatusWindow(true);
-    ui.setStatusText("Reading Generic File");
-
     const CharSet blank = charSetOf(" ");
     bool haveBeginGrade = false;
     bool stop = false;
@@ -125,17 +77,34 @@ void readGenericFile(const std::string& path, AlignmentDocument& doc, UserIntera
                           std::to_string(lineNumber) + ".",
                       MessageKind::error, button::ok);
     }
-    if (in.failed()) {
-        reportFileError(ui, exchangeText::errorReading, in.status());
-        ui.closeStatusWindow();
-        return;
-    }
-    const bool closed = in.close();
-    ui.closeStatusWindow();
-    if (!closed)
-        reportFileError(ui, exchangeText::fileError, in.status());
-    else
-        reportFileDone(ui, exchangeText::fileImported, path);
+}
+
+} // namespace
+
+void writeGenericFile(const std::string& path, const AlignmentDocument& doc, UserInteraction& ui)
+{
+    if (doc.piCount() == 0) return;
+    if (refuseOverlappingCurves(doc, ui)) return;
+
+    writeTextExport(path, "Writing Generic File", ui, [&doc](TextFileWriter& out) {
+        writeProjectHeader(out, "* This is a Generic export ascii file written from PELA",
+                           doc.projectInfo());
+        for (const char* line : headerComments)
+            out.writeLine(line);
+        out.writeLine(gradeLine(doc.endGrades().beginGrade));
+        for (int i = 0; i < doc.piCount(); ++i) {
+            out.writeLine(piLine(doc.piAt(i)));
+            if (!out.good()) return false;
+        }
+        out.writeLine(gradeLine(doc.endGrades().endGrade));
+        return true;
+    });
+}
+
+void readGenericFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui)
+{
+    readTextImport(path, "Reading Generic File", ui,
+                   [&](LineReader& in) { readLines(in, doc, ui); });
 }
 
 }  // namespace gw

@@ -5,7 +5,7 @@
 #include "exchange/exchange_messages.h"
 #include "exchange/file_number.h"
 #include "exchange/line_reader.h"
-#include "exchange/single_line.h"
+#include "exchange/text_exchange.h"
 #include "exchange/text_file_writer.h"
 #include "model/alignment_document.h"
 #include "model/fitting.h"
@@ -38,32 +38,11 @@ double wordValue(const std::string& line, int n)
     return fileTextToReal(extractWord(n, line, blank)).value_or(0.0);
 }
 
-}  // namespace
-
-void writeInroadsFile(const std::string& path, double startStation, double endStation,
-                      const AlignmentDocument& doc, UserInteraction& ui)
+// The LIN and PAR records from startStation to endStation; false as soon as the writer failed.
+bool writeRecords(TextFileWriter& out, double startStation, double endStation,
+                  const AlignmentDocument& doc)
 {
     const int n = doc.piCount();
-    if (n == 0) return;
-    if (refuseOverlappingCurves(doc, ui)) return;
-
-    TextFileWriter out;
-    if (!out.create(path)) {
-        reportFileError(ui, exchangeText::couldNotOpen, out.status());
-        return;
-    }
-    ui.showStatusWindow(true);
-    ui.setStatusText("Writing Inroads File");
-
-    const ProjectInfo& info = doc.projectInfo();
-    out.writeLine("* This is an Inroads readable file written from PELA");
-    out.writeLine("*");
-    out.writeLine("* Project: " + singleLine(info.projectName));
-    out.writeLine("* Task   : " + singleLine(info.taskDescription));
-    out.writeLine("* Designer: " + singleLine(info.designer));
-    out.writeLine("*");
-    out.writeLine("{ TYPE STATION ELEVATION SLOPE VC_LENGTH");
-
     const double a = startStation;
     const double b = endStation;
     bool first = true;
@@ -87,30 +66,14 @@ void writeInroadsFile(const std::string& path, double startStation, double endSt
             out.writeLine(linRecord(b, elevationAt(doc, b), gradeAt(doc, b)));
             inRange = false;
         }
-        if (!out.good()) {
-            reportFileError(ui, exchangeText::errorWriting, out.status());
-            ui.closeStatusWindow();
-            return;
-        }
+        if (!out.good()) return false;
     }
-    const bool closed = out.close();
-    ui.closeStatusWindow();
-    if (!closed)
-        reportFileError(ui, exchangeText::fileError, out.status());
-    else
-        reportFileDone(ui, exchangeText::fileWritten, path);
+    return true;
 }
 
-void readInroadsFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui)
+// Turns the PAR records into PIs and takes the end grades, as readInroadsFile says.
+void readRecords(LineReader& in, AlignmentDocument& doc, UserInteraction& ui)
 {
-    LineReader in;
-    if (!in.open(path)) {
-        reportFileError(ui, exchangeText::couldNotOpen, in.status());
-        return;
-    }
-    ui.showStatusWindow(true);
-    ui.setStatusText("Reading Inroads File");
-
     bool firstPar = true;
     bool afterPar = false;
     std::string line;
@@ -142,18 +105,28 @@ void readInroadsFile(const std::string& path, AlignmentDocument& doc, UserIntera
             afterPar = false;
         }
     }
+}
 
-    if (in.failed()) {
-        reportFileError(ui, exchangeText::errorReading, in.status());
-        ui.closeStatusWindow();
-        return;
-    }
-    const bool closed = in.close();
-    ui.closeStatusWindow();
-    if (!closed)
-        reportFileError(ui, exchangeText::fileError, in.status());
-    else
-        reportFileDone(ui, exchangeText::fileImported, path);
+} // namespace
+
+void writeInroadsFile(const std::string& path, double startStation, double endStation,
+                      const AlignmentDocument& doc, UserInteraction& ui)
+{
+    if (doc.piCount() == 0) return;
+    if (refuseOverlappingCurves(doc, ui)) return;
+
+    writeTextExport(path, "Writing Inroads File", ui, [&](TextFileWriter& out) {
+        writeProjectHeader(out, "* This is an Inroads readable file written from PELA",
+                           doc.projectInfo());
+        out.writeLine("{ TYPE STATION ELEVATION SLOPE VC_LENGTH");
+        return writeRecords(out, startStation, endStation, doc);
+    });
+}
+
+void readInroadsFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui)
+{
+    readTextImport(path, "Reading Inroads File", ui,
+                   [&](LineReader& in) { readRecords(in, doc, ui); });
 }
 
 }  // namespace gw

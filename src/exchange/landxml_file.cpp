@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "exchange/exchange_messages.h"
+#include "exchange/text_exchange.h"
 #include "exchange/text_file_writer.h"
 #include "model/alignment_document.h"
 #include "model/station_collection.h"
@@ -178,25 +179,10 @@ void writeLandXmlFile(const std::string& path, const LandXmlExport& settings, Cl
         return;
     }
 
-    TextFileWriter out;
-    if (!out.create(path)) {
-        reportFileError(ui, exchangeText::couldNotOpen, out.status());
-        return;
-    }
-    ui.showStatusWindow(true);
-    ui.setStatusText("Writing LandXML File");
-    out.write(*text);
-    if (!out.good()) {
-        reportFileError(ui, exchangeText::errorWriting, out.status());
-        ui.closeStatusWindow();
-        return;
-    }
-    const bool closed = out.close();
-    ui.closeStatusWindow();
-    if (!closed)
-        reportFileError(ui, exchangeText::fileError, out.status());
-    else
-        reportFileDone(ui, exchangeText::fileWritten, path);
+    writeTextExport(path, "Writing LandXML File", ui, [&text](TextFileWriter& out) {
+        out.write(*text);
+        return out.good();
+    });
 }
 
 void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui,

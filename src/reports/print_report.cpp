@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/geometry.h"
+#include "exchange/exchange_messages.h"
 #include "reports/file_report_sink.h"
 #include "reports/printer_report_sink.h"
 #include "reports/string_report_sink.h"
@@ -58,13 +58,7 @@ std::string reportFileName(const std::string& projectFileName)
 void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJob& job,
                  const AlignmentDocument& document)
 {
-    const int overlap = document.piCount() > 0 ? firstOverlap(document) : 0;
-    if (overlap != 0) {
-        ui.warningBeep();
-        ui.messageBox("Curves overlap at number " + std::to_string(overlap) + ".",
-                      MessageKind::error, button::ok);
-        return;
-    }
+    if (refuseOverlappingCurves(document, ui)) return;
 
     OpenedSink opened = openDestination(job, preview);
     if (!opened.sink) return;  // no preview window could be made; the preview has said so
@@ -90,12 +84,16 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
         if (job.destination == destPreview)
             preview->showFromTop();
         else if (job.destination == destFile)
-            ui.messageBox("File written to\r" + utf8ToCp437(job.fileName), MessageKind::information,
-                          button::ok);
+            reportFileDone(ui, exchangeText::fileWritten, utf8ToCp437(job.fileName));
     } else {
-        ui.errorBeep();
-        ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
+        reportPrintFailure(ui, status);
     }
+}
+
+void reportPrintFailure(UserInteraction& ui, std::int16_t status)
+{
+    ui.errorBeep();
+    ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
 }
 
 }  // namespace gw

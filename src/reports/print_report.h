@@ -2,6 +2,7 @@
 // The print driver: checks the alignment, opens the destination, writes the report with
 // progress in the status window and tells the designer the outcome.
 
+#include <cstdint>
 #include <string>
 
 #include "model/alignment_document.h"
@@ -42,5 +43,9 @@ std::string reportFileName(const std::string& projectFileName);
 // preview may be null when the destination is not destPreview.
 void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJob& job,
                  const AlignmentDocument& document);
+
+// How a destination that fails is said: errorBeep and the error box with the ioErrorText of
+// its status alone.
+void reportPrintFailure(UserInteraction& ui, std::int16_t status);
 
 }  // namespace gw

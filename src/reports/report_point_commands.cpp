@@ -1,5 +1,6 @@
 #include "reports/report_point_commands.h"
 
+#include "exchange/exchange_messages.h"
 #include "support/text_util.h"
 
 namespace gw {
@@ -29,8 +30,7 @@ bool insertReportPoint(AlignmentDocument& doc, const ReportStationDialogRunner& 
                        UserInteraction& ui)
 {
     if (doc.reportPoints().isFull()) {
-        ui.warningBeep();
-        ui.messageBox(listFullText, MessageKind::error, button::ok);
+        reportListFull(ui);
         return false;
     }
     const std::optional<ReportPoint> point = dialog(ReportPoint{});

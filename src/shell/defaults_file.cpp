@@ -18,7 +18,12 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-void writeGeneral(const GeneralDefaults& general, ByteWriter& out)
+constexpr std::size_t generalSize = 80;
+constexpr std::size_t dxfSize = 36;
+
+} // namespace
+
+void writeGeneralDefaults(const GeneralDefaults& general, ByteWriter& out)
 {
     out.writeShortString(general.companyName, GeneralDefaults::textMax);
     out.writeShortString(general.projectName, GeneralDefaults::textMax);
@@ -26,7 +31,7 @@ void writeGeneral(const GeneralDefaults& general, ByteWriter& out)
     out.writeI16(general.printDestination);
 }
 
-GeneralDefaults readGeneral(ByteReader& in)
+GeneralDefaults readGeneralDefaults(ByteReader& in)
 {
     GeneralDefaults general;
     general.companyName = in.readShortString(GeneralDefaults::textMax);
@@ -36,7 +41,7 @@ GeneralDefaults readGeneral(ByteReader& in)
     return general;
 }
 
-void writeDxf(const DxfDefaults& dxf, ByteWriter& out)
+void writeDxfDefaults(const DxfDefaults& dxf, ByteWriter& out)
 {
     out.writeI16(dxf.profileLayer);
     out.writeI16(dxf.profileColor);
@@ -52,7 +57,7 @@ void writeDxf(const DxfDefaults& dxf, ByteWriter& out)
     out.writeI16(dxf.profileIncr);
 }
 
-DxfDefaults readDxf(ByteReader& in)
+DxfDefaults readDxfDefaults(ByteReader& in)
 {
     DxfDefaults dxf;
     dxf.profileLayer = in.readI16();
@@ -70,11 +75,6 @@ DxfDefaults readDxf(ByteReader& in)
     return dxf;
 }
 
-constexpr std::size_t generalSize = 80;
-constexpr std::size_t dxfSize = 36;
-
-}  // namespace
-
 FileStatus loadDefaults(std::span<const std::uint8_t> bytes, GeneralDefaults& general,
                         DxfDefaults& dxf)
 {
@@ -87,14 +87,14 @@ FileStatus loadDefaults(std::span<const std::uint8_t> bytes, GeneralDefaults& ge
     bool whole = true;
     const std::span<const std::uint8_t> rest = bytes.subspan(signatureSize);
     ByteReader generalIn(rest.subspan(0, std::min(rest.size(), generalSize)));
-    GeneralDefaults readGeneralRecord = readGeneral(generalIn);
+    GeneralDefaults readGeneralRecord = readGeneralDefaults(generalIn);
     if (generalIn.ok())
         general = std::move(readGeneralRecord);
     else
         whole = false;
     const std::size_t dxfOffset = std::min(rest.size(), generalSize);
     ByteReader dxfIn(rest.subspan(dxfOffset, std::min(rest.size() - dxfOffset, dxfSize)));
-    const DxfDefaults readDxfRecord = readDxf(dxfIn);
+    const DxfDefaults readDxfRecord = readDxfDefaults(dxfIn);
     if (dxfIn.ok())
         dxf = readDxfRecord;
     else
@@ -107,8 +107,8 @@ std::vector<std::uint8_t> defaultsFileBytes(const GeneralDefaults& general, cons
 {
     ByteWriter out;
     out.writeBytes(defaultsFileSignature);
-    writeGeneral(general, out);
-    writeDxf(dxf, out);
+    writeGeneralDefaults(general, out);
+    writeDxfDefaults(dxf, out);
     return out.bytes();
 }
 

@@ -14,6 +14,9 @@
 
 namespace gw {
 
+class ByteReader;
+class ByteWriter;
+
 // Print destinations of GeneralDefaults::printDestination.
 inline constexpr std::int16_t printToLpt1 = 0;
 inline constexpr std::int16_t printToLpt2 = 1;
@@ -58,6 +61,14 @@ inline constexpr std::array<std::uint8_t, 20> defaultsFileSignature = {
     'P', 'E', 'L', 'T', 'A', ' ', 'D', 'e', 'f', 'a', 'u', 'l', 't', 's',
     ' ', 'F', 'i', 'l', 'e', 0x1A};
 inline constexpr std::size_t defaultsFileSize = 136;
+
+// The two records as the file holds them, which are also the data records of the General
+// Defaults and DXF Export Defaults dialogs. A read that runs out of bytes or finds a string
+// too long leaves the reader failed (ByteReader::ok).
+void writeGeneralDefaults(const GeneralDefaults& general, ByteWriter& out);
+GeneralDefaults readGeneralDefaults(ByteReader& in);
+void writeDxfDefaults(const DxfDefaults& dxf, ByteWriter& out);
+DxfDefaults readDxfDefaults(ByteReader& in);
 
 // Reads a defaults file's bytes. A record is taken only when it was read whole and sound
 // (a string length above 25 is damage); a record that was not keeps its earlier value.

@@ -43,22 +43,14 @@ std::unique_ptr<tv::Dialog> makeGeneralDefaultsDialog()
 std::vector<std::uint8_t> generalDefaultsRecord(const GeneralDefaults& defaults)
 {
     ByteWriter out;
-    out.writeShortString(defaults.companyName, GeneralDefaults::textMax);
-    out.writeShortString(defaults.projectName, GeneralDefaults::textMax);
-    out.writeShortString(defaults.projectNumber, GeneralDefaults::textMax);
-    out.writeI16(defaults.printDestination);
+    writeGeneralDefaults(defaults, out);
     return out.bytes();
 }
 
 GeneralDefaults generalDefaultsFromRecord(std::span<const std::uint8_t> record)
 {
     ByteReader in(record);
-    GeneralDefaults defaults;
-    defaults.companyName = in.readShortString(GeneralDefaults::textMax);
-    defaults.projectName = in.readShortString(GeneralDefaults::textMax);
-    defaults.projectNumber = in.readShortString(GeneralDefaults::textMax);
-    defaults.printDestination = in.readI16();
-    return defaults;
+    return readGeneralDefaults(in);
 }
 
 void editGeneralDefaults(AlignmentApp& app)

@@ -22,14 +22,28 @@ constexpr std::uint16_t hcOpenFile = 37;
 constexpr std::uint16_t hcSaveFileAs = 38;
 
 constexpr std::string_view saveChangesQuestion = "Current file has been modified. Save?";
-constexpr std::string_view cannotWrite = "Could not write data file";
 
-std::string withStatus(std::string_view prefix, std::int16_t status)
+} // namespace
+
+void reportCannotWriteProject(UserInteraction& ui, std::int16_t status)
 {
-    return std::string(prefix) + "\r" + ioErrorText(status);
+    reportFileError(ui, "Could not write data file", status);
 }
 
-}  // namespace
+bool saveProjectFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui)
+{
+    const FileStatus status = storeProjectFile(path, doc);
+    switch (status.outcome) {
+    case FileOutcome::ok:
+        return true;
+    case FileOutcome::cannotCreate:
+        reportCannotWriteProject(ui, status.ioStatus);
+        return false;
+    default:
+        reportFileError(ui, "Error writing data file", status.ioStatus);
+        return false;
+    }
+}
 
 ProjectCommands::ProjectCommands(AlignmentDocument& document, std::string& fileName,
                                  const GeneralDefaults& defaults, UserInteraction& ui)
@@ -69,15 +83,17 @@ void ProjectCommands::openFile()
     // Nothing of the failed file may stay behind its name: a later Save would make it the
     // backup or overwrite it.
     startNewDocument();
-    ui_.errorBeep();
     switch (status.outcome) {
     case FileOutcome::invalidSignature:
-        showError("Error: Invalid Data file.");
+        ui_.errorBeep();
+        ui_.messageBox("Error: Invalid Data file.", MessageKind::error, button::ok);
         break;
     case FileOutcome::readError:
-        showError(withStatus("Error reading data file", status.ioStatus));
+        reportFileError(ui_, "Error reading data file", status.ioStatus);
         break;
-    default: showError(withStatus("Could not open data file", status.ioStatus)); break;
+    default:
+        reportFileError(ui_, "Could not open data file", status.ioStatus);
+        break;
     }
 }
 
@@ -105,11 +121,7 @@ void ProjectCommands::saveFileAs()
 
     const std::string name = forceExtension(*chosen, projectExtension);
     if (fileExists(name)) {
-        ui_.questionBeep();
-        if (ui_.messageBox(exchangeText::fileExists, MessageKind::warning,
-                           button::yes | button::no) != cmd::yes)
-            return;
-        if (!makeBackup(name)) return;
+        if (!confirmOverwrite(ui_) || !makeBackup(name)) return;
     }
     fileName_ = name;
     writeProject();
@@ -147,31 +159,14 @@ bool ProjectCommands::makeBackup(const std::string& path)
     // old backup both stay as they were. (Deleting the old backup first would delete a
     // project whose own extension is BAK before it could be written again.)
     if (std::rename(path.c_str(), backup.c_str()) == 0) return true;
-    const int error = errno;
-    ui_.errorBeep();
-    showError(withStatus(cannotWrite, ioStatusFromErrno(error, io::diskWrite)));
+    reportCannotWriteProject(ui_, ioStatusFromErrno(errno, io::diskWrite));
     return false;
 }
 
 void ProjectCommands::writeProject()
 {
-    const FileStatus status = storeProjectFile(fileName_, document_);
-    switch (status.outcome) {
-    case FileOutcome::ok: showSuccessNote(ui_, "File saved successfully."); return;
-    case FileOutcome::cannotCreate:
-        ui_.errorBeep();
-        showError(withStatus(cannotWrite, status.ioStatus));
-        return;
-    default:
-        ui_.errorBeep();
-        showError(withStatus("Error writing data file", status.ioStatus));
-        return;
-    }
-}
-
-void ProjectCommands::showError(std::string_view text)
-{
-    ui_.messageBox(text, MessageKind::error, button::ok);
+    if (saveProjectFile(fileName_, document_, ui_))
+        showSuccessNote(ui_, "File saved successfully.");
 }
 
 }  // namespace gw

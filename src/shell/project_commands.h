@@ -4,6 +4,7 @@
 // through the user-interaction port, so the menus, the batch command and the tests run
 // the same code.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ class UserInteraction;
 
 // The file name of a project that has no file yet.
 inline constexpr std::string_view noNameFile = "NONAME.PGD";
+
+// Writes doc as the project file at path, as Save writes it. A failure is said as Save says
+// it: "Could not write data file" when the file could not be created, else "Error writing
+// data file", each with the host error. True when the file was written.
+bool saveProjectFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui);
+
+// errorBeep and the error box "Could not write data file" with the host error of status.
+void reportCannotWriteProject(UserInteraction& ui, std::int16_t status);
 
 class ProjectCommands {
 public:
@@ -47,7 +56,6 @@ private:
     // Gives the existing file at path the backup name (extension BAK), replacing an old
     // backup; false, after saying why, when that fails.
     bool makeBackup(const std::string& path);
-    void showError(std::string_view text);
 
     AlignmentDocument& document_;
     std::string& fileName_;

@@ -1,10 +1,10 @@
 #pragma once
 // Projects, scratch directories and file helpers of the batch command tests.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/temp_dir.h"
 #include "model/alignment_document.h"
 
 namespace gw::testing {
@@ -25,24 +25,6 @@ AlignmentDocument overlappingProject();
 
 // Saves doc as a project file at path; fails the test when that does not work.
 void saveProject(AlignmentDocument doc, const std::string& path);
-
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    // The names of the entries in the directory, sorted.
-    std::vector<std::string> entries() const;
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string readBytes(const std::string& path);
-void writeBytes(const std::string& path, const std::string& bytes);
 
 // The lines of a text, split at '\n'.
 std::vector<std::string> linesOf(const std::string& text);

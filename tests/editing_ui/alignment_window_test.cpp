@@ -1,7 +1,7 @@
+#include "common/screen_test.h"
 #include "editing/curve_text.h"
 #include "editing/edit_alignment_window.h"
 #include "editing/pi_list_box.h"
-#include "screen_fixture.h"
 #include "support/recording_interaction.h"
 #include "tv/keys.h"
 

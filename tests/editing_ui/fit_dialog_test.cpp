@@ -1,8 +1,8 @@
+#include "common/screen_test.h"
 #include "editing/dialog_records.h"
 #include "editing/edit_alignment_window.h"
 #include "editing/fit_dialog.h"
 #include "editing/real_input_line.h"
-#include "screen_fixture.h"
 #include "support/recording_interaction.h"
 #include "tv/keys.h"
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "common/screen_test.h"
 #include "editing/add_edit_pi_dialog.h"
 #include "editing/curve_info_window.h"
 #include "editing/curve_restrictions_dialog.h"
@@ -16,7 +17,6 @@
 #include "editing/pi_list_box.h"
 #include "editing/real_input_line.h"
 #include "editing/real_range_validator.h"
-#include "screen_fixture.h"
 #include "support/recording_interaction.h"
 #include "tv/button.h"
 #include "tv/frame.h"

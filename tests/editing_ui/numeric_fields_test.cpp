@@ -1,8 +1,8 @@
+#include "common/screen_test.h"
 #include "editing/add_edit_pi_dialog.h"
 #include "editing/integer_input_line.h"
 #include "editing/real_input_line.h"
 #include "editing/real_range_validator.h"
-#include "screen_fixture.h"
 #include "tv/keys.h"
 
 namespace gw {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "common/temp_dir.h"
 #include "dxf_reading.h"
 #include "exchange/dxf_profile.h"
 #include "support/recording_interaction.h"
-#include "temp_dir.h"
 
 namespace gw {
 namespace {

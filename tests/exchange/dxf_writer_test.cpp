@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
 #include "dxf_reading.h"
 #include "exchange/dxf_writer.h"
-#include "temp_dir.h"
 
 namespace gw {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
 #include "exchange/exchange_commands.h"
 #include "fixtures.h"
 #include "landxml_schema.h"
 #include "shell/defaults_file.h"
 #include "support/recording_interaction.h"
-#include "temp_dir.h"
 
 namespace gw {
 namespace {

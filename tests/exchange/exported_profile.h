@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
+#include "common/temp_dir.h"
 #include "dxf_reading.h"
 #include "exchange/dxf_profile.h"
 #include "support/recording_interaction.h"
-#include "temp_dir.h"
 
 namespace gw::testing {
 

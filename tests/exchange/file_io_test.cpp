@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "common/temp_dir.h"
 #include "exchange/file_number.h"
 #include "exchange/line_reader.h"
 #include "exchange/text_file_writer.h"
-#include "temp_dir.h"
 
 namespace gw {
 namespace {

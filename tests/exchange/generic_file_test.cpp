@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
 #include "exchange/generic_file.h"
 #include "fixtures.h"
 #include "model/geometry.h"
 #include "support/recording_interaction.h"
-#include "temp_dir.h"
 
 namespace gw {
 namespace {

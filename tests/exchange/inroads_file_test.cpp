@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
 #include "exchange/inroads_file.h"
 #include "fixtures.h"
 #include "support/recording_interaction.h"
-#include "temp_dir.h"
 
 namespace gw {
 namespace {

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/temp_dir.h"
 #include "fixtures.h"
 #include "landxml_schema.h"
 #include "model/alignment_document.h"
 #include "model/station_collection.h"
 #include "support/file_names.h"
 #include "support/recording_interaction.h"
-#include "temp_dir.h"
 
 namespace gw {
 namespace {

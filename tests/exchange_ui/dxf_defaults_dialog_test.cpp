@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_fixture.h"
+#include "common/screen_test.h"
 #include "editing/integer_input_line.h"
 #include "editing/real_input_line.h"
 #include "editing/real_range_validator.h"
@@ -19,7 +19,7 @@
 namespace gw {
 namespace {
 
-using testing::DialogTest;
+using testing::ScreenTest;
 using Items = std::vector<std::string>;
 
 // A record in which every field differs from its built-in value.
@@ -141,15 +141,15 @@ TEST(DxfDefaultsDialog, RecordIsTheDefaultsFileRecordAndTheControlsKeepItWhole)
     EXPECT_EQ(dxfDefaultsFrom(out), d);
 }
 
-class DxfDefaultsEditing : public DialogTest {};
+class DxfDefaultsEditing : public ScreenTest {};
 
 TEST_F(DxfDefaultsEditing, OkStoresWhatWasChosenAndKeepsTheUnusedLabelBit)
 {
     DxfDefaults d;  // built-in: labels 0x1F, every index 0
-    term.probe([&] {
-        EXPECT_TRUE(shows("DXF Export Defaults")) << screenText();
-        EXPECT_TRUE(shows("1.25")) << screenText();
-        EXPECT_TRUE(shows("10.00")) << screenText();
+    term.check([&] {
+        EXPECT_TRUE(screenShows("DXF Export Defaults")) << screenText();
+        EXPECT_TRUE(screenShows("1.25")) << screenText();
+        EXPECT_TRUE(screenShows("10.00")) << screenText();
     });
     term.type("7");  // the profile layer has the focus
     term.key(tv::kbAltZ);
@@ -189,7 +189,7 @@ TEST_F(DxfDefaultsEditing, DamagedFieldsOpenOnTheirBuiltInValues)
     damaged.textSize = 0.0;
     damaged.profileIncr = 9;
     damaged.elevGridIncr = -1;
-    term.probe([&] { EXPECT_TRUE(shows("10.00")) << screenText(); });
+    term.check([&] { EXPECT_TRUE(screenShows("10.00")) << screenText(); });
     term.key(tv::kbEnter);
     editDxfDefaults(damaged);
 
@@ -220,7 +220,8 @@ TEST_F(DxfDefaultsEditing, RealsMustLieInsideTheirOpenRanges)
         term.type(c.text);
         term.key(tv::kbEnter);
         if (!c.accepted) {
-            term.probe([&] { EXPECT_TRUE(shows("The entered value must be")) << screenText(); });
+            term.check(
+                [&] { EXPECT_TRUE(screenShows("The entered value must be")) << screenText(); });
             term.key(tv::kbEnter);
             term.key(tv::kbEsc);
         }

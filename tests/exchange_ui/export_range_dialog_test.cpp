@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dialog_fixture.h"
+#include "common/screen_test.h"
 #include "editing/real_input_line.h"
 #include "editing/real_range_validator.h"
 #include "tv/button.h"
@@ -14,7 +14,7 @@
 namespace gw {
 namespace {
 
-using testing::DialogTest;
+using testing::ScreenTest;
 
 TEST(ExportRangeDialog, ControlsInTabOrderWithTheirBoundsAndTexts)
 {
@@ -76,12 +76,12 @@ TEST(ExportRangeDialog, RecordIsBothStationsAsLittleEndianDoubles)
     EXPECT_EQ(exportRangeFrom(bytes), range);
 }
 
-class ExportRangeEditing : public DialogTest {};
+class ExportRangeEditing : public ScreenTest {};
 
 TEST_F(ExportRangeEditing, OpensCentredOnTheRangeAndOkTakesTheTypedStations)
 {
     ExportRange range{12.5, 0.0};
-    term.probe([&] {
+    term.check([&] {
         // The desktop holds rows 1 to 23: the 35 by 8 dialog starts at column 22, row 8.
         EXPECT_NE(row(8, 22, 35).find("File Export Range"), std::string::npos) << screenText();
         EXPECT_NE(row(10, 22, 35).find("Start Station:"), std::string::npos) << screenText();
@@ -123,7 +123,8 @@ TEST_F(ExportRangeEditing, StationsMustLieStrictlyInsideTheBounds)
         term.type(c.start);
         term.key(tv::kbEnter);
         if (!c.accepted) {
-            term.probe([&] { EXPECT_TRUE(shows("The entered value must be")) << screenText(); });
+            term.check(
+                [&] { EXPECT_TRUE(screenShows("The entered value must be")) << screenText(); });
             term.key(tv::kbEnter);  // closes the error box; the dialog stays open
             term.key(tv::kbEsc);
         }

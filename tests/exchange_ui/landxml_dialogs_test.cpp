@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "dialog_fixture.h"
+#include "common/screen_test.h"
 #include "tv/keys.h"
 
 namespace gw {
 namespace {
 
-using testing::DialogTest;
+using testing::ScreenTest;
 
 TEST(LandXmlExportDialog, RecordIsTheNameAndTheUnit)
 {
@@ -27,17 +27,17 @@ TEST(LandXmlExportDialog, RecordIsTheNameAndTheUnit)
     EXPECT_EQ(landXmlExportFrom(bytes), settings);
 }
 
-class LandXmlExportEditing : public DialogTest {};
+class LandXmlExportEditing : public ScreenTest {};
 
 TEST_F(LandXmlExportEditing, OpensOnTheSettingsAndOkTakesTheEditedOnes)
 {
     LandXmlExport settings{"Ridge Road", LinearUnit::foot};
-    term.probe([&] {
-        EXPECT_TRUE(shows("LandXML Export")) << screenText();
-        EXPECT_TRUE(shows("Alignment name:   Ridge Road")) << screenText();
-        EXPECT_TRUE(shows("( ) Meter")) << screenText();
-        EXPECT_TRUE(shows("(\x07) Foot")) << screenText(); // the PC bullet
-        EXPECT_TRUE(shows("( ) US survey foot")) << screenText();
+    term.check([&] {
+        EXPECT_TRUE(screenShows("LandXML Export")) << screenText();
+        EXPECT_TRUE(screenShows("Alignment name:   Ridge Road")) << screenText();
+        EXPECT_TRUE(screenShows("( ) Meter")) << screenText();
+        EXPECT_TRUE(screenShows("(\x07) Foot")) << screenText(); // the PC bullet
+        EXPECT_TRUE(screenShows("( ) US survey foot")) << screenText();
     });
     // The name has the focus with its text selected, so typing replaces it.
     term.type("Main line");
@@ -74,14 +74,14 @@ TEST(ProfileChoiceDialog, RowsShowTheAlignmentAndTheProfileInThePcCharacterSet)
     EXPECT_EQ(dialog.helpCtx, 62);
 }
 
-class ProfileChoosing : public DialogTest {};
+class ProfileChoosing : public ScreenTest {};
 
 TEST_F(ProfileChoosing, EnterPicksTheFocusedRowAndEscNone)
 {
-    term.probe([&] {
-        EXPECT_TRUE(shows("LandXML Profiles")) << screenText();
-        EXPECT_TRUE(shows("Route 9                    Route 9 FG")) << screenText();
-        EXPECT_TRUE(shows("Ramp \x82                     Ramp A FG")) << screenText();
+    term.check([&] {
+        EXPECT_TRUE(screenShows("LandXML Profiles")) << screenText();
+        EXPECT_TRUE(screenShows("Route 9                    Route 9 FG")) << screenText();
+        EXPECT_TRUE(screenShows("Ramp \x82                     Ramp A FG")) << screenText();
     });
     term.key(tv::kbDown);
     term.key(tv::kbEnter);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
 #include "shell/defaults.h"
 #include "support/recording_interaction.h"
-#include "temp_dir.h"
 
 namespace gw {
 namespace {
 
-using testing::readBytes;
+using testing::readByteVector;
 using testing::TempDir;
 using testing::writeBytes;
 
@@ -46,7 +46,7 @@ TEST(Defaults, UpdateWritesTheWholeFileIntoANewConfigDirectory)
     EXPECT_EQ(ui.log(), (std::vector<std::string>{"status show",
                                                   "status: Defaults updated successfully.",
                                                   "delay 1500", "status close"}));
-    auto bytes = readBytes(path);
+    auto bytes = readByteVector(path);
     ASSERT_EQ(bytes.size(), 136u);
     EXPECT_TRUE(std::equal(defaultsFileSignature.begin(), defaultsFileSignature.end(),
                            bytes.begin()));

@@ -2,18 +2,18 @@
 
 #include <filesystem>
 
+#include "button_recorder.h"
+#include "common/temp_dir.h"
 #include "shell/defaults_file.h"
 #include "shell/project_commands.h"
 #include "shell/project_file.h"
 #include "support/io_error.h"
 #include "support/recording_interaction.h"
-#include "button_recorder.h"
-#include "temp_dir.h"
 
 namespace gw {
 namespace {
 
-using testing::readBytes;
+using testing::readByteVector;
 using testing::TempDir;
 using testing::writeBytes;
 
@@ -77,7 +77,7 @@ TEST_F(ProjectCommandsTest, SaveAsForcesTheProjectExtension)
     ui.chooseFileAnswer(dir.file("ROAD.TXT"));
     commands.saveFileAs();
     EXPECT_EQ(fileName, dir.file("ROAD.PGD"));
-    EXPECT_EQ(readBytes(fileName), projectFileBytes(doc));
+    EXPECT_EQ(readByteVector(fileName), projectFileBytes(doc));
     EXPECT_FALSE(std::filesystem::exists(dir.file("ROAD.TXT")));
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(ui.log(), (std::vector<std::string>{"file: Save File As", "status show", savedNote,
@@ -88,15 +88,15 @@ TEST_F(ProjectCommandsTest, EachSaveTurnsThePreviousFileIntoTheBackup)
 {
     ui.chooseFileAnswer(dir.file("road.pgd"));
     commands.saveFileAs();
-    const auto first = readBytes(dir.file("road.pgd"));
+    const auto first = readByteVector(dir.file("road.pgd"));
     modify();
     commands.saveFile();
-    const auto second = readBytes(dir.file("road.pgd"));
-    EXPECT_EQ(readBytes(dir.file("road.BAK")), first);
+    const auto second = readByteVector(dir.file("road.pgd"));
+    EXPECT_EQ(readByteVector(dir.file("road.BAK")), first);
     modify();
     commands.saveFile();
-    EXPECT_EQ(readBytes(dir.file("road.BAK")), second);
-    EXPECT_EQ(readBytes(dir.file("road.pgd")), projectFileBytes(doc));
+    EXPECT_EQ(readByteVector(dir.file("road.BAK")), second);
+    EXPECT_EQ(readByteVector(dir.file("road.pgd")), projectFileBytes(doc));
     EXPECT_NE(first, second);
 }
 
@@ -105,7 +105,7 @@ TEST_F(ProjectCommandsTest, SaveOfADeletedFileSimplyCreatesIt)
     fileName = dir.file("gone.PGD");
     modify();
     commands.saveFile();
-    EXPECT_EQ(readBytes(fileName), projectFileBytes(doc));
+    EXPECT_EQ(readByteVector(fileName), projectFileBytes(doc));
     EXPECT_FALSE(std::filesystem::exists(dir.file("gone.BAK")));
     EXPECT_TRUE(hasLine(savedNote));
 }
@@ -117,14 +117,14 @@ TEST_F(ProjectCommandsTest, ProjectNamedLikeItsBackupIsWrittenOver)
     fileName = projectOnDisk("old.bak", 2);
     modify();
     commands.saveFile();
-    EXPECT_EQ(readBytes(fileName), projectFileBytes(doc));
+    EXPECT_EQ(readByteVector(fileName), projectFileBytes(doc));
     EXPECT_TRUE(hasLine(savedNote));
 }
 
 TEST_F(ProjectCommandsTest, SaveAsOverAnExistingFileAsksFirst)
 {
     const std::string existing = projectOnDisk("road.PGD", 3);
-    const auto before = readBytes(existing);
+    const auto before = readByteVector(existing);
     modify();
 
     ui.chooseFileAnswer(dir.file("road"));
@@ -133,28 +133,28 @@ TEST_F(ProjectCommandsTest, SaveAsOverAnExistingFileAsksFirst)
     EXPECT_EQ(ui.log(), (std::vector<std::string>{"file: Save File As", "beep question",
                                                   "box warning: File already exists! Continue?"}));
     EXPECT_EQ(fileName, noNameFile);
-    EXPECT_EQ(readBytes(existing), before);
+    EXPECT_EQ(readByteVector(existing), before);
     EXPECT_TRUE(doc.isModified());
 
     ui.chooseFileAnswer(dir.file("road"));
     ui.answer(cmd::yes);
     commands.saveFileAs();
     EXPECT_EQ(fileName, existing);
-    EXPECT_EQ(readBytes(dir.file("road.BAK")), before);
-    EXPECT_EQ(readBytes(existing), projectFileBytes(doc));
+    EXPECT_EQ(readByteVector(dir.file("road.BAK")), before);
+    EXPECT_EQ(readByteVector(existing), projectFileBytes(doc));
 }
 
 TEST_F(ProjectCommandsTest, SaveStopsWhenTheBackupCannotBeMade)
 {
     fileName = projectOnDisk("road.PGD", 1);
-    const auto before = readBytes(fileName);
+    const auto before = readByteVector(fileName);
     std::filesystem::create_directory(dir.file("road.BAK"));
     modify();
     commands.saveFile();
     EXPECT_EQ(ui.log(), (std::vector<std::string>{
                             "beep error", "box error: Could not write data file\r" +
                                               ioErrorText(io::accessDenied)}));
-    EXPECT_EQ(readBytes(fileName), before);
+    EXPECT_EQ(readByteVector(fileName), before);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("road.BAK")));
     EXPECT_TRUE(doc.isModified());
 }

@@ -5,14 +5,18 @@
 
 #include <sys/stat.h>
 
+#include "common/temp_dir.h"
 #include "report_fixture.h"
 #include "reports/print_report.h"
 #include "reports/string_report_sink.h"
 #include "support/cp437.h"
-#include "temp_dir.h"
 
 namespace gw::test {
 namespace {
+
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
 
 const Log statusSteps = {
     "status show cancellable",
@@ -101,7 +105,7 @@ TEST(PrintReport, FileDestinationWritesUtf8AndSaysWhere)
     printReport(ui, nullptr, job(destFile, name), doc);
 
     EXPECT_EQ(ui.log(), (statusSteps + Log{"box information: File written to\r" + name}));
-    const std::string written = readFile(name);
+    const std::string written = readBytes(name);
     EXPECT_EQ(written, cp437TextToUtf8(reportText(doc, destFile, nullptr, name)));
     EXPECT_NE(written.find("Company Name: Société Générale\r\n"), std::string::npos);
     EXPECT_NE(written.find("Filename    : " + (dir / "ROAD.PGD") + "\r\n"), std::string::npos);
@@ -118,7 +122,7 @@ TEST(PrintReport, FilenameLineNamesTheProjectFileAsTheSystemNamesIt)
     printReport(ui, nullptr, j, threeCurveRoad());
     EXPECT_EQ(j.fileName, dir / "Müller/road.PRN");
     // The system's name, shown in the box in PC characters and written back as UTF-8.
-    EXPECT_NE(readFile(j.fileName).find("Filename    : " + project + "\r\n"), std::string::npos);
+    EXPECT_NE(readBytes(j.fileName).find("Filename    : " + project + "\r\n"), std::string::npos);
     EXPECT_EQ(ui.log().back(), "box information: File written to\r" + utf8ToCp437(j.fileName));
     EXPECT_NE(ui.log().back().find("M\x81ller"), std::string::npos);
 }
@@ -138,7 +142,7 @@ TEST(PrintReport, EscDuringThePointDataEndsCleanlyAndStillReportsTheFile)
 
     EXPECT_EQ(ui.log(), (statusSteps + Log{"box information: Printing terminated by user.",
                                            "box information: File written to\r" + name}));
-    const std::string written = readFile(name);
+    const std::string written = readBytes(name);
     EXPECT_TRUE(written.ends_with("PI #1 @GR\r\nTERMINATED BY USER!\r\n\f"));
     EXPECT_EQ(written.find("PT #1"), std::string::npos);
 }
@@ -146,7 +150,7 @@ TEST(PrintReport, EscDuringThePointDataEndsCleanlyAndStillReportsTheFile)
 TEST(PrintReport, DestinationThatCannotBeCreatedSaysWhyAndWritesNothing)
 {
     TempDir dir;
-    writeFile(dir / "plain", "x");
+    writeBytes(dir / "plain", "x");
     std::filesystem::create_directory(dir / "folder");
     struct Case {
         std::string name;
@@ -164,7 +168,7 @@ TEST(PrintReport, DestinationThatCannotBeCreatedSaysWhyAndWritesNothing)
         EXPECT_EQ(ui.log(),
                   (statusSteps + Log{"beep error", std::string("box error: ") + c.error}));
     }
-    EXPECT_EQ(readFile(dir / "plain"), "x");
+    EXPECT_EQ(readBytes(dir / "plain"), "x");
 }
 
 TEST(PrintReport, UnwritableDirectoryGivesAccessDenied)
@@ -223,7 +227,7 @@ TEST(PrintReport, ProjectWithoutPisPrintsTheFirstPageOnly)
     EXPECT_EQ(ui.log(), (Log{"status show cancellable",
                              "status: Printing Report - Project Information", "status close",
                              "drain", "box information: File written to\r" + (dir / "EMPTY.PRN")}));
-    EXPECT_TRUE(readFile(dir / "EMPTY.PRN").ends_with("NO Code Checks!\r\n\f"));
+    EXPECT_TRUE(readBytes(dir / "EMPTY.PRN").ends_with("NO Code Checks!\r\n\f"));
 }
 
 }  // namespace

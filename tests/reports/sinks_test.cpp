@@ -6,15 +6,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/temp_dir.h"
 #include "report_fixture.h"
 #include "reports/file_report_sink.h"
 #include "reports/print_report.h"
 #include "reports/printer_report_sink.h"
 #include "support/cp437.h"
-#include "temp_dir.h"
 
 namespace gw::test {
 namespace {
+
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
 
 TEST(Cp437Text, BecomesUtf8WithTheTextControlsKept)
 {
@@ -101,7 +105,7 @@ TEST(FileReportSink, WritesWhatItWasGivenAsUtf8)
         }
         EXPECT_EQ(sink->close(), 0);
     }
-    EXPECT_EQ(readFile(dir / "out.prn"), expected);
+    EXPECT_EQ(readBytes(dir / "out.prn"), expected);
 }
 
 TEST(FileReportSink, FullDeviceIsAWriteError)
@@ -117,7 +121,7 @@ TEST(FileReportSink, FullDeviceIsAWriteError)
 // A stand-in spooler first on PATH: "lpstat -p QUEUE" succeeds for the queues made with
 // addQueue; "lpr" records its arguments and what it printed, or fails or stops reading
 // when told to.
-class Spooler : public testing::Test {
+class Spooler : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -145,10 +149,10 @@ protected:
         std::filesystem::create_directory(dir_ / "empty");
         ::setenv("PATH", (dir_ / "empty").c_str(), 1);
     }
-    void addQueue(const std::string& name) { writeFile(dir_ / ("queue-" + name), ""); }
-    void behave(const std::string& how) { writeFile(dir_ / how, ""); }
+    void addQueue(const std::string& name) { writeBytes(dir_ / ("queue-" + name), ""); }
+    void behave(const std::string& how) { writeBytes(dir_ / how, ""); }
 
-    std::string spooled(const std::string& name) const { return readFile(dir_ / name); }
+    std::string spooled(const std::string& name) const { return readBytes(dir_ / name); }
     bool ran() const { return std::filesystem::exists(dir_ / "args"); }
 
     Log print(int port, const AlignmentDocument& doc)
@@ -166,7 +170,7 @@ private:
     void script(const std::string& name, const std::string& body)
     {
         const std::string path = dir_ / ("bin/" + name);
-        writeFile(path, "#!/bin/sh\n" + body);
+        writeBytes(path, "#!/bin/sh\n" + body);
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     }
 

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "reports/temp_dir.h"
+#include "common/temp_dir.h"
 #include "reports_ui/road_fixture.h"
 #include "reports_ui/screen_fixture.h"
 #include "shell/alignment_app.h"
@@ -10,6 +10,10 @@
 
 namespace gw::test {
 namespace {
+
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
 
 // The program in a directory of its own, which is also the current directory, so that the
 // report file of NONAME.PGD lands there.
@@ -48,7 +52,7 @@ protected:
     }
 
     TempDir dir;
-    SilentToneDevice tones;
+    CountingToneDevice tones;
     ProbeTerminal term;
     std::unique_ptr<AlignmentApp> app;
 
@@ -70,7 +74,7 @@ TEST_F(PrintCommandTest, TheChosenDestinationIsKeptAndTheReportFileWritten)
     term.keyWhenShown("File written to", tv::kbEnter);
     dispatch(cmPrint);
     EXPECT_EQ(app->generalDefaults().printDestination, printToFile);
-    const std::string report = readFile(dir / "NONAME.PRN");
+    const std::string report = readBytes(dir / "NONAME.PRN");
     EXPECT_NE(report.find("PROJECT INFORMATION"), std::string::npos);
     EXPECT_NE(report.find("Filename    : NONAME.PGD"), std::string::npos);
     EXPECT_NE(report.find('\f'), std::string::npos);

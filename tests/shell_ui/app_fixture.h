@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/temp_dir.h"
 #include "shell/alignment_app.h"
 #include "support/sound.h"
-#include "temp_dir.h"
 #include "tv/scripted_terminal.h"
 
 namespace gw::testing {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
 #include "shell/program_info.h"
 #include "shell/session.h"
 #include "support/recording_interaction.h"
-#include "temp_dir.h"
 
 namespace {
 
