@@ -90,8 +90,8 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
         if (job.destination == destPreview)
             preview->showFromTop();
         else if (job.destination == destFile)
-            ui.messageBox("File written to\r" + utf8ToCp437(job.fileName), MessageKind::information,
-                          button::ok);
+            ui.messageBox("File written to\r" + hostPathToText(job.fileName),
+                          MessageKind::information, button::ok);
     } else {
         ui.errorBeep();
         ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
