@@ -2,6 +2,7 @@
 
 #include "model/geometry.h"
 #include "model/station_collection.h"
+#include "support/cp437.h"
 #include "support/interaction.h"
 #include "support/io_error.h"
 #include "support/text_util.h"
@@ -27,7 +28,8 @@ void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t 
 
 void reportFileDone(UserInteraction& ui, std::string_view note, const std::string& path)
 {
-    ui.messageBox(std::string(note) + "\r" + path, MessageKind::information, button::ok);
+    ui.messageBox(std::string(note) + "\r" + hostPathToText(path), MessageKind::information,
+                  button::ok);
 }
 
 bool confirmOverwrite(UserInteraction& ui)

@@ -29,7 +29,8 @@ bool refuseOverlappingCurves(const AlignmentDocument& doc, UserInteraction& ui);
 // errorBeep and an error box: the prefix, a carriage return and ioErrorText of the status.
 void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t status);
 
-// The information box that ends an export or import: the note, a carriage return, the path.
+// The information box that ends an export or import: the note, a carriage return, the host
+// path as it is shown (hostPathToText).
 void reportFileDone(UserInteraction& ui, std::string_view note, const std::string& path);
 
 // questionBeep and the warning box "File already exists! Continue?" with Yes and No. True

@@ -140,7 +140,7 @@ bool isApproximated(ProfileElementKind kind)
 
 std::string importedText(const std::string& path, int approximated)
 {
-    std::string text = std::string(exchangeText::fileImported) + "\r" + path;
+    std::string text = std::string(exchangeText::fileImported) + "\r" + hostPathToText(path);
     if (approximated == 1)
         text += "\r1 unsymmetric or circular curve was taken as a symmetric parabola.";
     else if (approximated > 1)

@@ -6,7 +6,6 @@
 #include "reports/file_report_sink.h"
 #include "reports/printer_report_sink.h"
 #include "reports/string_report_sink.h"
-#include "support/cp437.h"
 #include "support/file_names.h"
 #include "support/io_error.h"
 
@@ -84,7 +83,7 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
         if (job.destination == destPreview)
             preview->showFromTop();
         else if (job.destination == destFile)
-            reportFileDone(ui, exchangeText::fileWritten, utf8ToCp437(job.fileName));
+            reportFileDone(ui, exchangeText::fileWritten, job.fileName);
     } else {
         reportPrintFailure(ui, status);
     }

@@ -161,7 +161,7 @@ void ReportRun::writeProjectInformation()
     // File names are the system's (UTF-8); the report is in the PC character set.
     const std::string projectFile =
         projectFileName_.empty() ? forceExtension(fileName_, "PGD") : projectFileName_;
-    line(indent10 + "Filename    : " + utf8ToCp437(projectFile));
+    line(indent10 + "Filename    : " + hostPathToText(projectFile));
     endSection();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/program_info.h"
 
+#include "support/cp437.h"
 #include "support/file_names.h"
 
 namespace gw {
@@ -11,7 +12,7 @@ std::string titleLine()
 
 std::string fileStatusText(std::string_view fileName, bool modified)
 {
-    return (modified ? "* " : "  ") + justFileName(fileName);
+    return (modified ? "* " : "  ") + hostPathToText(justFileName(fileName));
 }
 
 }  // namespace gw

@@ -19,7 +19,7 @@ inline constexpr int clockWidth = 11;
 inline constexpr int fileStatusWidth = 15;
 
 // "* " while the project has unsaved changes, two blanks when not, then the file-name part
-// of the path.
+// of the path (a host name) as it is shown.
 std::string fileStatusText(std::string_view fileName, bool modified);
 
 }  // namespace gw

@@ -165,6 +165,28 @@ std::string utf8ToCp437(std::string_view utf8)
     return out;
 }
 
+std::string hostPathToText(std::string_view hostPath)
+{
+    return utf8ToCp437(hostPath);
+}
+
+std::string textToHostPath(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (code < 0x80) {
+            out.push_back(ch);
+            continue;
+        }
+        Utf8Glyph glyph{};
+        encode(glyph, highGlyphs[code - 0x80]);
+        out.append(glyph.bytes, glyph.length);
+    }
+    return out;
+}
+
 std::string cp437TextToUtf8(std::string_view cp437)
 {
     std::string out;

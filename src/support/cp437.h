@@ -25,4 +25,15 @@ std::string cp437TextToUtf8(std::string_view cp437);
 // anything else (or a malformed byte) becomes '?'.
 std::string utf8ToCp437(std::string_view utf8);
 
+// Host file names are UTF-8 bytes; the program shows and takes them among its own texts,
+// in code page 437. These two are the one place where a path crosses between the two.
+//
+// A host path as display text: utf8ToCp437 (a character the PC lacks shows as '?', so the
+// text may stand for more than one host name: keep the host bytes of a listed name).
+std::string hostPathToText(std::string_view hostPath);
+// Display text (a typed or shown name) as a host path: ASCII bytes stay as they are, control
+// codes included, and every code from 0x80 up becomes the UTF-8 form of its glyph. So
+// hostPathToText(textToHostPath(t)) == t for every text t.
+std::string textToHostPath(std::string_view text);
+
 }  // namespace gw

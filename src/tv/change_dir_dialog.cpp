@@ -3,7 +3,6 @@
 #include "tv/button.h"
 #include "tv/file_dialog.h"
 #include "tv/history_button.h"
-#include "tv/history_lists.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/list_viewer.h"
@@ -30,7 +29,8 @@ public:
         if (item < 0 || item >= static_cast<int>(tree.size())) return {};
         const DirTreeEntry& e = tree[static_cast<std::size_t>(item)];
         std::string text(static_cast<std::size_t>(2 * e.level), ' ');
-        text += e.level == 0 ? e.name : "\xC0\xC4" + e.name; // a corner leading to the name
+        const std::string name = shownName(e.name);
+        text += e.level == 0 ? name : "\xC0\xC4" + name; // a corner leading to the name
         if (e.current) text += " \x11"; // a small arrow points at the directory shown
         return text.substr(0, static_cast<std::size_t>(std::max(maxChars, 0)));
     }
@@ -99,7 +99,7 @@ void ChangeDirDialog::entryFocused(int index)
 // directory, or none).
 void ChangeDirDialog::offer(const fs::path& dir)
 {
-    name_->setText(dir.string());
+    name_->setText(shownName(dir.string()));
     offered_ = dir;
     offeredText_ = name_->text();
 }
@@ -107,7 +107,7 @@ void ChangeDirDialog::offer(const fs::path& dir)
 fs::path ChangeDirDialog::typedDirectory() const
 {
     if (name_->text() == offeredText_) return offered_;
-    const fs::path typed{name_->text()};
+    const fs::path typed{hostPathOfText(name_->text())};
     return (typed.is_absolute() ? typed : shown_ / typed).lexically_normal();
 }
 
@@ -140,7 +140,7 @@ bool ChangeDirDialog::valid(Command command)
         name_->select();
         return false;
     }
-    historyLists().add(historyId_, dir.string());
+    addPathToHistory(historyId_, dir);
     return true;
 }
 

@@ -4,7 +4,10 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <map>
 
+#include "support/cp437.h"
+#include "tv/history_lists.h"
 #include "tv/wildcard.h"
 
 namespace tv {
@@ -35,7 +38,33 @@ std::time_t toTimeT(fs::file_time_type t)
     return system_clock::to_time_t(sys);
 }
 
+// Shown texts of chosen paths and the host paths they stand for.
+std::map<std::string, std::string, std::less<>>& hostPathsOfChosenTexts()
+{
+    static std::map<std::string, std::string, std::less<>> paths;
+    return paths;
+}
+
 } // namespace
+
+std::string shownName(std::string_view hostName)
+{
+    return gw::hostPathToText(hostName);
+}
+
+void addPathToHistory(int historyId, const fs::path& hostPath)
+{
+    std::string text = shownName(hostPath.string());
+    historyLists().add(historyId, text);
+    hostPathsOfChosenTexts()[std::move(text)] = hostPath.string();
+}
+
+std::string hostPathOfText(std::string_view text)
+{
+    const auto& paths = hostPathsOfChosenTexts();
+    const auto found = paths.find(text);
+    return found != paths.end() ? found->second : gw::textToHostPath(text);
+}
 
 fs::path currentDirectory()
 {
@@ -67,7 +96,7 @@ std::vector<DirEntry> listDirectory(const fs::path& dir, std::string_view wildca
         DirEntry entry;
         entry.name = name;
         entry.directory = fs::is_directory(status);
-        if (!entry.directory && !matchWildcard(wildcard, name)) continue;
+        if (!entry.directory && !matchWildcard(wildcard, shownName(name))) continue;
         if (!entry.directory) {
             const auto size = it->file_size(statError);
             entry.size = statError ? 0 : size;
@@ -144,7 +173,7 @@ std::string fileInfoText(const DirEntry& entry)
     std::snprintf(buffer, sizeof buffer, "%s  %s %d, %d  %d:%02d%s", size.c_str(),
                   months[local.tm_mon], local.tm_mday, local.tm_year + 1900, hour12, local.tm_min,
                   local.tm_hour < 12 ? "am" : "pm");
-    return entry.name + "  " + buffer;
+    return shownName(entry.name) + "  " + buffer;
 }
 
 } // namespace tv

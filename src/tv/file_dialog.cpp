@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "support/cp437.h"
 #include "tv/button.h"
 #include "tv/history_button.h"
-#include "tv/history_lists.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/list_viewer.h"
@@ -18,7 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An entry as the list and the name field show it, and the host name that text stands for.
 std::string entryText(const DirEntry& e)
+{
+    return shownName(e.name) + (e.directory ? "/" : "");
+}
+
+std::string entryHostText(const DirEntry& e)
 {
     return e.directory ? e.name + "/" : e.name;
 }
@@ -85,7 +91,7 @@ private:
         }
         const auto& entries = dialog_.entries();
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (startsWithIgnoringCase(entries[i].name, typed)) {
+            if (startsWithIgnoringCase(shownName(entries[i].name), typed)) {
                 typed_ = typed;
                 if (static_cast<int>(i) != focused()) focusItem(static_cast<int>(i));
                 return true;
@@ -111,7 +117,8 @@ public:
         const std::uint8_t color = mapColor(dpal::infoPane);
         canvas.fill(getExtent(), ' ', color);
         const int width = size().x - 2;
-        std::string where = (dialog_.directory() / dialog_.wildcard()).string();
+        std::string where =
+            shownName((dialog_.directory() / gw::textToHostPath(dialog_.wildcard())).string());
         if (static_cast<int>(where.size()) > width) // the end of a long path matters most
             where = "..." + where.substr(where.size() - static_cast<std::size_t>(width - 3));
         canvas.text(1, 0, where, color, width);
@@ -157,15 +164,16 @@ FileDialog::FileDialog(const FileDialogSpec& spec)
     const FileInput start = resolveFileInput(cwd, spec.initialName);
     std::error_code error;
     const fs::path startDir = fs::is_directory(start.dir, error) ? start.dir : cwd;
-    showDirectory(startDir,
-                  start.kind == FileInput::Kind::wildcard ? start.wildcard : spec.wildcard);
+    showDirectory(startDir, start.kind == FileInput::Kind::wildcard ? shownName(start.wildcard)
+                                                                    : spec.wildcard);
     // The field holds at most maxLen() characters; a longer initial path is shown by its
     // name alone (its directory is the one listed), never cut into another path.
-    const bool fits = spec.initialName.size() <= static_cast<std::size_t>(name_->maxLen());
+    const bool fits =
+        shownName(spec.initialName).size() <= static_cast<std::size_t>(name_->maxLen());
     if (!fits && start.kind == FileInput::Kind::file && start.dir == dir_)
-        name_->setText(start.path.filename().string());
+        offer(start.path.filename().string());
     else
-        name_->setText(spec.initialName);
+        offer(spec.initialName);
     name_->select();
 }
 
@@ -175,7 +183,7 @@ void FileDialog::showDirectory(const fs::path& dir, const std::string& wildcard)
     auto entries = listDirectory(dir, wildcard, error);
     if (error) {
         // The old list stays; the information line tells why the new one is not there.
-        listError_ = "Cannot list " + dir.string() + ": " + error.message();
+        listError_ = "Cannot list " + shownName(dir.string()) + ": " + error.message();
         drawView();
         return;
     }
@@ -192,8 +200,18 @@ void FileDialog::showDirectory(const fs::path& dir, const std::string& wildcard)
 void FileDialog::entryFocused(int index)
 {
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
-    name_->setText(entryText(entries_[static_cast<std::size_t>(index)]));
+    const DirEntry& entry = entries_[static_cast<std::size_t>(index)];
+    name_->setText(entryText(entry));
+    offeredText_ = name_->text();
+    offeredHost_ = entryHostText(entry);
     drawView();
+}
+
+void FileDialog::offer(const std::string& hostText)
+{
+    name_->setText(shownName(hostText));
+    offeredText_ = name_->text();
+    offeredHost_ = hostText;
 }
 
 void FileDialog::handleEvent(Event& event)
@@ -217,17 +235,20 @@ bool FileDialog::valid(Command command)
 
 bool FileDialog::accept()
 {
+    // The host bytes of the name offered, as long as the field shows it unchanged (a name
+    // with a character the PC lacks is shown with '?' and could not be typed back).
     const std::string typed = name_->text();
-    const FileInput input = resolveFileInput(dir_, typed);
+    const std::string hostText = typed == offeredText_ ? offeredHost_ : hostPathOfText(typed);
+    const FileInput input = resolveFileInput(dir_, hostText);
     if (input.kind != FileInput::Kind::file) {
-        showDirectory(input.dir,
-                      input.kind == FileInput::Kind::wildcard ? input.wildcard : wildcard_);
+        showDirectory(input.dir, input.kind == FileInput::Kind::wildcard ? shownName(input.wildcard)
+                                                                         : wildcard_);
         // Walking the list goes on in the list, its first entry in the name field, so that
         // Enter acts on it; from the name field the wildcard waits for the next name.
         if (list_->getState(sfFocused)) {
             entryFocused(list_->focused());
         } else {
-            name_->setText(wildcard_);
+            offer(gw::textToHostPath(wildcard_));
             name_->select();
         }
         return false;
@@ -239,7 +260,7 @@ bool FileDialog::accept()
     if (!path.has_extension() && !fs::exists(path, error) && ext.size() > 1 && !hasWildcard(ext))
         path += ext;
     chosen_ = path;
-    historyLists().add(spec_.historyId, chosen_.string());
+    addPathToHistory(spec_.historyId, chosen_);
     return true;
 }
 

@@ -208,5 +208,18 @@ TEST(GenericFile, ReaderIsBoundedOnHostileInput)
                                                        "File imported from\r" + path}));
 }
 
+TEST(GenericFile, TheBoxesNameAHostPathInPcCharacters)
+{
+    TempDir dir;
+    const std::string path = dir.file("M\xC3\xBCller \xE2\x82\xAC.gen"); // "Müller €.gen"
+    const std::string shown = dir.file("M\x81ller ?.gen");
+    RecordingInteraction ui;
+    writeGenericFile(path, threePiProject(), ui);
+    AlignmentDocument doc;
+    readGenericFile(path, doc, ui);
+    EXPECT_EQ(ui.boxTexts(), (Log{"File written to\r" + shown, "File imported from\r" + shown}));
+    EXPECT_EQ(doc.piCount(), 3);
+}
+
 }  // namespace
 }  // namespace gw

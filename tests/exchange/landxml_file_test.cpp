@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "common/temp_dir.h"
 #include "fixtures.h"
@@ -494,6 +495,19 @@ TEST(LandXmlImport, AFileThatCannotBeOpenedSaysWhy)
                                                                                 "not open file\r") +
                                                                         status}));
     }
+}
+
+TEST(LandXmlFile, TheImportBoxNamesAHostPathInPcCharacters)
+{
+    TempDir dir;
+    const std::string path = dir.file("M\xC3\xBCller.xml");
+    exported(threePiProject(), dir.file("ascii.xml"));
+    std::filesystem::rename(dir.file("ascii.xml"), path);
+    AlignmentDocument doc;
+    RecordingInteraction ui;
+    readLandXmlFile(path, doc, ui);
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{"File imported from\r" + dir.file("M\x81ller.xml")}));
 }
 
 } // namespace

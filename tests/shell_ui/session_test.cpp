@@ -94,10 +94,11 @@ TEST(ProgramInfo, FileStatusShowsTheNameAndWhetherItIsModified)
         bool modified;
         const char* text;
     };
-    for (const auto& c : {Case{"NONAME.PGD", false, "  NONAME.PGD"},
-                          Case{"NONAME.PGD", true, "* NONAME.PGD"},
-                          Case{"/home/ann/roads/ROUTE9.PGD", false, "  ROUTE9.PGD"},
-                          Case{"C:\\DIR.X\\OLD.PGD", true, "* OLD.PGD"}})
+    for (const auto& c :
+         {Case{"NONAME.PGD", false, "  NONAME.PGD"}, Case{"NONAME.PGD", true, "* NONAME.PGD"},
+          Case{"/home/ann/roads/ROUTE9.PGD", false, "  ROUTE9.PGD"},
+          Case{"C:\\DIR.X\\OLD.PGD", true, "* OLD.PGD"},
+          Case{"/home/ann/M\xC3\xBCller.pgd", false, "  M\x81ller.pgd"}})
         EXPECT_EQ(gw::fileStatusText(c.fileName, c.modified), c.text) << c.fileName;
 }
 

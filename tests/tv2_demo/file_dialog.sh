@@ -59,4 +59,40 @@ double_click 20 8   # rail.pgd, the first row
 status=$(demo_status)
 [ "$status" = 0 ] || { echo "FAIL: the demo ended with status $status"; screen; exit 1; }
 [ "$(cat "$dir/chosen")" = "$dir/roads/rail.pgd" ] || { echo "FAIL: chose $(cat "$dir/chosen")"; exit 1; }
+
+# Host names are UTF-8: a directory "Müller" is shown as Müller (not as the PC characters of
+# its bytes), entered by typing its name, and a listed name whose characters the PC lacks
+# (shown as "??") is chosen by its host bytes; a typed "Straße" names the file Straße.pgd.
+tmux_stop
+TMUX_SOCKET=$TMUX_SOCKET-utf8
+rm -f "$STATUS_FILE" "$dir/chosen"
+mkdir "$dir/Müller"
+touch "$dir/Müller/Straße.pgd" "$dir/Müller/路線.pgd"
+demo files "$dir" "$dir/chosen"
+trap 'tmux_stop; rm -rf "$dir"' EXIT
+wait_for "Müller/"
+screen | grep -q "├" && { echo "FAIL: a UTF-8 name is drawn by its bytes"; screen; exit 1; }
+keys -l "Müller"
+keys Enter
+wait_for "/Müller/*.pgd"
+wait_for "Straße.pgd"
+keys M-f Down       # Straße.pgd, then ??.pgd
+wait_for "??.pgd  0"
+keys Enter
+status=$(demo_status)
+[ "$status" = 0 ] || { echo "FAIL: the demo ended with status $status"; screen; exit 1; }
+[ "$(cat "$dir/chosen")" = "$dir/Müller/路線.pgd" ] || { echo "FAIL: chose $(cat "$dir/chosen")"; exit 1; }
+
+tmux_stop
+TMUX_SOCKET=$TMUX_SOCKET-typed
+rm -f "$STATUS_FILE" "$dir/chosen"
+demo files "$dir" "$dir/chosen"
+trap 'tmux_stop; rm -rf "$dir"' EXIT
+wait_for "Müller/"
+keys -l "Müller/Straße"
+wait_for "Müller/Straße"
+keys Enter
+status=$(demo_status)
+[ "$status" = 0 ] || { echo "FAIL: the demo ended with status $status"; screen; exit 1; }
+[ "$(cat "$dir/chosen")" = "$dir/Müller/Straße.pgd" ] || { echo "FAIL: chose $(cat "$dir/chosen")"; exit 1; }
 echo "file dialog: ok"

@@ -153,6 +153,75 @@ TEST_F(FileDialogTest, AnUnreadableDirectoryKeepsTheListAndSaysWhy)
     EXPECT_NE(dialog.listError().find("Cannot list"), std::string::npos);
 }
 
+// Host names are UTF-8: "Müller", and a name whose character the PC lacks (shown as '?').
+const std::string mueller = "M\xC3\xBCller";
+const std::string lacking = "\xE8\xB7\xAF";
+
+TEST_F(FileDialogTest, HostNamesAreShownAsPcTextAndChosenByTheirHostBytes)
+{
+    fs::create_directory(dir / mueller);
+    std::ofstream(dir / mueller / (lacking + ".pgd")) << "";
+    std::ofstream(dir / mueller /
+                  "Stra\xC3\x9F"
+                  "e.pgd")
+        << "";
+    FileDialog dialog(spec);
+    terminal.type("M\x81ller"); // typed: a directory, listed
+    terminal.pushKey(kbEnter);
+    terminal.pushKey(kbAltF); // Straße.pgd
+    terminal.type("?");       // found by its first letter as shown
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_TRUE(terminal.showed("M\x81ller/"));
+    EXPECT_TRUE(terminal.showed("/M\x81ller/*.pgd")); // the information line
+    EXPECT_TRUE(terminal.showed("Stra\xE1"
+                                "e.pgd  0  "));
+    EXPECT_TRUE(terminal.showed("?.pgd  0  "));
+    EXPECT_EQ(dialog.fileName(), dir / mueller / (lacking + ".pgd"));
+    const std::string shown = (dir / "M\x81ller" / "?.pgd").string();
+    EXPECT_EQ(historyLists().items(100).front(), shown);
+
+    // Taken from the history, the shown text opens the same host file.
+    FileDialog again(spec);
+    terminal.pushKey(kbDown); // the history list, newest first
+    terminal.pushKey(kbEnter);
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(again), cmOK);
+    EXPECT_EQ(again.fileName(), dir / mueller / (lacking + ".pgd"));
+
+    // A typed name is converted; so is one given to start with (Save As on the current file).
+    FileDialog typed(spec);
+    terminal.type("M\x81ller/Stra\xE1"
+                  "e");
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(typed), cmOK);
+    EXPECT_EQ(typed.fileName(), dir / mueller /
+                                    "Stra\xC3\x9F"
+                                    "e.pgd");
+    spec.initialName = (dir / mueller / (lacking + ".pgd")).string();
+    FileDialog given(spec);
+    EXPECT_EQ(given.nameField().text(), shown);
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(given), cmOK);
+    EXPECT_EQ(given.fileName(), spec.initialName);
+}
+
+TEST_F(TempDirTest, ChangeDirShowsHostNamesAsPcTextAndEntersThem)
+{
+    fs::create_directories(dir / mueller / lacking);
+    ChangeDirDialog dialog(101, false);
+    terminal.type("M\x81ller"); // typed, converted
+    terminal.pushKey(kbAltC);   // Chdir: the tree of Müller
+    terminal.pushKey(kbAltT);
+    terminal.pushKey(kbDown); // its subdirectory, shown as '?'
+    terminal.pushKey(kbEnter);
+    EXPECT_EQ(program.execView(dialog), cmOK);
+    EXPECT_TRUE(terminal.showed("\xC0\xC4M\x81ller"));
+    EXPECT_TRUE(terminal.showed("\xC0\xC4?"));
+    EXPECT_EQ(fs::current_path(), dir / mueller / lacking);
+    EXPECT_EQ(historyLists().items(101).front(), (dir / "M\x81ller" / "?").string());
+}
+
 TEST_F(TempDirTest, ChangeDirMovesThroughTheTreeAndChangesTheDirectory)
 {
     fs::create_directories(dir / "sub" / "deeper");

@@ -7,7 +7,8 @@
 // click or Space shows the tree of the directory named there (up or down the tree); Revert
 // goes back to the directory the dialog started in. OK makes the named directory the
 // process's current directory; one that cannot be entered gives "Invalid directory" and the
-// dialog stays open.
+// dialog stays open. Directories are shown as CP437 text and acted on by their host bytes
+// (see shownName).
 
 #include <filesystem>
 #include <string>

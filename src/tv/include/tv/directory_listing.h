@@ -18,14 +18,30 @@ std::filesystem::path currentDirectory();
 std::filesystem::path absoluteNormal(const std::filesystem::path& path);
 
 struct DirEntry {
-    std::string name; // a name without its directory, or ".."
+    std::string name; // host bytes: a name without its directory, or ".."
     bool directory = false;
     std::uintmax_t size = 0; // bytes; 0 for directories
     std::time_t modified = 0;
     friend bool operator==(const DirEntry&, const DirEntry&) = default;
 };
 
-// The files of `dir` whose names match `wildcard` (tv/wildcard.h), then every subdirectory,
+// Host names are UTF-8 bytes, the framework's texts CP437 (support/cp437.h): the dialogs
+// show a name as hostPathToText gives it and keep its host bytes to act on. A typed text is
+// taken back to a host path by textToHostPath.
+//
+// The host name as the dialogs show it.
+std::string shownName(std::string_view hostName);
+
+// A path chosen in a dialog goes to the front of history list `historyId` as it is shown;
+// the host path behind that text is remembered for the run, so that a name holding a
+// character the PC lacks (shown as '?') still opens when taken from the history.
+void addPathToHistory(int historyId, const std::filesystem::path& hostPath);
+// The host path that a text of a name field stands for: the one remembered for it by
+// addPathToHistory, else the text converted by textToHostPath.
+std::string hostPathOfText(std::string_view text);
+
+// The files of `dir` whose names, as shown, match `wildcard` (tv/wildcard.h; a text of the
+// name field, so '?' matches a character the PC lacks too), then every subdirectory,
 // each group sorted by name without regard to case, then ".." unless `dir` is the root.
 // Names starting with a dot are the host's hidden files and are left out, unless the
 // wildcard itself starts with a dot. Entries whose status cannot be read are skipped. When
@@ -51,7 +67,7 @@ FileInput resolveFileInput(const std::filesystem::path& currentDir, std::string_
 // One line of the change-directory dialog's tree: the directories from the root down to
 // the current one, each a level deeper, then the subdirectories of the current one.
 struct DirTreeEntry {
-    std::string name; // "/" for the root
+    std::string name; // host bytes; "/" for the root
     std::filesystem::path path;
     int level = 0;
     bool current = false;
@@ -61,8 +77,8 @@ struct DirTreeEntry {
 // are simply not shown; hidden ones (a leading dot) are left out.
 std::vector<DirTreeEntry> directoryTree(const std::filesystem::path& dir);
 
-// "ROAD.PGD   12345  Dec 22, 2026  4:05pm": the information line of a listed entry, in local
-// time; a directory shows "<DIR>" for its size.
+// "ROAD.PGD   12345  Dec 22, 2026  4:05pm": the information line of a listed entry (its name
+// as shown), in local time; a directory shows "<DIR>" for its size.
 std::string fileInfoText(const DirEntry& entry);
 
 } // namespace tv

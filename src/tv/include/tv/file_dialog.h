@@ -9,6 +9,9 @@
 // or a wildcard typed into the name field is listed instead of being chosen; a name without
 // an extension that does not exist gets the wildcard's extension (road -> road.pgd under
 // "*.pgd"). The chosen name goes to the front of the history list.
+//
+// Names are shown as CP437 text (shownName) and typed as CP437 text; the dialog returns host
+// bytes: those of the listed or given name the field shows, else the typed text converted.
 
 #include <filesystem>
 #include <string>
@@ -31,7 +34,7 @@ struct FileDialogSpec {
     std::string wildcard = "*.*";
     std::string title;
     std::string inputLabel = "~N~ame";
-    std::string initialName; // what the name field starts with: a wildcard or a name
+    std::string initialName; // what the name field starts with: a wildcard or a host path
     unsigned buttons = 0;
     int historyId = 0;
     HelpCtx helpContext = hcNoContext;
@@ -49,7 +52,7 @@ public:
     // when that exists.
     explicit FileDialog(const FileDialogSpec& spec);
 
-    // The chosen file: absolute and normalised. Meaningful after the dialog ended with OK.
+    // The chosen file (host bytes): absolute and normalised. Meaningful after OK.
     const std::filesystem::path& fileName() const { return chosen_; }
     const std::filesystem::path& directory() const { return dir_; }
     const std::string& wildcard() const { return wildcard_; }
@@ -71,6 +74,8 @@ public:
 
 private:
     bool accept();
+    // Puts a host name or path into the name field as it is shown.
+    void offer(const std::string& hostText);
 
     FileDialogSpec spec_;
     InputLine* name_ = nullptr;
@@ -80,6 +85,8 @@ private:
     std::vector<DirEntry> entries_;
     std::string listError_;
     std::filesystem::path chosen_;
+    std::string offeredText_; // the text the name field took of the name last put there
+    std::string offeredHost_; // and that name's host bytes
 };
 
 // Runs a file dialog modally; the chosen path, or empty when it was cancelled.
