@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,7 +85,7 @@ public:
     void feed(const RawInput& in, std::vector<Event>& out);
     // No more input follows for now: a held Esc (or an unfinished UTF-8 sequence) is settled.
     void finish(std::vector<Event>& out);
-    bool holding() const { return escPending_ || utf8Need_ > 0; }
+    bool holding() const { return escPending_ || utf8Need_ > 0 || inCsi_; }
     // The buttons held now.
     std::uint8_t buttons() const { return buttons_; }
     Point mousePosition() const { return mouseAt_; }
@@ -97,8 +98,13 @@ private:
     void byte(std::uint8_t b, std::vector<Event>& out);
     void character(char32_t c, std::vector<Event>& out, bool alt);
     void mouse(const RawInput& in, std::vector<Event>& out);
+    void namedKey(NamedKey key, std::vector<Event>& out);
+    void csiByte(std::uint8_t b, std::vector<Event>& out);
 
     bool escPending_ = false;
+    // Inside Esc [ ... : the parameters read so far, up to the final byte.
+    bool inCsi_ = false;
+    std::string csiParams_;
     char32_t utf8Value_ = 0;
     int utf8Need_ = 0;
     std::uint8_t buttons_ = 0;
