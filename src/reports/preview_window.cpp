@@ -9,6 +9,8 @@ PreviewWindow::PreviewWindow(const tv::Rect& bounds, PreviewWindow** reference)
     : tv::Window(bounds, previewWindowTitle), reference_(reference)
 {
     eventMask |= tv::evBroadcast;  // cmPreviewQuery
+    // As large as the desktop, also after the terminal is resized.
+    growMode = tv::gfGrowHiX | tv::gfGrowHiY;
     // The standard scroll bar of a window: its right edge inside the frame.
     const tv::Point size = this->size();
     auto* bar = insert(std::make_unique<tv::ScrollBar>(tv::Rect{size.x - 1, 1, size.x, size.y - 1}));

@@ -82,6 +82,21 @@ TEST_F(PreviewTest, TheReportFillsAWindowAsLargeAsTheDesktopShownFromItsTop)
     EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{});
 }
 
+TEST_F(PreviewTest, ThePreviewGrowsWithTheDesktop)
+{
+    preview(road);
+    PreviewWindow* w = slot();
+    ASSERT_NE(w, nullptr);
+    tv::Rect bigger = program.desktop()->getBounds();
+    bigger.b.x += 52;
+    bigger.b.y += 18;
+    program.desktop()->changeBounds(bigger);
+    EXPECT_EQ(w->getBounds(), program.desktop()->getExtent());
+    tv::Rect interior = w->getExtent();
+    interior.grow(-1, -1);
+    EXPECT_EQ(w->terminal()->getBounds(), interior);
+}
+
 TEST_F(PreviewTest, EscClosesThePreviewAndTheReferenceGoesWithIt)
 {
     preview(road);
