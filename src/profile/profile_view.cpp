@@ -104,6 +104,18 @@ double ProfileView::cursorStation() const
     return std::round(station * cursorStationResolution) / cursorStationResolution;
 }
 
+void ProfileView::changeBounds(const tv::Rect& bounds)
+{
+    const Layout before = layout();
+    const bool placed = cursorColumn_ >= 0 && before.plotColumns > 0 && range_.span() > 0;
+    const double share = placed ? (cursorColumn_ + 0.5) / before.plotColumns : 0.0;
+    tv::View::changeBounds(bounds);
+    const Layout after = layout();
+    if (placed && after.plotColumns > 0)
+        cursorColumn_ =
+            std::clamp(static_cast<int>(share * after.plotColumns), 0, after.plotColumns - 1);
+}
+
 void ProfileView::showWhole()
 {
     range_ = wholeProfileRange(doc_);

@@ -30,6 +30,8 @@ public:
 
     void draw(tv::Canvas& canvas) override;
     void handleEvent(tv::Event& event) override;
+    // A new size keeps the cursor on its station.
+    void changeBounds(const tv::Rect& bounds) override;
 
     // The stations shown and the station under the cursor (after the last draw).
     StationRange range() const { return range_; }

@@ -8,10 +8,13 @@ namespace gw {
 PreviewWindow::PreviewWindow(const tv::Rect& bounds, PreviewWindow** reference)
     : tv::Window(bounds, previewWindowTitle), reference_(reference)
 {
-    eventMask |= tv::evBroadcast;  // cmPreviewQuery
+    eventMask |= tv::evBroadcast; // cmPreviewQuery
+    // As large as the desktop, also after the terminal is resized.
+    growMode = tv::gfGrowHiX | tv::gfGrowHiY;
     // The standard scroll bar of a window: its right edge inside the frame.
     const tv::Point size = this->size();
-    auto* bar = insert(std::make_unique<tv::ScrollBar>(tv::Rect{size.x - 1, 1, size.x, size.y - 1}));
+    auto* bar =
+        insert(std::make_unique<tv::ScrollBar>(tv::Rect{size.x - 1, 1, size.x, size.y - 1}));
     bar->growMode = tv::gfGrowLoX | tv::gfGrowHiX | tv::gfGrowHiY;
     bar->handleKeyboard(true);
     tv::Rect interior = getExtent();
@@ -19,7 +22,10 @@ PreviewWindow::PreviewWindow(const tv::Rect& bounds, PreviewWindow** reference)
     terminal_ = insert(std::make_unique<tv::TerminalView>(interior, bar, previewBufferSize));
 }
 
-PreviewWindow::~PreviewWindow() { clearReference(); }
+PreviewWindow::~PreviewWindow()
+{
+    clearReference();
+}
 
 void PreviewWindow::clearReference()
 {
@@ -47,4 +53,4 @@ void PreviewWindow::handleEvent(tv::Event& event)
     tv::Window::handleEvent(event);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -109,8 +109,12 @@ std::vector<DirEntry> listDirectory(const fs::path& dir, std::string_view wildca
     std::sort(dirs.begin(), dirs.end(), lessIgnoringCase);
     files.insert(files.end(), dirs.begin(), dirs.end());
     const fs::path absolute = absoluteNormal(dir);
-    if (absolute.has_relative_path() && absolute.relative_path() != ".")
-        files.push_back(DirEntry{"..", true, 0, 0});
+    if (absolute.has_relative_path() && absolute.relative_path() != ".") {
+        // ".." shows the date of the parent directory, as any other directory its own.
+        std::error_code statError;
+        const auto when = fs::last_write_time(absolute.parent_path(), statError);
+        files.push_back(DirEntry{"..", true, 0, statError ? 0 : toTimeT(when)});
+    }
     return files;
 }
 

@@ -61,23 +61,7 @@ void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
         return;
     case RawInput::Kind::key:
         finish(out);
-        if (const KeyCode code = namedKeyCode(in.key)) {
-            std::uint16_t shift = 0;
-            switch (in.key) {
-            case NamedKey::shiftLeft:
-            case NamedKey::shiftRight:
-            case NamedKey::shiftUp:
-            case NamedKey::shiftDown:
-            case NamedKey::shiftHome:
-            case NamedKey::shiftEnd:
-            case NamedKey::shiftTab:
-                shift = kbShift;
-                break;
-            default:
-                break;
-            }
-            out.push_back(Event::key(code, shift));
-        }
+        namedKey(in.key, out);
         return;
     case RawInput::Kind::mouse:
         finish(out);
@@ -89,6 +73,135 @@ void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
     }
 }
 
+void KeyDecoder::namedKey(NamedKey key, std::vector<Event>& out)
+{
+    const KeyCode code = namedKeyCode(key);
+    if (code == kbNoKey) return;
+    std::uint16_t shift = 0;
+    switch (key) {
+    case NamedKey::shiftLeft:
+    case NamedKey::shiftRight:
+    case NamedKey::shiftUp:
+    case NamedKey::shiftDown:
+    case NamedKey::shiftHome:
+    case NamedKey::shiftEnd:
+    case NamedKey::shiftTab:
+        shift = kbShift;
+        break;
+    default:
+        break;
+    }
+    out.push_back(Event::key(code, shift));
+}
+
+namespace {
+
+NamedKey offset(NamedKey first, int n)
+{
+    return static_cast<NamedKey>(static_cast<int>(first) + n);
+}
+
+// The key of a CSI sequence as xterm, the VT220 and tmux send it: the final byte, the
+// first parameter and the modifier parameter (1 none, 2 Shift, 5 Ctrl; 3 Alt for the
+// function keys). Nothing for a sequence that names no key.
+std::optional<NamedKey> csiKey(char final, int number, int modifier)
+{
+    const bool shift = modifier == 2;
+    const bool ctrl = modifier == 5;
+    // Other modifiers (Ctrl+Shift, Meta, ...) name no key of ours.
+    if (modifier != 1 && modifier != 2 && modifier != 3 && modifier != 5) return std::nullopt;
+    const auto pick = [&](NamedKey plain, std::optional<NamedKey> shifted,
+                          std::optional<NamedKey> ctrled) -> std::optional<NamedKey> {
+        if (shift && shifted) return shifted;
+        if (ctrl && ctrled) return ctrled;
+        return plain;
+    };
+    switch (final) {
+    case 'A':
+        return pick(NamedKey::up, NamedKey::shiftUp, NamedKey::ctrlUp);
+    case 'B':
+        return pick(NamedKey::down, NamedKey::shiftDown, NamedKey::ctrlDown);
+    case 'C':
+        return pick(NamedKey::right, NamedKey::shiftRight, NamedKey::ctrlRight);
+    case 'D':
+        return pick(NamedKey::left, NamedKey::shiftLeft, NamedKey::ctrlLeft);
+    case 'H':
+        return pick(NamedKey::home, NamedKey::shiftHome, NamedKey::ctrlHome);
+    case 'F':
+        return pick(NamedKey::end, NamedKey::shiftEnd, NamedKey::ctrlEnd);
+    case 'Z':
+        return NamedKey::shiftTab;
+    case '~':
+        break;
+    default:
+        return std::nullopt;
+    }
+    switch (number) {
+    case 1:
+    case 7:
+        return pick(NamedKey::home, NamedKey::shiftHome, NamedKey::ctrlHome);
+    case 4:
+    case 8:
+        return pick(NamedKey::end, NamedKey::shiftEnd, NamedKey::ctrlEnd);
+    case 2:
+        return pick(NamedKey::insert, NamedKey::shiftInsert, NamedKey::ctrlInsert);
+    case 3:
+        return pick(NamedKey::del, NamedKey::shiftDel, NamedKey::ctrlDel);
+    case 5:
+        return pick(NamedKey::pageUp, std::nullopt, NamedKey::ctrlPageUp);
+    case 6:
+        return pick(NamedKey::pageDown, std::nullopt, NamedKey::ctrlPageDown);
+    default:
+        break;
+    }
+    // F1 to F12 are 11 to 15, 17 to 21, 23 and 24.
+    static constexpr int functionNumbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24};
+    for (int n = 0; n < 12; ++n) {
+        if (functionNumbers[n] != number) continue;
+        if (shift) return offset(NamedKey::shiftF1, n);
+        if (ctrl) return offset(NamedKey::ctrlF1, n);
+        if (modifier == 3) return offset(NamedKey::altF1, n);
+        return offset(NamedKey::f1, n);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// The rest of an Esc [ sequence that ncurses did not know under this TERM (tmux, for one,
+// sends Home as Esc [ 1 ~ whatever the terminal description says): the common keys are
+// read as such, and any other sequence is dropped whole instead of arriving as an Esc
+// that closes a window and characters that land in an input line.
+void KeyDecoder::csiByte(std::uint8_t b, std::vector<Event>& out)
+{
+    if (b >= 0x20 && b <= 0x3F) {
+        if (csiParams_.size() < 16) csiParams_.push_back(static_cast<char>(b));
+        return;
+    }
+    inCsi_ = false;
+    if (b < 0x40 || b > 0x7E) {
+        // Not a sequence after all: the byte is read afresh.
+        csiParams_.clear();
+        byte(b, out);
+        return;
+    }
+    const std::size_t semicolon = csiParams_.find(';');
+    const auto toInt = [](std::string_view digits) {
+        int v = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return -1;
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    };
+    const std::string_view params = csiParams_;
+    const int number = toInt(params.substr(0, semicolon));
+    const int modifier = semicolon == std::string::npos ? 1 : toInt(params.substr(semicolon + 1));
+    csiParams_.clear();
+    if (number < 0 || modifier < 0) return;
+    if (const auto key = csiKey(static_cast<char>(b), number, modifier)) namedKey(*key, out);
+}
+
 void KeyDecoder::finish(std::vector<Event>& out)
 {
     if (keypadPending_) {
@@ -97,12 +210,13 @@ void KeyDecoder::finish(std::vector<Event>& out)
     }
     // Esc and '[' alone were typed as they are (Alt with '['); a longer unfinished sequence
     // is dropped.
-    if (inSequence_) {
-        inSequence_ = false;
-        if (sequenceEmpty_) {
+    if (inCsi_) {
+        inCsi_ = false;
+        if (csiParams_.empty()) {
             out.push_back(Event::key(kbEsc));
             out.push_back(Event::key('['));
         }
+        csiParams_.clear();
     }
     if (escPending_) {
         escPending_ = false;
@@ -122,15 +236,9 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
         }
         utf8Need_ = 0; // malformed: drop the partial character and read b afresh
     }
-    if (inSequence_) {
-        // Parameter and intermediate bytes (0x20 to 0x3F) go on; a final byte (0x40 to 0x7E)
-        // ends the sequence; anything else ends it too and is read afresh.
-        if (b >= 0x20 && b <= 0x3F) {
-            sequenceEmpty_ = false;
-            return;
-        }
-        inSequence_ = false;
-        if (b >= 0x40 && b <= 0x7E) return;
+    if (inCsi_) {
+        csiByte(b, out);
+        return;
     }
     if (keypadPending_) {
         keypadPending_ = false;
@@ -147,8 +255,8 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
     }
     if (escPending_ && b == '[') {
         escPending_ = false;
-        inSequence_ = true;
-        sequenceEmpty_ = true;
+        inCsi_ = true;
+        csiParams_.clear();
         return;
     }
     if (escPending_) {

@@ -204,6 +204,92 @@ void NcursesTerminal::Impl::initKeys()
     }
 }
 
+namespace {
+
+// Where the locale cannot show Unicode (LANG=C), the frames, scroll bars, shadows and
+// pictures are drawn with the terminal's line-drawing set and ASCII instead of blanks.
+const cchar_t* narrowFallback(char32_t u)
+{
+    switch (u) {
+    case U'─':
+    case U'═':
+        return WACS_HLINE;
+    case U'│':
+    case U'║':
+        return WACS_VLINE;
+    case U'┌':
+    case U'╔':
+    case U'╒':
+    case U'╓':
+        return WACS_ULCORNER;
+    case U'┐':
+    case U'╗':
+    case U'╕':
+    case U'╖':
+        return WACS_URCORNER;
+    case U'└':
+    case U'╚':
+    case U'╘':
+    case U'╙':
+        return WACS_LLCORNER;
+    case U'┘':
+    case U'╝':
+    case U'╛':
+    case U'╜':
+        return WACS_LRCORNER;
+    case U'├':
+    case U'╠':
+    case U'╞':
+    case U'╟':
+        return WACS_LTEE;
+    case U'┤':
+    case U'╣':
+    case U'╡':
+    case U'╢':
+        return WACS_RTEE;
+    case U'┬':
+    case U'╦':
+    case U'╤':
+    case U'╥':
+        return WACS_TTEE;
+    case U'┴':
+    case U'╩':
+    case U'╧':
+    case U'╨':
+        return WACS_BTEE;
+    case U'┼':
+    case U'╬':
+    case U'╪':
+    case U'╫':
+        return WACS_PLUS;
+    case U'░':
+    case U'▒':
+    case U'▓':
+        return WACS_CKBOARD;
+    case U'█':
+    case U'▀':
+    case U'▄':
+    case U'▌':
+    case U'▐':
+        return WACS_BLOCK;
+    case U'▲':
+        return WACS_UARROW;
+    case U'▼':
+        return WACS_DARROW;
+    case U'►':
+        return WACS_RARROW;
+    case U'◄':
+        return WACS_LARROW;
+    case U'■':
+    case U'•':
+        return WACS_BULLET;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void NcursesTerminal::Impl::put(int x, int y, const Cell& c)
 {
     wchar_t text[2] = {static_cast<wchar_t>(c.wide != 0 ? c.wide : cp437ToUnicode(c.ch)), 0};
@@ -225,6 +311,19 @@ void NcursesTerminal::Impl::put(int x, int y, const Cell& c)
         if (look.underline) attrs |= A_UNDERLINE;
     }
     cchar_t cc;
+    if (!utf8 && text[0] >= 0x80) {
+        if (const cchar_t* line = narrowFallback(static_cast<char32_t>(text[0]))) {
+            wchar_t shape[CCHARW_MAX];
+            attr_t lineAttrs = 0;
+            short linePair = 0;
+            getcchar(line, shape, &lineAttrs, &linePair, nullptr);
+            setcchar(&cc, shape, attrs | (lineAttrs & A_ALTCHARSET), pair, nullptr);
+            mvadd_wch(y, x, &cc);
+            return;
+        }
+        // Braille dots of the profile picture, and any other character the locale lacks.
+        text[0] = text[0] >= 0x2800 && text[0] <= 0x28FF ? L'*' : L'?';
+    }
     setcchar(&cc, text, attrs, pair, nullptr);
     mvadd_wch(y, x, &cc);
 }

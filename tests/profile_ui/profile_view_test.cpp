@@ -250,6 +250,8 @@ TEST_F(ProfileViewTest, GrowsWithTheDesktop)
     open(doc);
     screen();
     const int before = view().layout().plotColumns;
+    key(tv::kbRight, tv::kbShift); // off the middle, which stays the middle anyway
+    const double station = view().cursorStation();
     tv::Rect bigger = program.desktop()->getBounds();
     bigger.b.x += 40;
     bigger.b.y += 10;
@@ -257,7 +259,15 @@ TEST_F(ProfileViewTest, GrowsWithTheDesktop)
     EXPECT_EQ(window->size(), program.desktop()->size());
     EXPECT_EQ(view().layout().plotColumns, before + 40);
     screen();
-    EXPECT_EQ(view().cursorColumn(), before / 2) << "the cursor stays";
+    EXPECT_NEAR(view().cursorStation(), station, view().range().span() / (before + 40))
+        << "the cursor stays on its station";
+    // And back to the old size.
+    tv::Rect smaller = bigger;
+    smaller.b.x -= 40;
+    smaller.b.y -= 10;
+    program.desktop()->changeBounds(smaller);
+    screen();
+    EXPECT_NEAR(view().cursorStation(), station, view().range().span() / before);
 }
 
 } // namespace

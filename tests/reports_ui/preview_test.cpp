@@ -36,8 +36,8 @@ protected:
     // Another window in front of the previews, as the calculator would be.
     tv::Window* otherWindow()
     {
-        return static_cast<tv::Window*>(program.insertWindow(
-            std::make_unique<tv::Window>(tv::Rect(10, 5, 40, 15), "Other")));
+        return static_cast<tv::Window*>(
+            program.insertWindow(std::make_unique<tv::Window>(tv::Rect(10, 5, 40, 15), "Other")));
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(PreviewTest, TheReportFillsAWindowAsLargeAsTheDesktopShownFromItsTop)
         if (auto* b = dynamic_cast<tv::ScrollBar*>(v)) bar = b;
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getBounds(), tv::Rect(w->size().x - 1, 1, w->size().x, w->size().y - 1));
-    EXPECT_TRUE(bar->options & tv::ofPostProcess);  // it takes the keys nobody else used
+    EXPECT_TRUE(bar->options & tv::ofPostProcess); // it takes the keys nobody else used
     EXPECT_EQ(terminal->delta(), (tv::Point{0, 0}));
 
     const std::string text = terminal->buffer().contents();
@@ -76,10 +76,26 @@ TEST_F(PreviewTest, TheReportFillsAWindowAsLargeAsTheDesktopShownFromItsTop)
 
     program.redraw();
     std::string shown;
-    for (int y = 0; y < 25; ++y) shown += program.screenBuffer().text(0, y) + "\n";
+    for (int y = 0; y < 25; ++y)
+        shown += program.screenBuffer().text(0, y) + "\n";
     EXPECT_NE(shown.find("Gradewise v1.20"), std::string::npos) << shown;
     EXPECT_NE(shown.find("PROJECT INFORMATION"), std::string::npos) << shown;
     EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{});
+}
+
+TEST_F(PreviewTest, ThePreviewGrowsWithTheDesktop)
+{
+    preview(road);
+    PreviewWindow* w = slot();
+    ASSERT_NE(w, nullptr);
+    tv::Rect bigger = program.desktop()->getBounds();
+    bigger.b.x += 52;
+    bigger.b.y += 18;
+    program.desktop()->changeBounds(bigger);
+    EXPECT_EQ(w->getBounds(), program.desktop()->getExtent());
+    tv::Rect interior = w->getExtent();
+    interior.grow(-1, -1);
+    EXPECT_EQ(w->terminal()->getBounds(), interior);
 }
 
 TEST_F(PreviewTest, EscClosesThePreviewAndTheReferenceGoesWithIt)
@@ -134,7 +150,8 @@ TEST_F(PreviewTest, OverlappingCurvesShowOnlyTheirMessage)
 
 TEST_F(PreviewTest, EscDuringTheReportStillShowsThePreview)
 {
-    for (int i = 0; i < 4; ++i) ui.escapeAnswer(false);
+    for (int i = 0; i < 4; ++i)
+        ui.escapeAnswer(false);
     ui.escapeAnswer(true);
     preview(road);
     ASSERT_NE(slot(), nullptr);
@@ -174,5 +191,5 @@ TEST_F(PreviewTest, ALongReportKeepsItsLastPartFromTheTop)
     EXPECT_EQ(slot()->terminal()->delta(), (tv::Point{0, 0}));
 }
 
-}  // namespace
-}  // namespace gw::test
+} // namespace
+} // namespace gw::test

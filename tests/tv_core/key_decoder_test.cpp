@@ -114,6 +114,47 @@ TEST(KeyDecoder, NamedKeys)
         (std::vector<KeyCode>{kbEsc, kbUp}));
 }
 
+// Sequences that the terminal description did not name (tmux sends Home as Esc [ 1 ~ and
+// F7 as Esc [ 18 ~ under any TERM) are read as their keys or dropped whole: never an Esc
+// that closes the window and characters that land in an input line.
+TEST(KeyDecoder, UnnamedCsiSequences)
+{
+    const struct {
+        std::string_view bytes;
+        std::vector<KeyCode> keys;
+    } cases[] = {
+        {"\x1b[1~", {kbHome}},
+        {"\x1b[7~", {kbHome}},
+        {"\x1b[4~", {kbEnd}},
+        {"\x1b[H", {kbHome}},
+        {"\x1b[F", {kbEnd}},
+        {"\x1b[2~", {kbIns}},
+        {"\x1b[3~", {kbDel}},
+        {"\x1b[5~", {kbPgUp}},
+        {"\x1b[6~", {kbPgDn}},
+        {"\x1b[5;5~", {kbCtrlPgUp}},
+        {"\x1b[A\x1b[B\x1b[C\x1b[D", {kbUp, kbDown, kbRight, kbLeft}},
+        {"\x1b[1;5C", {kbCtrlRight}},
+        {"\x1b[1;5H", {kbCtrlHome}},
+        {"\x1b[Z", {kbShiftTab}},
+        {"\x1b[11~", {kbF1}},
+        {"\x1b[15~", {kbF5}},
+        {"\x1b[18~", {kbF7}},
+        {"\x1b[21~", {kbF10}},
+        {"\x1b[18;2~", {kbShiftF1 + 0x0600}},
+        {"\x1b[99~", {}},
+        {"\x1b[?1;2c", {}},
+        {"\x1b[200~x", {'x'}},
+        {"\x1b[1", {}},
+        {"\x1b[1\r", {kbEnter}},
+        {"a\x1b[1~b", {'a', kbHome, 'b'}},
+    };
+    for (const auto& c : cases) {
+        const auto escaped = ::testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(keysOf(KeyDecoder::decode(c.bytes)), c.keys) << escaped;
+    }
+}
+
 TEST(KeyDecoder, AHeldEscWaitsForTheNextInput)
 {
     KeyDecoder d;

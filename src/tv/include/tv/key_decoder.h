@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -91,7 +92,7 @@ public:
     void feed(const RawInput& in, std::vector<Event>& out);
     // No more input follows for now: a held Esc (or an unfinished UTF-8 sequence) is settled.
     void finish(std::vector<Event>& out);
-    bool holding() const { return escPending_ || inSequence_ || keypadPending_ || utf8Need_ > 0; }
+    bool holding() const { return escPending_ || inCsi_ || keypadPending_ || utf8Need_ > 0; }
     // The buttons held now.
     std::uint8_t buttons() const { return buttons_; }
     Point mousePosition() const { return mouseAt_; }
@@ -104,11 +105,14 @@ private:
     void byte(std::uint8_t b, std::vector<Event>& out);
     void character(char32_t c, std::vector<Event>& out, bool alt);
     void mouse(const RawInput& in, std::vector<Event>& out);
+    void namedKey(NamedKey key, std::vector<Event>& out);
+    void csiByte(std::uint8_t b, std::vector<Event>& out);
 
     bool escPending_ = false;
-    bool inSequence_ = false;    // after Esc '[': bytes up to the sequence's final byte
     bool keypadPending_ = false; // after Esc 'O': a keypad key, or Alt-O
-    bool sequenceEmpty_ = false; // nothing after the '[' yet
+    // Inside Esc [ ... : the parameters read so far, up to the final byte.
+    bool inCsi_ = false;
+    std::string csiParams_;
     char32_t utf8Value_ = 0;
     int utf8Need_ = 0;
     std::uint8_t buttons_ = 0;

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The program on a plain terminal: TERM=vt100 (no colours, function keys other than the ones
+# tmux sends) in the C locale (no Unicode). tmux sends F7 as Esc [ 18 ~ and Home as
+# Esc [ 1 ~, which vt100 does not name: F7 must still open the Profile View and Home must
+# not close it. Frames come out in the terminal's line-drawing set and the profile in
+# blocks, not as blanks.
+#   plain_terminal.sh BUILD_DIR
+build_dir=$(cd "$1" && pwd)
+source "$(dirname "$0")/lib.sh"
+
+work=$(mktemp -d)
+trap 'tmux_stop; rm -rf "$work"' EXIT
+cp "$build_dir/gradewise" "$build_dir/pelta.hlp" "$work/"
+printf '%s\r\n' \
+    "* A road of three PIs" \
+    " 1.500000" \
+    "    1000.0000        250.5000       400.0000" \
+    "    1500.0000        262.0000       300.0000" \
+    "    2100.0000        255.2500       200.0000" \
+    "-0.750000" >"$work/road.gen"
+"$build_dir/gradewise-batch" import generic "$work/road.gen" "$work/ROAD.PGD" 2>/dev/null
+
+fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
+
+tmux_start sh -c "cd '$work' && TERM=vt100 LANG=C LC_ALL=C ./gradewise"
+trap 'tmux_stop; rm -rf "$work"' EXIT
+
+wait_for "Could not open defaults file"
+keys Enter
+wait_gone "Could not open defaults file"
+keys F3
+wait_for "Open a file"
+keys ROAD.PGD Enter
+wait_for "File opened successfully." 5
+wait_gone "File opened successfully." 5
+
+keys F7
+wait_for "Profile View"
+wait_for "Exaggeration"
+# The frame's top line in the line-drawing set (tmux shows its letters) and the profile in
+# blocks ('#' where the terminal has no block character).
+screen | sed -n 2p | grep -q "qqq Profile View qqq" || fail "frame drawn as blanks"
+[ "$(screen | sed -n 3,20p | tr -cd '#' | wc -c)" -gt 20 ] || fail "no profile drawn"
+
+keys + Home
+sleep 0.5
+screen | grep -q "Profile View" || fail "Home closed the Profile View"
+screen | grep -q "\[1~" && fail "Home typed as characters"
+
+keys Escape
+wait_gone "Profile View"
+keys M-x
+[ "$(wait_exit 10)" = 0 ] || fail "exit status"
