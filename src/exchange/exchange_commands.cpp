@@ -29,11 +29,14 @@ struct ExportFormat {
 ExportFormat exportFormat(ExportKind kind)
 {
     switch (kind) {
-    case ExportKind::inroads: return {"INR", "*.inr", "Export Inroads File"};
-    case ExportKind::generic: return {"GEN", "*.gen", "Export Generic File"};
+    case ExportKind::inroads:
+        return {"INR", "*.inr", "Export Inroads File"};
+    case ExportKind::generic:
+        return {"GEN", "*.gen", "Export Generic File"};
     case ExportKind::landxml:
         return {"XML", "*.xml", "Export LandXML File"};
-    case ExportKind::dxf: break;
+    case ExportKind::dxf:
+        break;
     }
     return {"DXF", "*.dxf", "Export DXF File"};
 }
@@ -51,7 +54,7 @@ const char* importTitle(ImportKind kind)
     return "Import Generic file";
 }
 
-}  // namespace
+} // namespace
 
 ExchangeCommands::ExchangeCommands(AlignmentDocument& document, const std::string& fileName,
                                    ExportRange& range, const DxfDefaults& dxfDefaults,
@@ -91,7 +94,9 @@ void ExchangeCommands::exportFile(ExportKind kind)
     case ExportKind::inroads:
         writeInroadsFile(*path, range_.startStation, range_.endStation, document_, ui_);
         break;
-    case ExportKind::generic: writeGenericFile(*path, document_, ui_); break;
+    case ExportKind::generic:
+        writeGenericFile(*path, document_, ui_);
+        break;
     case ExportKind::dxf:
         writeDxfFile(*path, range_.startStation, range_.endStation, dxfDefaults_, document_, ui_);
         break;
@@ -116,19 +121,21 @@ void ExchangeCommands::importFile(ImportKind kind)
     const std::optional<std::string> path = ui_.chooseFile(request);
     if (!path) return;
 
-    if (newFile_) newFile_();
-
     switch (kind) {
     case ImportKind::inroads:
+        if (newFile_) newFile_();
         readInroadsFile(*path, document_, ui_);
         break;
     case ImportKind::generic:
+        if (newFile_) newFile_();
         readGenericFile(*path, document_, ui_);
         break;
     case ImportKind::landxml:
-        readLandXmlFile(*path, document_, ui_, landXml_.chooseProfile);
+        // A LandXML file may hold several profiles: New comes once the designer has chosen
+        // one and it has been read, so cancelling the choice loses nothing.
+        readLandXmlFile(*path, document_, ui_, landXml_.chooseProfile, newFile_);
         break;
     }
 }
 
-}  // namespace gw
+} // namespace gw

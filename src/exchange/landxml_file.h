@@ -43,9 +43,13 @@ std::optional<std::size_t> profileNamed(const std::vector<ProfileName>& profiles
 // The file is read and checked whole before the document changes: a file that cannot be used
 // leaves the document as it was and says what is wrong and where. A profile of more PIs than
 // the list holds is read up to the full list, with the message about it; the end grade is
-// then the grade leaving the last PI read.
+// then the grade leaving the last PI read. `beforeChange` (the New step of the import command)
+// runs once the chosen profile has been read and found usable, just before the document
+// changes: a designer who cancels the choice of profile, or picks a broken one, keeps the
+// project as it was.
 void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui,
-                     const ProfileChooser& choose = nullptr);
+                     const ProfileChooser& choose = nullptr,
+                     const std::function<void()>& beforeChange = nullptr);
 
 // "File format error: " with what is wrong and, when known, the line.
 std::string landXmlProblemText(const LandXmlProblem& problem);

@@ -245,5 +245,27 @@ TEST(ExchangeCommands, LandXmlImportStartsANewProjectAndLetsThePickBeMade)
     EXPECT_EQ(app.document.piAt(0).station, 300.0);
 }
 
+// New comes after the choice of profile: cancelling the choice, or a file that cannot be
+// used, leaves the designer's project as it was.
+TEST(ExchangeCommands, LandXmlImportKeepsTheProjectUntilAProfileIsRead)
+{
+    TempDir dir;
+    const std::string twoProfiles = dir.file("two.xml");
+    writeBytes(twoProfiles, readBytes(landXmlFixtures + "/two_alignments.xml"));
+    const std::string broken = dir.file("broken.xml");
+    writeBytes(broken, "<LandXML");
+
+    for (const std::string& path : {twoProfiles, broken}) {
+        LandXmlApplication app;
+        const int before = app.document.piCount();
+        ASSERT_GT(before, 0);
+        app.profileAnswer.reset();
+        app.ui.chooseFileAnswer(path);
+        app.landXmlCommands.importFile(ImportKind::landxml);
+        EXPECT_TRUE(app.events.empty()) << path;
+        EXPECT_EQ(app.document.piCount(), before) << path;
+    }
+}
+
 } // namespace
 } // namespace gw

@@ -77,16 +77,24 @@ wait_for "Grade at end of Alignment, % : -0.7500"
 keys Escape
 wait_gone "Grade Values"
 
-# A file of two alignments: the list shows both; the second is chosen.
+# A file of two alignments: the list shows both. Cancelling the choice keeps the project
+# (no question, still modified); then the second is chosen, and New asks about the changes.
 keys M-f i l
 wait_for "Import LandXML file"
 keys two.xml Enter
-wait_for "Current file has been modified."
-keys M-n
 wait_for "LandXML Profiles"
 wait_for "Route 9                    Route 9 FG"
 wait_for "Ramp A                     Ramp A FG"
+keys Escape
+wait_gone "LandXML Profiles"
+wait_for "* NONAME.PGD"
+keys M-f i l
+wait_for "Import LandXML file"
+keys two.xml Enter
+wait_for "LandXML Profiles"
 keys Down Enter
+wait_for "Current file has been modified."
+keys M-n
 wait_for "File imported from"
 keys Enter
 wait_gone "File imported from"
