@@ -28,11 +28,13 @@ public:
 // ask whether a box was ever shown.
 class SnapshotTerminal : public tv::ScriptedTerminal {
 public:
+    using tv::ScriptedTerminal::ScriptedTerminal;
     void flush(const tv::CellBuffer& buffer, std::optional<tv::CursorState> cursor) override
     {
         tv::ScriptedTerminal::flush(buffer, cursor);
         std::string text;
-        for (int y = 0; y < buffer.height(); ++y) text += buffer.text(0, y) + "\n";
+        for (int y = 0; y < buffer.height(); ++y)
+            text += buffer.text(0, y) + "\n";
         screens.push_back(std::move(text));
     }
     bool everShowed(std::string_view text) const
@@ -56,7 +58,8 @@ struct AppFixture {
     SnapshotTerminal terminal;
     std::unique_ptr<AlignmentApp> app;
 
-    explicit AppFixture(std::string helpFile = buildHelpFile())
+    explicit AppFixture(std::string helpFile = buildHelpFile(), tv::Point size = {80, 25})
+        : terminal(size)
     {
         app = std::make_unique<AlignmentApp>(terminal,
                                              AppFiles{dir.file("pelta.def"), std::move(helpFile)});
@@ -76,4 +79,4 @@ struct AppFixture {
     std::string row(int y) { return screen().text(0, y); }
 };
 
-}  // namespace gw::testing
+} // namespace gw::testing

@@ -211,6 +211,34 @@ TEST(AlignmentApp, QuitWithoutChangesAsksNothing)
     EXPECT_EQ(f.app->run(), tv::cmQuit);
 }
 
+// A terminal too small for the program, down to none at all, from the start and through
+// resizes while the start-up box waits and after it: the program shows what fits and comes
+// back whole at 80 by 25.
+TEST(AlignmentApp, StartsAndComesBackFromTinyAndEmptyTerminals)
+{
+    const tv::Point tiny[] = {{0, 0}, {1, 1}, {80, 1}, {1, 25}, {79, 24}};
+    for (tv::Point start : tiny) {
+        SCOPED_TRACE(::testing::Message() << "started at " << start.x << "x" << start.y);
+        AppFixture f(gw::testing::buildHelpFile(), start);
+        for (tv::Point s : tiny)
+            f.terminal.resizeTo(s);
+        f.terminal.resizeTo({80, 25});
+        f.terminal.pushKey(tv::kbEnter); // the start-up box
+        f.app->start();
+        std::string oneCell;
+        f.terminal.resizeTo({0, 0});
+        f.terminal.resizeTo({1, 1});
+        f.terminal.pushCheck([&] { oneCell = f.terminal.screen().text(0, 0); });
+        f.terminal.resizeTo({80, 25});
+        f.terminal.pushKey(tv::kbAltX);
+        EXPECT_EQ(f.app->run(), tv::cmQuit);
+        EXPECT_TRUE(f.terminal.everShowed("Could not open defaults file"));
+        EXPECT_EQ(oneCell, "T");
+        EXPECT_EQ(f.row(0).substr(0, 6), " File ");
+        EXPECT_EQ(f.row(24).substr(65), "  NONAME.PGD   ");
+    }
+}
+
 TEST(AlignmentApp, QuitOnAModifiedProjectAsksAndCancelGoesOn)
 {
     AppFixture f;
