@@ -1,8 +1,5 @@
 #include "shell/project_commands.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "exchange/exchange_messages.h"
 #include "reports/success_note.h"
 #include "shell/defaults.h"
@@ -33,7 +30,14 @@ std::string withStatus(std::string_view prefix, std::int16_t status)
 
 ProjectCommands::ProjectCommands(AlignmentDocument& document, std::string& fileName,
                                  const GeneralDefaults& defaults, UserInteraction& ui)
-    : document_(document), fileName_(fileName), defaults_(defaults), ui_(ui)
+    : ProjectCommands(document, fileName, defaults, ui, hostFileSystem())
+{
+}
+
+ProjectCommands::ProjectCommands(AlignmentDocument& document, std::string& fileName,
+                                 const GeneralDefaults& defaults, UserInteraction& ui,
+                                 FileSystem& fs)
+    : document_(document), fileName_(fileName), defaults_(defaults), ui_(ui), fs_(fs)
 {
 }
 
@@ -77,7 +81,9 @@ void ProjectCommands::openFile()
     case FileOutcome::readError:
         showError(withStatus("Error reading data file", status.ioStatus));
         break;
-    default: showError(withStatus("Could not open data file", status.ioStatus)); break;
+    default:
+        showError(withStatus("Could not open data file", status.ioStatus));
+        break;
     }
 }
 
@@ -87,7 +93,6 @@ void ProjectCommands::saveFile()
         saveFileAs();
         return;
     }
-    if (fileExists(fileName_) && !makeBackup(fileName_)) return;
     writeProject();
 }
 
@@ -109,7 +114,6 @@ void ProjectCommands::saveFileAs()
         if (ui_.messageBox(exchangeText::fileExists, MessageKind::warning,
                            button::yes | button::no) != cmd::yes)
             return;
-        if (!makeBackup(name)) return;
     }
     fileName_ = name;
     writeProject();
@@ -140,24 +144,14 @@ void ProjectCommands::startNewDocument()
     fileName_ = noNameFile;
 }
 
-bool ProjectCommands::makeBackup(const std::string& path)
-{
-    const std::string backup = forceExtension(path, backupExtension);
-    // rename replaces an old backup in one step: when it fails, the project file and the
-    // old backup both stay as they were. (Deleting the old backup first would delete a
-    // project whose own extension is BAK before it could be written again.)
-    if (std::rename(path.c_str(), backup.c_str()) == 0) return true;
-    const int error = errno;
-    ui_.errorBeep();
-    showError(withStatus(cannotWrite, ioStatusFromErrno(error, io::diskWrite)));
-    return false;
-}
-
 void ProjectCommands::writeProject()
 {
-    const FileStatus status = storeProjectFile(fileName_, document_);
+    const FileStatus status =
+        saveProjectFile(fileName_, forceExtension(fileName_, backupExtension), document_, fs_);
     switch (status.outcome) {
-    case FileOutcome::ok: showSuccessNote(ui_, "File saved successfully."); return;
+    case FileOutcome::ok:
+        showSuccessNote(ui_, "File saved successfully.");
+        return;
     case FileOutcome::cannotCreate:
         ui_.errorBeep();
         showError(withStatus(cannotWrite, status.ioStatus));

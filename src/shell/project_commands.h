@@ -10,6 +10,7 @@
 namespace gw {
 
 class AlignmentDocument;
+class FileSystem;
 struct GeneralDefaults;
 class UserInteraction;
 
@@ -19,10 +20,12 @@ inline constexpr std::string_view noNameFile = "NONAME.PGD";
 class ProjectCommands {
 public:
     // Works on the application's document and current file name, and reads the general
-    // defaults (company, project name and number) when it builds a new project. All four
-    // must outlive the commands.
+    // defaults (company, project name and number) when it builds a new project. Saves go
+    // through fs. All of them must outlive the commands.
     ProjectCommands(AlignmentDocument& document, std::string& fileName,
                     const GeneralDefaults& defaults, UserInteraction& ui);
+    ProjectCommands(AlignmentDocument& document, std::string& fileName,
+                    const GeneralDefaults& defaults, UserInteraction& ui, FileSystem& fs);
 
     // New: the unsaved-changes question, then a new empty project named NONAME.PGD.
     void newFile();
@@ -30,8 +33,9 @@ public:
     // open the document is a new empty project named NONAME.PGD, so that a later Save can
     // neither back up nor overwrite the file that failed.
     void openFile();
-    // Save: Save As for a project named NONAME.PGD; otherwise the existing file becomes
-    // the backup (extension BAK) and the project is written.
+    // Save: Save As for a project named NONAME.PGD; otherwise the project is written, and
+    // the existing file becomes the backup (extension BAK) once the new one is complete. A
+    // failing save leaves the project file and its backup as they were.
     void saveFile();
     // Save As: the file dialog, the extension forced to PGD, the overwrite question with
     // the backup of the existing file, then the project is written under the new name.
@@ -44,15 +48,13 @@ private:
     bool askToSaveChanges(bool forQuit);
     void startNewDocument();
     void writeProject();
-    // Gives the existing file at path the backup name (extension BAK), replacing an old
-    // backup; false, after saying why, when that fails.
-    bool makeBackup(const std::string& path);
     void showError(std::string_view text);
 
     AlignmentDocument& document_;
     std::string& fileName_;
     const GeneralDefaults& defaults_;
     UserInteraction& ui_;
+    FileSystem& fs_;
 };
 
 }  // namespace gw
