@@ -1,13 +1,12 @@
 #include "shell/session.h"
 
 #include "shell/defaults.h"
+#include "shell/project_file.h"
 
 namespace gw {
 
 Session::Session(UserInteraction& ui, std::string defaultsPath)
-    : ui_(ui),
-      defaultsPath_(std::move(defaultsPath)),
-      fileName_(noNameFile),
+    : ui_(ui), defaultsPath_(std::move(defaultsPath)), fileName_(noNameFile),
       files_(document_, fileName_, general_, ui_)
 {
 }
@@ -27,6 +26,14 @@ void Session::updateDefaults()
 void Session::generalDefaultsAccepted()
 {
     applyGeneralDefaults(general_, document_, ui_);
+}
+
+std::optional<std::string> Session::saveEmergencyCopy() const
+{
+    if (!document_.isModified()) return std::nullopt;
+    if (const auto written = writeEmergencyCopy(fileName_, document_))
+        return "Unsaved changes written to " + *written;
+    return "Unsaved changes could not be written to " + fileName_ + ".save";
 }
 
 }  // namespace gw

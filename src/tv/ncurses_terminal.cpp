@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <unistd.h>
 #include <unordered_map>
@@ -43,11 +44,15 @@ namespace {
 constexpr const char* dragTrackingOn = "\033[?1002h";
 constexpr const char* dragTrackingOff = "\033[?1002l";
 
-constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
-                                SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGQUIT};
+// The program is asked to end from outside (the terminal hung up, a kill): noted here and
+// acted on at the next read, where the program may still save its work.
+constexpr int terminationSignals[] = {SIGTERM, SIGHUP};
 
 struct sigaction savedActions[std::size(fatalSignals)];
+struct sigaction savedTerminationActions[std::size(terminationSignals)];
 volatile std::sig_atomic_t sessionActive = 0;
+volatile std::sig_atomic_t pendingTermination = 0;
 
 void writeRaw(const char* s)
 {
@@ -68,6 +73,11 @@ void onFatalSignal(int sig)
     }
     std::signal(sig, SIG_DFL);
     std::raise(sig);
+}
+
+void onTerminationSignal(int sig)
+{
+    if (pendingTermination == 0) pendingTermination = sig;
 }
 
 std::uint32_t nowMs()
@@ -91,6 +101,7 @@ struct NcursesTerminal::Impl {
     bool sixteen = false; // bright foregrounds as colours 8 to 15 rather than bold
     bool compactPairs = false;
     std::unordered_map<int, NamedKey> keys;
+    std::function<void(int)> onTermination;
 
     void initColours();
     void initKeys();
@@ -313,20 +324,58 @@ NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
         sigemptyset(&sa.sa_mask);
         sigaction(fatalSignals[i], &sa, &savedActions[i]);
     }
+    for (std::size_t i = 0; i < std::size(terminationSignals); ++i) {
+        struct sigaction sa {};
+        sa.sa_handler = onTerminationSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(terminationSignals[i], &sa, &savedTerminationActions[i]);
+    }
 }
 
 NcursesTerminal::~NcursesTerminal()
 {
+    restoreSignals();
+    restoreTerminal();
+    if (impl_->screen != nullptr) delscreen(impl_->screen);
+}
+
+void NcursesTerminal::restoreSignals()
+{
     for (std::size_t i = 0; i < std::size(fatalSignals); ++i)
         sigaction(fatalSignals[i], &savedActions[i], nullptr);
-    if (sessionActive) {
+    for (std::size_t i = 0; i < std::size(terminationSignals); ++i)
+        sigaction(terminationSignals[i], &savedTerminationActions[i], nullptr);
+}
+
+void NcursesTerminal::restoreTerminal()
+{
+    if (!sessionActive) return;
         sessionActive = 0;
         mousemask(0, nullptr);
         writeRaw(dragTrackingOff);
         curs_set(1);
         endwin();
     }
-    if (impl_->screen != nullptr) delscreen(impl_->screen);
+
+void NcursesTerminal::setTerminationHandler(std::function<void(int)> handler)
+{
+    impl_->onTermination = std::move(handler);
+}
+
+void NcursesTerminal::endOnTermination()
+{
+    const int sig = pendingTermination;
+    if (sig == 0) return;
+    // A hung-up terminal takes no more output; writing to it must not stop the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    restoreSignals();
+    restoreTerminal();
+    if (impl_->onTermination) impl_->onTermination(sig);
+    std::fflush(nullptr);
+    // The program ends as the signal would have ended it.
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    std::_Exit(128 + sig);
 }
 
 Point NcursesTerminal::size() const
@@ -343,6 +392,7 @@ ScreenMode NcursesTerminal::screenMode() const
 
 bool NcursesTerminal::readEvent(Event& event, int timeoutMs)
 {
+    endOnTermination();
     if (impl_->suspended) return false;
     if (impl_->queue.empty()) impl_->readAvailable(timeoutMs);
     if (impl_->queue.empty()) return false;

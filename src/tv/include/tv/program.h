@@ -77,7 +77,8 @@ public:
     // Leaves the screen for a shell, and takes it back (redrawing everything).
     void suspend();
     void resume();
-    // The screen is too small to show the program: this one-line message shows instead.
+    // The screen is too small to show the program: this message shows instead, on one line
+    // where the width allows, else wrapped.
     static constexpr Point minimumSize{80, 25};
     static constexpr const char* tooSmallText =
         "The terminal must be at least 80 by 25 characters.";
