@@ -350,12 +350,12 @@ void NcursesTerminal::restoreSignals()
 void NcursesTerminal::restoreTerminal()
 {
     if (!sessionActive) return;
-        sessionActive = 0;
-        mousemask(0, nullptr);
-        writeRaw(dragTrackingOff);
-        curs_set(1);
-        endwin();
-    }
+    sessionActive = 0;
+    mousemask(0, nullptr);
+    writeRaw(dragTrackingOff);
+    curs_set(1);
+    endwin();
+}
 
 void NcursesTerminal::setTerminationHandler(std::function<void(int)> handler)
 {
@@ -366,9 +366,11 @@ void NcursesTerminal::endOnTermination()
 {
     const int sig = pendingTermination;
     if (sig == 0) return;
-    // A hung-up terminal takes no more output; writing to it must not stop the program.
-    std::signal(SIGPIPE, SIG_IGN);
     restoreSignals();
+    // A hung-up terminal takes no more output, and a second kill must not cut the handler's
+    // work short: neither stops the program now.
+    for (const int ignored : {SIGPIPE, SIGTERM, SIGHUP})
+        std::signal(ignored, SIG_IGN);
     restoreTerminal();
     if (impl_->onTermination) impl_->onTermination(sig);
     std::fflush(nullptr);
