@@ -4,17 +4,26 @@ set -euo pipefail
 
 TMUX_SOCKET="gwtest-$$-$RANDOM"
 TMUX_SESSION=gw
+# Where the pane's command leaves its exit status. tmux's own #{pane_dead_status} is not
+# always recorded when the machine is busy, so the pane writes the status itself.
+TMUX_STATUS_FILE="${TMPDIR:-/tmp}/gwtest-status-$$-$RANDOM"
 export LANG=C.UTF-8 TERM=tmux-256color
 
 t() { tmux -L "$TMUX_SOCKET" "$@"; }
 
 # tmux_start COMMAND...: a detached 80x25 pane running COMMAND; the pane stays when it ends.
 tmux_start() {
-    t -f /dev/null new-session -d -s "$TMUX_SESSION" -x 80 -y 25 "$@"
+    rm -f "$TMUX_STATUS_FILE"
+    # shellcheck disable=SC2016
+    t -f /dev/null new-session -d -s "$TMUX_SESSION" -x 80 -y 25 \
+        sh -c '"$@"; echo $? > "$0.part" && mv "$0.part" "$0"' "$TMUX_STATUS_FILE" "$@"
     t set-option -g remain-on-exit on
     trap tmux_stop EXIT
 }
-tmux_stop() { t kill-server 2>/dev/null || true; }
+tmux_stop() {
+    t kill-server 2>/dev/null || true
+    rm -f "$TMUX_STATUS_FILE" "$TMUX_STATUS_FILE.part"
+}
 
 keys() { t send-keys -t "$TMUX_SESSION" "$@"; }
 screen() { t capture-pane -p -t "$TMUX_SESSION"; }
@@ -43,21 +52,17 @@ wait_gone() {
     return 1
 }
 
-# pane_exit_status: the exit status of the pane's command once it has ended (empty before).
-pane_exit_status() { t display-message -p -t "$TMUX_SESSION" '#{pane_dead_status}'; }
+# pane_exit_status: the exit status of the pane's command once it has ended (empty before);
+# 128 + the signal's number when a signal ended it.
+pane_exit_status() { cat "$TMUX_STATUS_FILE" 2>/dev/null || true; }
 
 # wait_exit [SECONDS]: until the pane's command ends; prints its exit status.
 wait_exit() {
     local limit=${1:-10} i
     for ((i = 0; i < limit * 10; i++)); do
-        # tmux marks the pane dead a moment before it records the exit status.
-        if [ "$(t display-message -p -t "$TMUX_SESSION" '#{pane_dead}')" = 1 ]; then
-            local status
-            status=$(pane_exit_status)
-            if [ -n "$status" ]; then
-                echo "$status"
-                return 0
-            fi
+        if [ -s "$TMUX_STATUS_FILE" ]; then
+            pane_exit_status
+            return 0
         fi
         sleep 0.1
     done

@@ -108,7 +108,8 @@ tmux_start sh -c './gradewise; echo $? > exit_status; sleep 60'
 wait_for "Could not open defaults file"
 keys Enter
 wait_gone "Could not open defaults file"
-program=$(pgrep -P "$(t display-message -p -t "$TMUX_SESSION" '#{pane_pid}')" -x gradewise)
+pane_tty=$(t display-message -p -t "$TMUX_SESSION" '#{pane_tty}')
+program=$(pgrep -t "${pane_tty#/dev/}" -x gradewise)
 [ -n "$program" ] || fail "no program in the pane"
 kill -SEGV "$program"
 status=$(wait_status)
