@@ -81,9 +81,7 @@ void ProjectCommands::openFile()
     case FileOutcome::readError:
         showError(withStatus("Error reading data file", status.ioStatus));
         break;
-    default:
-        showError(withStatus("Could not open data file", status.ioStatus));
-        break;
+    default: showError(withStatus("Could not open data file", status.ioStatus)); break;
     }
 }
 
@@ -149,9 +147,7 @@ void ProjectCommands::writeProject()
     const FileStatus status =
         saveProjectFile(fileName_, forceExtension(fileName_, backupExtension), document_, fs_);
     switch (status.outcome) {
-    case FileOutcome::ok:
-        showSuccessNote(ui_, "File saved successfully.");
-        return;
+    case FileOutcome::ok: showSuccessNote(ui_, "File saved successfully."); return;
     case FileOutcome::cannotCreate:
         ui_.errorBeep();
         showError(withStatus(cannotWrite, status.ioStatus));

@@ -6,7 +6,9 @@
 namespace gw {
 
 Session::Session(UserInteraction& ui, std::string defaultsPath)
-    : ui_(ui), defaultsPath_(std::move(defaultsPath)), fileName_(noNameFile),
+    : ui_(ui),
+      defaultsPath_(std::move(defaultsPath)),
+      fileName_(noNameFile),
       files_(document_, fileName_, general_, ui_)
 {
 }
