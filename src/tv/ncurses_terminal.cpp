@@ -51,8 +51,10 @@ constexpr int terminationSignals[] = {SIGTERM, SIGHUP};
 
 struct sigaction savedActions[std::size(fatalSignals)];
 struct sigaction savedTerminationActions[std::size(terminationSignals)];
+struct sigaction savedContinueAction;
 volatile std::sig_atomic_t sessionActive = 0;
 volatile std::sig_atomic_t pendingTermination = 0;
+volatile std::sig_atomic_t continuedAfterStop = 0;
 
 void writeRaw(const char* s)
 {
@@ -78,6 +80,13 @@ void onFatalSignal(int sig)
 void onTerminationSignal(int sig)
 {
     if (pendingTermination == 0) pendingTermination = sig;
+}
+
+// ncurses leaves the screen when the job is stopped (SIGTSTP) and repaints it when it goes
+// on, but knows nothing of the mouse mode we set ourselves: the next read sets it again.
+void onContinue(int)
+{
+    continuedAfterStop = 1;
 }
 
 std::uint32_t nowMs()
@@ -330,6 +339,11 @@ NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
         sigemptyset(&sa.sa_mask);
         sigaction(terminationSignals[i], &sa, &savedTerminationActions[i]);
     }
+    struct sigaction sa {};
+    sa.sa_handler = onContinue;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGCONT, &sa, &savedContinueAction);
 }
 
 NcursesTerminal::~NcursesTerminal()
@@ -345,6 +359,7 @@ void NcursesTerminal::restoreSignals()
         sigaction(fatalSignals[i], &savedActions[i], nullptr);
     for (std::size_t i = 0; i < std::size(terminationSignals); ++i)
         sigaction(terminationSignals[i], &savedTerminationActions[i], nullptr);
+    sigaction(SIGCONT, &savedContinueAction, nullptr);
 }
 
 void NcursesTerminal::restoreTerminal()
@@ -396,6 +411,10 @@ bool NcursesTerminal::readEvent(Event& event, int timeoutMs)
 {
     endOnTermination();
     if (impl_->suspended) return false;
+    if (continuedAfterStop) {
+        continuedAfterStop = 0;
+        writeRaw(dragTrackingOn);
+    }
     if (impl_->queue.empty()) impl_->readAvailable(timeoutMs);
     if (impl_->queue.empty()) return false;
     event = impl_->queue.front();

@@ -2,7 +2,7 @@
 # The terminal never breaks: the window is resized under the Edit Alignment window and
 # under a modal dialog, and the screen comes back whole; a paste far longer than a field
 # keeps what fits; Ctrl-C and Ctrl-Z end nothing. The terminal is restored when the program
-# ends, and when a fatal signal ends it.
+# ends, when a fatal signal ends it and while its job is stopped; going on redraws it.
 #   terminal_robustness.sh BUILD_DIR
 build_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
@@ -115,4 +115,31 @@ kill -SEGV "$program"
 status=$(wait_status)
 [ "$status" = $((128 + 11)) ] || fail "exit status $status after SIGSEGV"
 expect_terminal_restored "SIGSEGV"
+
+# A stopped job (from a shell with job control) leaves the terminal to the shell; fg brings
+# the screen back whole, with the mouse reporting as before.
+tmux_stop
+tmux_start bash --norc --noprofile -i
+keys './gradewise' Enter
+wait_for "Could not open defaults file"
+keys Enter
+wait_gone "Could not open defaults file"
+keys F4
+wait_for "═ Edit Alignment ═"
+pane_tty=$(t display-message -p -t "$TMUX_SESSION" '#{pane_tty}')
+program=$(pgrep -t "${pane_tty#/dev/}" -x gradewise)
+running_modes=$(t display-message -p -t "$TMUX_SESSION" '#{alternate_on} #{mouse_button_flag}')
+kill -TSTP "$program"
+wait_gone "═ Edit Alignment ═"
+expect_terminal_restored "SIGTSTP"
+keys fg Enter
+wait_for "═ Edit Alignment ═"
+wait_for "No.   PI Station    PI Elevation    Curve Length   Design Speed"
+[ "$(t display-message -p -t "$TMUX_SESSION" '#{alternate_on} #{mouse_button_flag}')" = \
+    "$running_modes" ] || fail "the terminal modes did not come back after fg"
+keys M-c
+wait_gone "═ Edit Alignment ═"
+keys M-x
+keys 'exit' Enter
+wait_exit >/dev/null || exit 1
 echo "PASS"
