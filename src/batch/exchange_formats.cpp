@@ -61,7 +61,7 @@ void writeLandXml(const std::string& path, const ExportSettings& settings, Align
 void writeProject(const std::string& path, const ExportSettings&, AlignmentDocument& doc,
                   UserInteraction& ui)
 {
-    saveProjectFile(path, doc, ui);
+    saveProjectAndReport(path, doc, ui);
 }
 
 void readInroads(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)

@@ -23,11 +23,14 @@ bool LineReader::open(const std::string& path)
         fail(errno);
         return false;
     }
+    // A directory cannot be read as text, and a device (a terminal, /dev/zero) may never
+    // end: an import from it would not either.
     struct stat info {};
-    if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd_, &info) == 0 &&
+        (S_ISDIR(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))) {
         ::close(fd_);
         fd_ = -1;
-        fail(EISDIR);
+        fail(S_ISDIR(info.st_mode) ? EISDIR : EACCES);
         return false;
     }
     return true;

@@ -21,7 +21,8 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // Opens a file for reading. False on failure (a directory counts as one), with status().
+    // Opens a file for reading. False on failure (a directory or a device counts as one),
+    // with status().
     bool open(const std::string& path);
 
     // True when no character is left to read, or reading failed.

@@ -129,17 +129,7 @@ FileStatus loadDefaultsFile(const std::string& path, GeneralDefaults& general, D
 FileStatus storeDefaultsFile(const std::string& path, const GeneralDefaults& general,
                              const DxfDefaults& dxf)
 {
-    errno = 0;
-    std::FILE* raw = std::fopen(path.c_str(), "wb");
-    if (!raw) return {FileOutcome::cannotCreate, ioStatusFromErrno(errno, io::diskWrite)};
-    ByteWriter out(raw);
-    out.writeBytes(defaultsFileBytes(general, dxf));
-    out.flush();
-    errno = 0;
-    const bool closed = std::fclose(raw) == 0;
-    if (!out.ok()) return {FileOutcome::writeError, out.status()};
-    if (!closed) return {FileOutcome::writeError, ioStatusFromErrno(errno, io::diskWrite)};
-    return {};
+    return statusOfWrite(writeWholeFile(hostFileSystem(), path, defaultsFileBytes(general, dxf)));
 }
 
 }  // namespace gw

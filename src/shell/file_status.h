@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "support/file_system.h"
+#include "support/io_error.h"
+
 namespace gw {
 
 enum class FileOutcome {
@@ -22,5 +25,15 @@ struct FileStatus {
     bool ok() const { return outcome == FileOutcome::ok; }
     friend bool operator==(const FileStatus&, const FileStatus&) = default;
 };
+
+// The status of a file written through the file system seam: a create that failed is
+// cannotCreate, a write or close writeError, with the host error mapped.
+inline FileStatus statusOfWrite(const WriteFailure& failure)
+{
+    if (failure.ok()) return {};
+    const auto outcome = failure.step == WriteFailure::Step::create ? FileOutcome::cannotCreate
+                                                                    : FileOutcome::writeError;
+    return {outcome, ioStatusFromErrno(failure.error, io::diskWrite)};
+}
 
 }  // namespace gw

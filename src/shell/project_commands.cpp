@@ -1,8 +1,5 @@
 #include "shell/project_commands.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "exchange/exchange_messages.h"
 #include "reports/success_note.h"
 #include "shell/defaults.h"
@@ -30,9 +27,11 @@ void reportCannotWriteProject(UserInteraction& ui, std::int16_t status)
     reportFileError(ui, "Could not write data file", status);
 }
 
-bool saveProjectFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui)
+bool saveProjectAndReport(const std::string& path, AlignmentDocument& doc, UserInteraction& ui,
+                          FileSystem& fs)
 {
-    const FileStatus status = storeProjectFile(path, doc);
+    const FileStatus status =
+        saveProjectFile(path, forceExtension(path, backupExtension), doc, fs);
     switch (status.outcome) {
     case FileOutcome::ok:
         return true;
@@ -47,7 +46,14 @@ bool saveProjectFile(const std::string& path, AlignmentDocument& doc, UserIntera
 
 ProjectCommands::ProjectCommands(AlignmentDocument& document, std::string& fileName,
                                  const GeneralDefaults& defaults, UserInteraction& ui)
-    : document_(document), fileName_(fileName), defaults_(defaults), ui_(ui)
+    : ProjectCommands(document, fileName, defaults, ui, hostFileSystem())
+{
+}
+
+ProjectCommands::ProjectCommands(AlignmentDocument& document, std::string& fileName,
+                                 const GeneralDefaults& defaults, UserInteraction& ui,
+                                 FileSystem& fs)
+    : document_(document), fileName_(fileName), defaults_(defaults), ui_(ui), fs_(fs)
 {
 }
 
@@ -103,7 +109,6 @@ void ProjectCommands::saveFile()
         saveFileAs();
         return;
     }
-    if (fileExists(fileName_) && !makeBackup(fileName_)) return;
     writeProject();
 }
 
@@ -121,7 +126,7 @@ void ProjectCommands::saveFileAs()
 
     const std::string name = forceExtension(*chosen, projectExtension);
     if (fileExists(name)) {
-        if (!confirmOverwrite(ui_) || !makeBackup(name)) return;
+        if (!confirmOverwrite(ui_)) return;
     }
     fileName_ = name;
     writeProject();
@@ -152,20 +157,9 @@ void ProjectCommands::startNewDocument()
     fileName_ = noNameFile;
 }
 
-bool ProjectCommands::makeBackup(const std::string& path)
-{
-    const std::string backup = forceExtension(path, backupExtension);
-    // rename replaces an old backup in one step: when it fails, the project file and the
-    // old backup both stay as they were. (Deleting the old backup first would delete a
-    // project whose own extension is BAK before it could be written again.)
-    if (std::rename(path.c_str(), backup.c_str()) == 0) return true;
-    reportCannotWriteProject(ui_, ioStatusFromErrno(errno, io::diskWrite));
-    return false;
-}
-
 void ProjectCommands::writeProject()
 {
-    if (saveProjectFile(fileName_, document_, ui_))
+    if (saveProjectAndReport(fileName_, document_, ui_, fs_))
         showSuccessNote(ui_, "File saved successfully.");
 }
 

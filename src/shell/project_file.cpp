@@ -66,22 +66,51 @@ FileStatus loadProjectFile(const std::string& path, AlignmentDocument& doc)
     return loadProject(bytes, doc);
 }
 
-FileStatus storeProjectFile(const std::string& path, AlignmentDocument& doc)
+FileStatus storeProjectFile(const std::string& path, AlignmentDocument& doc, FileSystem& fs)
 {
-    errno = 0;
-    std::FILE* raw = std::fopen(path.c_str(), "wb");
-    if (!raw) return {FileOutcome::cannotCreate, ioStatusFromErrno(errno, io::diskWrite)};
-    ByteWriter out(raw);
-    out.writeBytes(dataFileSignature);
-    writeDocumentStream(doc.content(), out);
-    out.flush();
-    errno = 0;
-    const bool closed = std::fclose(raw) == 0;
-    if (!out.ok()) return {FileOutcome::writeError, out.status()};
-    if (!closed) return {FileOutcome::writeError, ioStatusFromErrno(errno, io::diskWrite)};
-    // Clean only once the whole file is on its way to the disk.
+    const FileStatus status = statusOfWrite(writeWholeFile(fs, path, projectFileBytes(doc)));
+    // Clean only once the whole file is on the disk.
+    if (status.ok()) doc.markStored();
+    return status;
+}
+
+FileStatus saveProjectFile(const std::string& path, const std::string& backupPath,
+                           AlignmentDocument& doc, FileSystem& fs)
+{
+    // A directory of that name would otherwise become the backup.
+    if (fs.isDirectory(path)) return {FileOutcome::cannotCreate, io::accessDenied};
+    std::string staged;
+    const WriteFailure written =
+        writeNewNumberedFile(fs, path + ".new", projectFileBytes(doc), staged);
+    if (!written.ok()) {
+        if (written.step != WriteFailure::Step::create) fs.remove(staged);
+        return statusOfWrite(written);
+    }
+    const auto cannotCreate = [&](int error) {
+        fs.remove(staged);
+        return FileStatus{FileOutcome::cannotCreate, ioStatusFromErrno(error, io::diskWrite)};
+    };
+    const bool backup = backupPath != path && fs.exists(path);
+    if (backup) {
+        if (const int error = fs.rename(path, backupPath)) return cannotCreate(error);
+    }
+    if (const int error = fs.rename(staged, path)) {
+        if (backup) fs.rename(backupPath, path);
+        return cannotCreate(error);
+    }
     doc.markStored();
     return {};
+}
+
+std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
+                                              const AlignmentDocument& doc, FileSystem& fs)
+{
+    std::string created;
+    const WriteFailure written =
+        writeNewNumberedFile(fs, fileName + ".save", projectFileBytes(doc), created);
+    if (written.ok()) return created;
+    if (written.step != WriteFailure::Step::create) fs.remove(created);
+    return std::nullopt;
 }
 
 }  // namespace gw

@@ -1,6 +1,7 @@
 #include "shell/session.h"
 
 #include "shell/defaults.h"
+#include "shell/project_file.h"
 
 namespace gw {
 
@@ -27,6 +28,14 @@ void Session::updateDefaults()
 void Session::generalDefaultsAccepted()
 {
     applyGeneralDefaults(general_, document_, ui_);
+}
+
+std::optional<std::string> Session::saveEmergencyCopy() const
+{
+    if (!document_.isModified()) return std::nullopt;
+    if (const auto written = writeEmergencyCopy(fileName_, document_))
+        return "Unsaved changes written to " + *written;
+    return "Unsaved changes could not be written to " + fileName_ + ".save";
 }
 
 }  // namespace gw

@@ -4,6 +4,7 @@
 // on screen owns one Session; the start-up and the commands of the shell run here, through
 // the user-interaction port, so that they are tested without a terminal.
 
+#include <optional>
 #include <string>
 
 #include "model/alignment_document.h"
@@ -41,6 +42,11 @@ public:
     // After the General Defaults dialog was accepted: offers to carry the new names into
     // the current project.
     void generalDefaultsAccepted();
+
+    // When the program is ended from outside: a modified document is written as an
+    // emergency copy beside its file (writeEmergencyCopy). The one line to tell the
+    // designer, or nothing when there was nothing to save.
+    std::optional<std::string> saveEmergencyCopy() const;
 
 private:
     UserInteraction& ui_;

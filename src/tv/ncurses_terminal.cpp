@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <langinfo.h>
 #include <stdexcept>
 #include <string>
@@ -55,11 +56,17 @@ namespace {
 constexpr const char* dragTrackingOn = "\033[?1002h";
 constexpr const char* dragTrackingOff = "\033[?1002l";
 
-constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
-                                SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGQUIT};
+// The program is asked to end from outside (the terminal hung up, a kill): noted here and
+// acted on at the next read, where the program may still save its work.
+constexpr int terminationSignals[] = {SIGTERM, SIGHUP};
 
 struct sigaction savedActions[std::size(fatalSignals)];
+struct sigaction savedTerminationActions[std::size(terminationSignals)];
+struct sigaction savedContinueAction;
 volatile std::sig_atomic_t sessionActive = 0;
+volatile std::sig_atomic_t pendingTermination = 0;
+volatile std::sig_atomic_t continuedAfterStop = 0;
 
 void writeRaw(const char* s)
 {
@@ -80,6 +87,18 @@ void onFatalSignal(int sig)
     }
     std::signal(sig, SIG_DFL);
     std::raise(sig);
+}
+
+void onTerminationSignal(int sig)
+{
+    if (pendingTermination == 0) pendingTermination = sig;
+}
+
+// ncurses leaves the screen when the job is stopped (SIGTSTP) and repaints it when it goes
+// on, but knows nothing of the mouse mode we set ourselves: the next read sets it again.
+void onContinue(int)
+{
+    continuedAfterStop = 1;
 }
 
 std::uint32_t nowMs()
@@ -110,6 +129,7 @@ struct NcursesTerminal::Impl {
     std::unordered_map<int, NamedKey> keys;
     // When a look at the input without waiting last found nothing.
     std::chrono::steady_clock::time_point lastEmptyLook{};
+    std::function<void(int)> onTermination;
 
     void initColours();
     void initKeys();
@@ -452,20 +472,66 @@ NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>())
         sigemptyset(&sa.sa_mask);
         sigaction(fatalSignals[i], &sa, &savedActions[i]);
     }
+    for (std::size_t i = 0; i < std::size(terminationSignals); ++i) {
+        struct sigaction sa {};
+        sa.sa_handler = onTerminationSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(terminationSignals[i], &sa, &savedTerminationActions[i]);
+    }
+    struct sigaction sa {};
+    sa.sa_handler = onContinue;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGCONT, &sa, &savedContinueAction);
 }
 
 NcursesTerminal::~NcursesTerminal()
 {
+    restoreSignals();
+    restoreTerminal();
+    if (impl_->screen != nullptr) delscreen(impl_->screen);
+}
+
+void NcursesTerminal::restoreSignals()
+{
     for (std::size_t i = 0; i < std::size(fatalSignals); ++i)
         sigaction(fatalSignals[i], &savedActions[i], nullptr);
-    if (sessionActive) {
-        sessionActive = 0;
-        mousemask(0, nullptr);
-        writeRaw(dragTrackingOff);
-        curs_set(1);
-        endwin();
-    }
-    if (impl_->screen != nullptr) delscreen(impl_->screen);
+    for (std::size_t i = 0; i < std::size(terminationSignals); ++i)
+        sigaction(terminationSignals[i], &savedTerminationActions[i], nullptr);
+    sigaction(SIGCONT, &savedContinueAction, nullptr);
+}
+
+void NcursesTerminal::restoreTerminal()
+{
+    if (!sessionActive) return;
+    sessionActive = 0;
+    mousemask(0, nullptr);
+    writeRaw(dragTrackingOff);
+    curs_set(1);
+    endwin();
+}
+
+void NcursesTerminal::setTerminationHandler(std::function<void(int)> handler)
+{
+    impl_->onTermination = std::move(handler);
+}
+
+void NcursesTerminal::endOnTermination()
+{
+    const int sig = pendingTermination;
+    if (sig == 0) return;
+    restoreSignals();
+    // A hung-up terminal takes no more output, and a second kill must not cut the handler's
+    // work short: neither stops the program now.
+    for (const int ignored : {SIGPIPE, SIGTERM, SIGHUP})
+        std::signal(ignored, SIG_IGN);
+    restoreTerminal();
+    if (impl_->onTermination) impl_->onTermination(sig);
+    std::fflush(nullptr);
+    // The program ends as the signal would have ended it.
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    std::_Exit(128 + sig);
 }
 
 Point NcursesTerminal::size() const
@@ -487,7 +553,12 @@ bool NcursesTerminal::speaksUtf8() const
 
 bool NcursesTerminal::readEvent(Event& event, int timeoutMs)
 {
+    endOnTermination();
     if (impl_->suspended) return false;
+    if (continuedAfterStop) {
+        continuedAfterStop = 0;
+        writeRaw(dragTrackingOn);
+    }
     if (impl_->queue.empty()) impl_->readAvailable(timeoutMs);
     if (impl_->queue.empty()) return false;
     event = impl_->queue.front();

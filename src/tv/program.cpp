@@ -5,6 +5,7 @@
 #include "tv/desktop.h"
 #include "tv/menu_bar.h"
 #include "tv/status_line.h"
+#include "tv/text_layout.h"
 
 namespace tv {
 
@@ -230,7 +231,10 @@ void Program::drawTooSmall()
 {
     buffer_.fill(Cell{' ', 0x07, 0});
     Canvas canvas(buffer_);
-    canvas.text(0, 0, tooSmallText, 0x07, buffer_.width());
+    // Wrapped at blanks, so that even a very narrow terminal shows the whole message.
+    int y = 0;
+    for (const TextLine& line : layoutText(tooSmallText, buffer_.width()))
+        if (y < buffer_.height()) canvas.text(line.x, y++, line.text, 0x07, buffer_.width());
 }
 
 void Program::suspend()

@@ -119,6 +119,10 @@ TEST(LineReader, OpenFailures)
     LineReader directory;
     EXPECT_FALSE(directory.open(dir.path().string()));
     EXPECT_EQ(directory.status(), 5);
+    // An endless device would make an import that never ends.
+    LineReader device;
+    EXPECT_FALSE(device.open("/dev/zero"));
+    EXPECT_EQ(device.status(), 5);
 }
 
 }  // namespace

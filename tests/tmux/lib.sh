@@ -15,13 +15,13 @@ t() { tmux -L "$TMUX_SOCKET" "$@"; }
 tmux_start() {
     TMUX_STATUS_FILE=$(mktemp "${TMPDIR:-/tmp}/gwtest-status.XXXXXX")
     t -f /dev/null new-session -d -s "$TMUX_SESSION" -x 80 -y 25 \
-        sh -c '"$@"; echo $? > "$0"' "$TMUX_STATUS_FILE" "$@"
+        sh -c '"$@"; echo $? > "$0.part" && mv "$0.part" "$0"' "$TMUX_STATUS_FILE" "$@"
     t set-option -g remain-on-exit on
     trap tmux_stop EXIT
 }
 tmux_stop() {
     t kill-server 2>/dev/null || true
-    rm -f "${TMUX_STATUS_FILE:-}"
+    rm -f "${TMUX_STATUS_FILE:-}" "${TMUX_STATUS_FILE:-}.part"
 }
 
 keys() { t send-keys -t "$TMUX_SESSION" "$@"; }

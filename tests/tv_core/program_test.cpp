@@ -50,7 +50,7 @@ TEST_F(ProgramRun, RedrawingAfterAKeystrokeSendsOnlyWhatChanged)
 
 TEST_F(ProgramRun, AResizeLaysTheScreenOutAgainAndASmallTerminalGetsAMessage)
 {
-    std::string bottom, small;
+    std::string bottom, small, narrow;
     Point desk;
     term.resizeTo({100, 30});
     term.pushCheck([&] {
@@ -65,12 +65,18 @@ TEST_F(ProgramRun, AResizeLaysTheScreenOutAgainAndASmallTerminalGetsAMessage)
     term.click({1, 0});
     bool menuOpened = true;
     term.pushCheck([&] { menuOpened = app.menuBar()->isOpen(); });
+    // Narrower than the message: it wraps, nothing of it is cut.
+    term.resizeTo({40, 10});
+    term.pushCheck(
+        [&] { narrow = term.screen().text(0, 0, 40) + "|" + term.screen().text(0, 1, 40); });
     term.resizeTo({80, 25});
     run();
     EXPECT_FALSE(menuOpened);
     EXPECT_EQ(bottom.substr(0, 12), " Alt-X Exit ");
     EXPECT_EQ(desk, (Point{100, 28}));
     EXPECT_EQ(small.substr(0, std::string(Program::tooSmallText).size()), Program::tooSmallText);
+    EXPECT_EQ(narrow,
+              "The terminal must be at least 80 by 25  |characters.                             ");
     EXPECT_EQ(term.screen().size(), (Point{80, 25}));
     EXPECT_EQ(term.screen().text(0, 24, 12), " Alt-X Exit ");
     EXPECT_EQ(app.desktop()->size(), (Point{80, 23}));

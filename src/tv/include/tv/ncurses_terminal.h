@@ -4,7 +4,12 @@
 // Building it starts the terminal session (locale, raw mode, keypad, mouse reporting, a short
 // Esc delay, colours); destroying it restores the terminal, and so does a fatal signal. Only
 // the cells that changed since the last flush are written before ncurses' own update.
+//
+// SIGTERM and SIGHUP (a kill, or the terminal hung up) do not end the program inside the
+// signal handler: the next read restores the terminal, runs the termination handler, which
+// may still save the program's work, and then ends the process by that signal.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -32,7 +37,15 @@ public:
     // Cells written to the terminal by the last flush.
     std::size_t lastChangedCells() const;
 
+    // What to do when SIGTERM or SIGHUP arrived, with the terminal already restored; the
+    // process ends when it returns.
+    void setTerminationHandler(std::function<void(int signal)> handler);
+
 private:
+    void endOnTermination();
+    void restoreSignals();
+    void restoreTerminal();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -77,8 +77,9 @@ public:
     // Leaves the screen for a shell, and takes it back (redrawing everything).
     void suspend();
     void resume();
-    // The screen is too small to show the program: this one-line message shows instead, and
-    // keys and clicks are dropped until it is large enough again.
+    // The screen is too small to show the program: this message shows instead, on one line
+    // where the width allows, else wrapped, and keys and clicks are dropped until it is large
+    // enough again.
     static constexpr Point minimumSize{80, 25};
     static constexpr const char* tooSmallText =
         "The terminal must be at least 80 by 25 characters.";

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# A modified project is not lost when the program is ended from outside: the tmux pane is
+# killed (the terminal hangs up), the program writes NONAME.PGD.save and names it, and that
+# file opens in the program with the same PIs. A second copy never writes over the first.
+#   emergency_copy.sh BUILD_DIR
+build_dir=$(cd "$1" && pwd)
+source "$(dirname "$0")/lib.sh"
+
+work=$(mktemp -d)
+cleanup() { tmux_stop; rm -rf "$work"; }
+cp "$build_dir/gradewise" "$work/"
+cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
+cd "$work"
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_program: the program in a fresh pane, past the missing defaults file's message.
+start_program() {
+    tmux_start sh -c './gradewise 2> stderr.txt; echo $? > exit_status'
+    trap cleanup EXIT
+    wait_for "Could not open defaults file"
+    keys Enter
+    wait_gone "Could not open defaults file"
+}
+
+# insert_pi STATION ELEVATION LENGTH: Insert, the three values, OK.
+insert_pi() {
+    keys M-i
+    wait_for "Add/Edit PI"
+    keys "$1" Tab "$2" Tab "$3"
+    keys M-o
+    wait_gone "Add/Edit PI"
+}
+
+# hang_up: kills the pane, and with it the terminal; waits for the emergency copy FILE.
+hang_up() {
+    t kill-pane -t "$TMUX_SESSION"
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$1" ] && grep -q "Unsaved changes" stderr.txt && return 0
+        sleep 0.1
+    done
+    fail "no $1 after the hang-up; stderr: $(cat stderr.txt 2>/dev/null)"
+}
+
+start_program
+keys F4
+wait_for "═ Edit Alignment ═"
+insert_pi 1000 110 100
+insert_pi 2000 100 0
+wait_for "2     2000.0000       100.0000         0.0000"
+keys M-c
+wait_for "* NONAME.PGD"
+hang_up NONAME.PGD.save
+grep -qx "Unsaved changes written to NONAME.PGD.save" stderr.txt ||
+    fail "the program did not name its copy: $(cat stderr.txt)"
+
+# The copy is a project file: Open reads it with both PIs.
+start_program
+keys F3
+wait_for "Open a file"
+keys NONAME.PGD.save Enter
+wait_for "File opened successfully." 5
+keys F4
+wait_for "1     1000.0000       110.0000       100.0000"
+wait_for "2     2000.0000       100.0000         0.0000"
+
+keys M-c
+wait_gone "PI Elevation    Curve Length"
+
+# A new project, modified and hung up: the first copy stays, this one gets the next name.
+keys M-f
+wait_for "Save As..."
+keys n
+wait_for "New file created successfully." 5
+wait_gone "New file created successfully." 5
+keys F4
+wait_for "═ Edit Alignment ═"
+insert_pi 3000 90 0
+keys M-c
+wait_for "* NONAME.PGD"
+cp NONAME.PGD.save first_copy
+hang_up NONAME.PGD.save.1
+cmp -s NONAME.PGD.save first_copy || fail "the first copy was written over"
+grep -qx "Unsaved changes written to NONAME.PGD.save.1" stderr.txt ||
+    fail "the program did not name its second copy: $(cat stderr.txt)"
+
+# Nothing modified: nothing is written.
+start_program
+t kill-pane -t "$TMUX_SESSION"
+sleep 1
+[ ! -e NONAME.PGD.save.2 ] || fail "an unmodified project was copied"
+echo "PASS"
