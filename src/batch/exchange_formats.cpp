@@ -61,7 +61,8 @@ void writeLandXml(const std::string& path, const ExportSettings& settings, Align
 void writeProject(const std::string& path, const ExportSettings&, AlignmentDocument& doc,
                   UserInteraction& ui)
 {
-    saveProjectAndReport(path, doc, ui);
+    // path is the staged output, a fresh file of the batch's own: no backup of it.
+    saveProjectAndReport(path, path, doc, ui);
 }
 
 void readInroads(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)

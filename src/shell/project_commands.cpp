@@ -27,11 +27,10 @@ void reportCannotWriteProject(UserInteraction& ui, std::int16_t status)
     reportFileError(ui, "Could not write data file", status);
 }
 
-bool saveProjectAndReport(const std::string& path, AlignmentDocument& doc, UserInteraction& ui,
-                          FileSystem& fs)
+bool saveProjectAndReport(const std::string& path, const std::string& backupPath,
+                          AlignmentDocument& doc, UserInteraction& ui, FileSystem& fs)
 {
-    const FileStatus status =
-        saveProjectFile(path, forceExtension(path, backupExtension), doc, fs);
+    const FileStatus status = saveProjectFile(path, backupPath, doc, fs);
     switch (status.outcome) {
     case FileOutcome::ok:
         return true;
@@ -159,7 +158,8 @@ void ProjectCommands::startNewDocument()
 
 void ProjectCommands::writeProject()
 {
-    if (saveProjectAndReport(fileName_, document_, ui_, fs_))
+    if (saveProjectAndReport(fileName_, forceExtension(fileName_, backupExtension), document_,
+                             ui_, fs_))
         showSuccessNote(ui_, "File saved successfully.");
 }
 

@@ -20,11 +20,12 @@ class UserInteraction;
 inline constexpr std::string_view noNameFile = "NONAME.PGD";
 
 // Writes doc as the project file at path, as Save writes it (saveProjectFile: an existing
-// file becomes the backup, extension BAK, once the new one is complete; a failure loses
-// nothing). A failure is said as Save says it: "Could not write data file" when the file
-// could not be created or renamed, else "Error writing data file", each with the host
-// error. True when the file was written.
-bool saveProjectAndReport(const std::string& path, AlignmentDocument& doc, UserInteraction& ui,
+// file becomes backupPath once the new one is complete, none when backupPath is path; a
+// failure loses nothing). A failure is said as Save says it: "Could not write data file"
+// when the file could not be created or renamed, else "Error writing data file", each with
+// the host error. True when the file was written.
+bool saveProjectAndReport(const std::string& path, const std::string& backupPath,
+                          AlignmentDocument& doc, UserInteraction& ui,
                           FileSystem& fs = hostFileSystem());
 
 // errorBeep and the error box "Could not write data file" with the host error of status.

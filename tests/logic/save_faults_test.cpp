@@ -12,14 +12,19 @@
 #include "shell/project_file.h"
 #include "support/io_error.h"
 #include "support/recording_interaction.h"
-#include "temp_dir.h"
+#include "common/temp_dir.h"
 
 namespace gw {
 namespace {
 
-using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
+
+std::vector<std::uint8_t> readBytes(const std::string& path)
+{
+    const std::string bytes = testing::readBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
 
 // The machine's files, but the step numbered failAt (from 1) fails with `error`; the steps
 // before and after it work. Every step is logged as its name and the file's name.
