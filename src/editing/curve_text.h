@@ -1,11 +1,10 @@
 #pragma once
-// The texts through which the Edit Alignment window shows the PIs: the row of the PI list
-// and (from reports/curve_lines.h) the nine lines of the information box about one curve.
+// The row through which the Edit Alignment window lists a PI. The nine lines of the
+// information box about one curve are in reports/curve_lines.h.
 
 #include <string>
 
 #include "model/alignment_document.h"
-#include "reports/curve_lines.h"
 
 namespace gw {
 
