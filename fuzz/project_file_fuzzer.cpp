@@ -7,6 +7,7 @@
 #include <span>
 
 #include "editing/curve_text.h"
+#include "reports/curve_lines.h"
 #include "fuzz/fuzz_input.h"
 #include "model/code_check.h"
 #include "model/geometry.h"

@@ -5,9 +5,10 @@
 #include "batch/exchange_formats.h"
 #include "batch/project_io.h"
 #include "editing/numeric_text.h"
-#include "exchange/exchange_messages.h"
+#include "model/document_messages.h"
 #include "shell/defaults.h"
 #include "support/file_names.h"
+#include "support/user_messages.h"
 
 namespace gw::batch {
 

@@ -1,8 +1,8 @@
 #include "batch/batch_interaction.h"
 
-#include "exchange/exchange_messages.h"
 #include "model/code_check.h"
 #include "support/cp437.h"
+#include "support/user_messages.h"
 
 namespace gw::batch {
 
@@ -83,8 +83,8 @@ std::string BatchInteraction::shownText(std::string_view text) const
 std::uint16_t BatchInteraction::answerFor(std::string_view text, unsigned buttons,
                                           const std::optional<CellRect>& bounds) const
 {
-    if ((buttons & button::yes) && (isCurveQuestion(buttons, bounds) ||
-                                    (text == exchangeText::fileExists && replaceFiles_)))
+    if ((buttons & button::yes) &&
+        (isCurveQuestion(buttons, bounds) || (text == fileText::fileExists && replaceFiles_)))
         return cmd::yes;
     if (buttons & button::no) return cmd::no;
     if (buttons & button::cancel) return cmd::cancel;

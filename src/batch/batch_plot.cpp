@@ -7,10 +7,10 @@
 #include "batch/batch_commands.h"
 #include "batch/output_file.h"
 #include "batch/project_io.h"
-#include "exchange/exchange_messages.h"
 #include "profile/profile_svg.h"
 #include "support/io_error.h"
 #include "support/text_util.h"
+#include "support/user_messages.h"
 
 namespace gw::batch {
 
@@ -21,12 +21,12 @@ constexpr int defaultHeight = 600;
 
 void sayCouldNotOpen(UserInteraction& ui, std::int16_t status)
 {
-    reportFileError(ui, exchangeText::couldNotOpen, status);
+    reportFileError(ui, fileText::couldNotOpen, status);
 }
 
 void sayFileError(UserInteraction& ui, std::int16_t status)
 {
-    reportFileError(ui, exchangeText::fileError, status);
+    reportFileError(ui, fileText::fileError, status);
 }
 
 const OutputMessages pictureOutputMessages = {sayCouldNotOpen, sayFileError};
@@ -81,7 +81,7 @@ int runPlot(const ParsedCommand& command, BatchContext& context)
     const int status =
         writeOutputFile(*out, context.ui, pictureOutputMessages,
                         [&](const std::string& path) { writeText(path, svg, context.ui); });
-    if (status == exitSuccess) reportFileDone(context.ui, exchangeText::fileWritten, *out);
+    if (status == exitSuccess) reportFileDone(context.ui, fileText::fileWritten, *out);
     return status;
 }
 

@@ -5,9 +5,10 @@
 #include "batch/batch_commands.h"
 #include "batch/output_file.h"
 #include "batch/project_io.h"
-#include "exchange/exchange_messages.h"
+#include "model/document_messages.h"
 #include "reports/file_report_sink.h"
 #include "reports/print_report.h"
+#include "support/user_messages.h"
 
 namespace gw::batch {
 
@@ -56,7 +57,7 @@ int runReport(const ParsedCommand& command, BatchContext& context)
             const auto sink = FileReportSink::create(path);
             writeReportTo(*sink, projectPath, doc, clock, context.ui);
         });
-    if (status == exitSuccess) reportFileDone(context.ui, exchangeText::fileWritten, *out);
+    if (status == exitSuccess) reportFileDone(context.ui, fileText::fileWritten, *out);
     return status;
 }
 

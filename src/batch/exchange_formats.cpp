@@ -6,13 +6,13 @@
 
 #include "batch/project_io.h"
 #include "exchange/dxf_profile.h"
-#include "exchange/exchange_messages.h"
 #include "exchange/generic_file.h"
 #include "exchange/inroads_file.h"
 #include "exchange/landxml_file.h"
 #include "shell/project_commands.h"
 #include "support/cp437.h"
 #include "support/file_names.h"
+#include "support/user_messages.h"
 
 namespace gw::batch {
 
@@ -20,12 +20,12 @@ namespace {
 
 void sayCouldNotOpen(UserInteraction& ui, std::int16_t status)
 {
-    reportFileError(ui, exchangeText::couldNotOpen, status);
+    reportFileError(ui, fileText::couldNotOpen, status);
 }
 
 void sayFileError(UserInteraction& ui, std::int16_t status)
 {
-    reportFileError(ui, exchangeText::fileError, status);
+    reportFileError(ui, fileText::fileError, status);
 }
 
 // An exchange file that cannot be created says what its writer says; one that cannot be

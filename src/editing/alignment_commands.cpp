@@ -1,7 +1,7 @@
 #include "editing/alignment_commands.h"
 
-#include "exchange/exchange_messages.h"
 #include "model/code_check.h"
+#include "model/document_messages.h"
 
 namespace gw {
 

@@ -1,6 +1,6 @@
 #include "editing/curve_info_window.h"
 
-#include "editing/curve_text.h"
+#include "reports/curve_lines.h"
 #include "tv/button.h"
 #include "tv/program.h"
 #include "tv/static_text.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The Information box about one curve: nine read-only lines (curve_text.h) and an Ok button.
+// The Information box about one curve: nine read-only lines (reports/curve_lines.h) and an Ok
+// button.
 
 #include "model/alignment_document.h"
 #include "tv/dialog.h"

@@ -6,12 +6,13 @@
 #include <optional>
 
 #include "exchange/dxf_writer.h"
-#include "exchange/exchange_messages.h"
 #include "model/alignment_document.h"
+#include "model/document_messages.h"
 #include "model/geometry.h"
 #include "model/profile_evaluator.h"
 #include "support/interaction.h"
 #include "support/text_util.h"
+#include "support/user_messages.h"
 
 namespace gw {
 
@@ -461,7 +462,7 @@ void writeDxfFile(const std::string& path, double startStation, double endStatio
 
     DxfWriter out;
     if (!out.open(path)) {
-        reportFileError(ui, exchangeText::couldNotOpen, out.status());
+        reportFileError(ui, fileText::couldNotOpen, out.status());
         return;
     }
     ui.showStatusWindow(true);
@@ -469,7 +470,7 @@ void writeDxfFile(const std::string& path, double startStation, double endStatio
     // After a failure the writer is abandoned: its destructor releases the file with the
     // part already written.
     const bool written = drawing.write(out) && out.close();
-    if (!written) reportFileError(ui, exchangeText::fileError, out.status());
+    if (!written) reportFileError(ui, fileText::fileError, out.status());
     ui.closeStatusWindow();
 }
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "exchange/dxf_profile.h"
-#include "exchange/exchange_messages.h"
 #include "exchange/generic_file.h"
 #include "exchange/inroads_file.h"
 #include "support/file_names.h"
 #include "support/interaction.h"
+#include "support/user_messages.h"
 
 namespace gw {
 

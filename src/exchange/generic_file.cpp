@@ -8,6 +8,7 @@
 #include "exchange/text_exchange.h"
 #include "exchange/text_file_writer.h"
 #include "model/alignment_document.h"
+#include "model/document_messages.h"
 #include "support/interaction.h"
 #include "support/text_util.h"
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "exchange/exchange_messages.h"
 #include "exchange/file_number.h"
 #include "exchange/line_reader.h"
 #include "exchange/text_exchange.h"
 #include "exchange/text_file_writer.h"
 #include "model/alignment_document.h"
+#include "model/document_messages.h"
 #include "model/fitting.h"
 #include "model/geometry.h"
 #include "support/interaction.h"

@@ -11,11 +11,13 @@
 #include "exchange/text_exchange.h"
 #include "exchange/text_file_writer.h"
 #include "model/alignment_document.h"
+#include "model/document_messages.h"
 #include "model/station_collection.h"
 #include "support/cp437.h"
 #include "support/interaction.h"
 #include "support/io_error.h"
 #include "support/text_util.h"
+#include "support/user_messages.h"
 
 namespace gw {
 
@@ -95,7 +97,7 @@ std::optional<LandXmlScan> scanFile(const std::string& path, std::size_t wanted,
 {
     FileXmlSource source;
     if (!source.open(path)) {
-        reportFileError(ui, exchangeText::couldNotOpen, source.status());
+        reportFileError(ui, fileText::couldNotOpen, source.status());
         return std::nullopt;
     }
     ui.showStatusWindow(true);

@@ -6,6 +6,7 @@
 #include "exchange/text_file_writer.h"
 #include "model/alignment_document.h"
 #include "support/interaction.h"
+#include "support/user_messages.h"
 
 namespace gw {
 
@@ -25,7 +26,7 @@ void transfer(File& file, bool opened, const std::string& path, std::string_view
               TransferTexts texts, UserInteraction& ui, Body body)
 {
     if (!opened) {
-        reportFileError(ui, exchangeText::couldNotOpen, file.status());
+        reportFileError(ui, fileText::couldNotOpen, file.status());
         return;
     }
     ui.showStatusWindow(true);
@@ -38,7 +39,7 @@ void transfer(File& file, bool opened, const std::string& path, std::string_view
     const bool closed = file.close();
     ui.closeStatusWindow();
     if (!closed)
-        reportFileError(ui, exchangeText::fileError, file.status());
+        reportFileError(ui, fileText::fileError, file.status());
     else
         reportFileDone(ui, texts.done, path);
 }
@@ -50,9 +51,8 @@ void writeTextExport(const std::string& path, std::string_view statusText, UserI
 {
     TextFileWriter out;
     const bool created = out.create(path);
-    transfer(out, created, path, statusText,
-             {exchangeText::errorWriting, exchangeText::fileWritten}, ui,
-             [&] { return body(out); });
+    transfer(out, created, path, statusText, {exchangeText::errorWriting, fileText::fileWritten},
+             ui, [&] { return body(out); });
 }
 
 void readTextImport(const std::string& path, std::string_view statusText, UserInteraction& ui,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/document_messages.h"
 #include "model/fitting.h"
 #include "support/text_util.h"
 
@@ -49,7 +50,7 @@ FitOutcome fitLength(AlignmentDocument& doc, int i, const FitRequest& request,
 
     if (!confirm(ui, "Do you want to add this point to the report?")) return outcome;
     if (doc.addReportPoint(fittedReportPoint(request)) < 0) {
-        refuse(ui, listFullText, MessageKind::error);
+        reportListFull(ui);
         return outcome;
     }
     outcome.reportPointAdded = true;

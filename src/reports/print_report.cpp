@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "exchange/exchange_messages.h"
+#include "model/document_messages.h"
 #include "reports/file_report_sink.h"
 #include "reports/printer_report_sink.h"
 #include "reports/string_report_sink.h"
 #include "support/file_names.h"
 #include "support/io_error.h"
+#include "support/user_messages.h"
 
 namespace gw {
 
@@ -83,7 +84,7 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
         if (job.destination == destPreview)
             preview->showFromTop();
         else if (job.destination == destFile)
-            reportFileDone(ui, exchangeText::fileWritten, job.fileName);
+            reportFileDone(ui, fileText::fileWritten, job.fileName);
     } else {
         reportPrintFailure(ui, status);
     }

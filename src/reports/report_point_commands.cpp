@@ -1,6 +1,6 @@
 #include "reports/report_point_commands.h"
 
-#include "exchange/exchange_messages.h"
+#include "model/document_messages.h"
 #include "support/text_util.h"
 
 namespace gw {

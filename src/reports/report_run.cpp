@@ -3,10 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "model/design_speed.h"
-#include "model/geometry.h"
 #include "model/profile_evaluator.h"
 #include "model/required_length.h"
+#include "reports/curve_lines.h"
 #include "reports/point_data_list.h"
 #include "support/cp437.h"
 #include "support/file_names.h"
@@ -203,54 +202,10 @@ void ReportRun::writeCodeRestrictions()
 
 void ReportRun::writeCurveBlock(int i)
 {
-    const AlignmentDocument& doc = document_;
-    const double length = curveLength(doc, i);
-    const double required = requiredLength(doc, i);
-    const bool crest = isCrest(doc, i);
-    const bool turning = hasTurningPoint(doc, i);
-
-    startLine().append(8, ' ').append("Curve ").append(std::to_string(i + 1)).append(":");
-    if (required - requiredLengthTolerance > length)
-        line_.append("   Warning: Curve length is inadequate.");
-    endLine();
-
-    line(indent10 + "PI Station   = " + real(piStation(doc, i), 13, 4) + indent5 +
-         "K       = " + real(kValue(doc, i), 11, 4));
-    line(indent10 + "PI Elevation = " + real(piElevation(doc, i), 13, 4) + indent5 +
-         (std::fabs(required) < requiredLengthTolerance ? std::string("Lrequ   =     NA")
-                                                        : "Lrequ   = " + real(required, 11, 4)));
-    line(indent10 + "Curve Length = " + real(length, 13, 4) + indent5 +
-         "g1 (%)  = " + real(gradeIn(doc, i), 11, 4));
-
-    const std::int16_t speedIndex = doc.piAt(i).designSpeed;
-    startLine().append(indent10).append("Design Speed = ");
-    if (isDesignSpeedNotApplicable(speedIndex))
-        line_.append("      NA");
-    else
-        line_.append(padLeft(std::to_string(20 + 5 * designSpeedIndex(speedIndex)), 8));
-    line_.append(indent10).append("g2 (%)  = ").append(real(gradeOut(doc, i), 11, 4));
-    endLine();
-
-    line(indent10 + "PC Station   = " + real(pcStation(doc, i), 13, 4) + indent5 +
-         (crest ? "Type    =  Crest" : "Type    =  Sag"));
-
-    startLine().append(indent10).append("PC Elevation = ").append(real(pcElevation(doc, i), 13, 4));
-    line_.append(indent5);
-    if (turning)
-        line_.append(crest ? "Max Sta.= " : "Min Sta.= ")
-            .append(real(turningPointStation(doc, i), 13, 4));
-    else
-        line_.append("No Max or Min.");
-    endLine();
-
-    startLine().append(indent10).append("PT Station   = ").append(real(ptStation(doc, i), 13, 4));
-    if (turning)
-        line_.append(indent5)
-            .append(crest ? "Max El. = " : "Min El. = ")
-            .append(real(profile_.elevationAt(turningPointStation(doc, i)), 13, 4));
-    endLine();
-
-    line(indent10 + "PT Elevation = " + real(ptElevation(doc, i), 13, 4));
+    const auto lines = curveInfoLines(document_, i, profile_);
+    line(std::string(8, ' ') + lines[0]);
+    for (std::size_t n = 1; n < lines.size(); ++n)
+        line(indent10 + lines[n]);
     line();
 }
 

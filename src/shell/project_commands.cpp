@@ -1,11 +1,11 @@
 #include "shell/project_commands.h"
 
-#include "exchange/exchange_messages.h"
 #include "reports/success_note.h"
 #include "shell/defaults.h"
 #include "shell/project_file.h"
 #include "support/file_names.h"
 #include "support/io_error.h"
+#include "support/user_messages.h"
 
 namespace gw {
 

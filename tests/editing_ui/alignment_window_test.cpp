@@ -2,6 +2,7 @@
 #include "editing/curve_text.h"
 #include "editing/edit_alignment_window.h"
 #include "editing/pi_list_box.h"
+#include "reports/curve_lines.h"
 #include "support/recording_interaction.h"
 #include "tv/keys.h"
 

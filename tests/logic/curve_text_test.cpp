@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/curve_text.h"
+#include "reports/curve_lines.h"
 
 namespace gw {
 namespace {

@@ -1,7 +1,7 @@
 // Radio buttons and check boxes as views: what they draw, and the keys and clicks that change
 // their value.
 
-#include "program_fixture.h"
+#include "common/program_fixture.h"
 #include "tv/check_boxes.h"
 #include "tv/radio_buttons.h"
 

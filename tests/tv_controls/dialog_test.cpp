@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "program_fixture.h"
+#include "common/program_fixture.h"
 #include "tv/button.h"
 #include "tv/check_boxes.h"
 #include "tv/input_line.h"

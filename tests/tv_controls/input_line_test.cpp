@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "program_fixture.h"
+#include "common/program_fixture.h"
 #include "tv/input_line.h"
 
 namespace tv {

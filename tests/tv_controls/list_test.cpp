@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "program_fixture.h"
+#include "common/program_fixture.h"
 #include "tv/list_box.h"
 #include "tv/scroll_bar.h"
 

@@ -1,6 +1,6 @@
 // Message boxes on the screen, and the static texts they are made of.
 
-#include "program_fixture.h"
+#include "common/program_fixture.h"
 #include "tv/message_box.h"
 #include "tv/param_text.h"
 

@@ -42,15 +42,15 @@ TEST_F(FileDialogTest, TypedDirectoriesAndWildcardsAreListedAndANameIsChosen)
     FileDialog dialog(spec);
     EXPECT_EQ(names(dialog), (std::vector<std::string>{"top.pgd", "sub/", "../"}));
     EXPECT_EQ(dialog.nameField().text(), "*.pgd");
-    terminal.type("sub");
-    terminal.pushKey(kbEnter); // a directory: listed, the dialog stays
-    terminal.type("*.TXT");
-    terminal.pushKey(kbEnter); // a wildcard: listed with it
-    terminal.type("road");     // no extension, no such file: the wildcard's is added
-    terminal.pushKey(kbEnter);
+    term.type("sub");
+    term.pushKey(kbEnter); // a directory: listed, the dialog stays
+    term.type("*.TXT");
+    term.pushKey(kbEnter); // a wildcard: listed with it
+    term.type("road");     // no extension, no such file: the wildcard's is added
+    term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(dialog), cmOK);
-    EXPECT_TRUE(terminal.showed("/sub/*.pgd"));
-    EXPECT_TRUE(terminal.showed("notes.txt"));
+    EXPECT_TRUE(term.showed("/sub/*.pgd"));
+    EXPECT_TRUE(term.showed("notes.txt"));
     EXPECT_EQ(dialog.wildcard(), "*.TXT");
     EXPECT_EQ(dialog.fileName(), dir / "sub" / "road.pgd");
     EXPECT_EQ(historyLists().items(100),
@@ -60,18 +60,18 @@ TEST_F(FileDialogTest, TypedDirectoriesAndWildcardsAreListedAndANameIsChosen)
 TEST_F(FileDialogTest, TheListWalksDirectoriesAndFindsNamesByTheirFirstLetters)
 {
     FileDialog dialog(spec);
-    terminal.pushKey(kbAltF); // to the list: its first entry shows in the name field
-    terminal.pushKey(kbDown); // sub/
-    terminal.pushKey(kbEnter);
-    terminal.pushKey(kbCtrlPgDn); // ../ at the end of sub's list
-    terminal.pushKey(kbEnter);    // back up
-    terminal.pushKey(kbDown);
-    terminal.pushKey(kbEnter); // into sub again
-    terminal.type("ro");       // rail.pgd, then ROAD.PGD
-    terminal.pushKey(kbEnter);
+    term.pushKey(kbAltF); // to the list: its first entry shows in the name field
+    term.pushKey(kbDown); // sub/
+    term.pushKey(kbEnter);
+    term.pushKey(kbCtrlPgDn); // ../ at the end of sub's list
+    term.pushKey(kbEnter);    // back up
+    term.pushKey(kbDown);
+    term.pushKey(kbEnter); // into sub again
+    term.type("ro");       // rail.pgd, then ROAD.PGD
+    term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(dialog), cmOK);
-    EXPECT_TRUE(terminal.showed("top.pgd  5  ")); // the information line: name, size, date
-    EXPECT_TRUE(terminal.showed("sub  <DIR>"));
+    EXPECT_TRUE(term.showed("top.pgd  5  ")); // the information line: name, size, date
+    EXPECT_TRUE(term.showed("sub  <DIR>"));
     EXPECT_EQ(dialog.fileName(), dir / "sub" / "ROAD.PGD");
 }
 
@@ -81,16 +81,16 @@ TEST_F(FileDialogTest, HistoryListFillsTheNameFieldAndCancelChoosesNothing)
     historyLists().add(100, "/elsewhere/new.pgd");
     historyLists().add(7, "/other/list.pgd");
     FileDialog dialog(spec);
-    terminal.pushKey(kbDown); // opens the history list of number 100, newest first
-    terminal.pushKey(kbDown);
-    terminal.pushKey(kbEnter);
-    terminal.pushKey(kbEsc);
+    term.pushKey(kbDown); // opens the history list of number 100, newest first
+    term.pushKey(kbDown);
+    term.pushKey(kbEnter);
+    term.pushKey(kbEsc);
     EXPECT_EQ(program.execView(dialog), cmCancel);
-    EXPECT_TRUE(terminal.showed("/elsewhere/new.pgd"));
-    EXPECT_FALSE(terminal.showed("/other/list.pgd"));
+    EXPECT_TRUE(term.showed("/elsewhere/new.pgd"));
+    EXPECT_FALSE(term.showed("/other/list.pgd"));
     EXPECT_EQ(dialog.nameField().text(), "/elsewhere/old.pgd");
 
-    terminal.pushKey(kbEsc);
+    term.pushKey(kbEsc);
     EXPECT_EQ(runFileDialog(program, spec), "");
 }
 
@@ -103,19 +103,19 @@ TEST_F(FileDialogTest, SaveAsStartsOnTheCurrentFileWithAnOkButtonOnly)
     EXPECT_EQ(dialog.directory(), dir / "sub");
     EXPECT_EQ(dialog.wildcard(), "*.pgd");
     EXPECT_EQ(dialog.nameField().text(), spec.initialName);
-    terminal.pushKey(kbEnter);
+    term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(dialog), cmOK);
     EXPECT_EQ(dialog.fileName(), dir / "sub" / "ROAD.PGD");
-    EXPECT_TRUE(terminal.showed(" OK "));
-    EXPECT_FALSE(terminal.showed(" Open "));
-    EXPECT_FALSE(terminal.showed(" Help "));
+    EXPECT_TRUE(term.showed(" OK "));
+    EXPECT_FALSE(term.showed(" Open "));
+    EXPECT_FALSE(term.showed(" Help "));
 
     spec.buttons = fdOpenButton | fdHelpButton;
     FileDialog open(spec);
-    terminal.pushKey(kbEsc);
+    term.pushKey(kbEsc);
     program.execView(open);
-    EXPECT_TRUE(terminal.showed(" Open "));
-    EXPECT_TRUE(terminal.showed(" Help "));
+    EXPECT_TRUE(term.showed(" Open "));
+    EXPECT_TRUE(term.showed(" Help "));
 }
 
 TEST_F(FileDialogTest, ALongPathIsNeverCut)
@@ -132,14 +132,14 @@ TEST_F(FileDialogTest, ALongPathIsNeverCut)
     EXPECT_EQ(dialog.dataSize(), 0u);
     EXPECT_EQ(dialog.directory(), deep);
     EXPECT_EQ(dialog.nameField().text(), "road.pgd"); // shown by its name, not cut
-    terminal.pushKey(kbDown); // the history offers only what the field holds whole
-    terminal.pushKey(kbDown);
-    terminal.pushKey(kbEnter);
-    terminal.pushKey(kbEsc);
+    term.pushKey(kbDown); // the history offers only what the field holds whole
+    term.pushKey(kbDown);
+    term.pushKey(kbEnter);
+    term.pushKey(kbEsc);
     EXPECT_EQ(program.execView(dialog), cmCancel);
     EXPECT_EQ(dialog.nameField().text(), "/short.pgd");
     dialog.nameField().setText("road.pgd");
-    terminal.pushKey(kbEnter);
+    term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(dialog), cmOK);
     EXPECT_EQ(dialog.fileName(), deep / "road.pgd");
 }
@@ -166,34 +166,34 @@ TEST_F(FileDialogTest, HostNamesAreShownAsPcTextAndChosenByTheirHostBytes)
                   "e.pgd")
         << "";
     FileDialog dialog(spec);
-    terminal.type("M\x81ller"); // typed: a directory, listed
-    terminal.pushKey(kbEnter);
-    terminal.pushKey(kbAltF); // Straße.pgd
-    terminal.type("?");       // found by its first letter as shown
-    terminal.pushKey(kbEnter);
+    term.type("M\x81ller"); // typed: a directory, listed
+    term.pushKey(kbEnter);
+    term.pushKey(kbAltF); // Straße.pgd
+    term.type("?");       // found by its first letter as shown
+    term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(dialog), cmOK);
-    EXPECT_TRUE(terminal.showed("M\x81ller/"));
-    EXPECT_TRUE(terminal.showed("/M\x81ller/*.pgd")); // the information line
-    EXPECT_TRUE(terminal.showed("Stra\xE1"
-                                "e.pgd  0  "));
-    EXPECT_TRUE(terminal.showed("?.pgd  0  "));
+    EXPECT_TRUE(term.showed("M\x81ller/"));
+    EXPECT_TRUE(term.showed("/M\x81ller/*.pgd")); // the information line
+    EXPECT_TRUE(term.showed("Stra\xE1"
+                            "e.pgd  0  "));
+    EXPECT_TRUE(term.showed("?.pgd  0  "));
     EXPECT_EQ(dialog.fileName(), dir / mueller / (lacking + ".pgd"));
     const std::string shown = (dir / "M\x81ller" / "?.pgd").string();
     EXPECT_EQ(historyLists().items(100).front(), shown);
 
     // Taken from the history, the shown text opens the same host file.
     FileDialog again(spec);
-    terminal.pushKey(kbDown); // the history list, newest first
-    terminal.pushKey(kbEnter);
-    terminal.pushKey(kbEnter);
+    term.pushKey(kbDown); // the history list, newest first
+    term.pushKey(kbEnter);
+    term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(again), cmOK);
     EXPECT_EQ(again.fileName(), dir / mueller / (lacking + ".pgd"));
 
     // A typed name is converted; so is one given to start with (Save As on the current file).
     FileDialog typed(spec);
-    terminal.type("M\x81ller/Stra\xE1"
-                  "e");
-    terminal.pushKey(kbEnter);
+    term.type("M\x81ller/Stra\xE1"
+              "e");
+    term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(typed), cmOK);
     EXPECT_EQ(typed.fileName(), dir / mueller /
                                     "Stra\xC3\x9F"
@@ -201,7 +201,7 @@ TEST_F(FileDialogTest, HostNamesAreShownAsPcTextAndChosenByTheirHostBytes)
     spec.initialName = (dir / mueller / (lacking + ".pgd")).string();
     FileDialog given(spec);
     EXPECT_EQ(given.nameField().text(), shown);
-    terminal.pushKey(kbEnter);
+    term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(given), cmOK);
     EXPECT_EQ(given.fileName(), spec.initialName);
 }
@@ -210,14 +210,14 @@ TEST_F(TempDirTest, ChangeDirShowsHostNamesAsPcTextAndEntersThem)
 {
     fs::create_directories(dir / mueller / lacking);
     ChangeDirDialog dialog(101, false);
-    terminal.type("M\x81ller"); // typed, converted
-    terminal.pushKey(kbAltC);   // Chdir: the tree of Müller
-    terminal.pushKey(kbAltT);
-    terminal.pushKey(kbDown); // its subdirectory, shown as '?'
-    terminal.pushKey(kbEnter);
+    term.type("M\x81ller"); // typed, converted
+    term.pushKey(kbAltC);   // Chdir: the tree of Müller
+    term.pushKey(kbAltT);
+    term.pushKey(kbDown); // its subdirectory, shown as '?'
+    term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(dialog), cmOK);
-    EXPECT_TRUE(terminal.showed("\xC0\xC4M\x81ller"));
-    EXPECT_TRUE(terminal.showed("\xC0\xC4?"));
+    EXPECT_TRUE(term.showed("\xC0\xC4M\x81ller"));
+    EXPECT_TRUE(term.showed("\xC0\xC4?"));
     EXPECT_EQ(fs::current_path(), dir / mueller / lacking);
     EXPECT_EQ(historyLists().items(101).front(), (dir / "M\x81ller" / "?").string());
 }
@@ -228,11 +228,11 @@ TEST_F(TempDirTest, ChangeDirMovesThroughTheTreeAndChangesTheDirectory)
     ChangeDirDialog dialog(101, true);
     EXPECT_EQ(dialog.nameField().text(), dir.string());
     EXPECT_TRUE(dialog.tree().back().name == "sub");
-    terminal.type("sub");
-    terminal.pushKey(kbAltC);  // Chdir: the tree of sub
-    terminal.pushKey(kbAltT);  // to the tree, on sub
-    terminal.pushKey(kbDown);  // deeper
-    terminal.pushKey(kbEnter); // OK
+    term.type("sub");
+    term.pushKey(kbAltC);  // Chdir: the tree of sub
+    term.pushKey(kbAltT);  // to the tree, on sub
+    term.pushKey(kbDown);  // deeper
+    term.pushKey(kbEnter); // OK
     EXPECT_EQ(program.execView(dialog), cmOK);
     EXPECT_EQ(fs::current_path(), dir / "sub" / "deeper");
     EXPECT_EQ(historyLists().items(101).front(), (dir / "sub" / "deeper").string());
@@ -242,13 +242,13 @@ TEST_F(TempDirTest, ChangeDirRefusesADirectoryThatCannotBeEntered)
 {
     std::ofstream(dir / "plain") << "";
     ChangeDirDialog dialog(101, false);
-    terminal.type("plain");
-    terminal.pushKey(kbEnter); // "Invalid directory"
-    terminal.pushKey(kbEnter); // closes the box
-    terminal.pushKey(kbAltR);  // Revert
-    terminal.pushKey(kbEsc);
+    term.type("plain");
+    term.pushKey(kbEnter); // "Invalid directory"
+    term.pushKey(kbEnter); // closes the box
+    term.pushKey(kbAltR);  // Revert
+    term.pushKey(kbEsc);
     EXPECT_EQ(program.execView(dialog), cmCancel);
-    EXPECT_TRUE(terminal.showed("Invalid directory"));
+    EXPECT_TRUE(term.showed("Invalid directory"));
     EXPECT_EQ(dialog.nameField().text(), dir.string());
     EXPECT_EQ(fs::current_path(), dir);
 }
@@ -262,13 +262,13 @@ TEST_F(TempDirTest, ChangeDirNeverCutsALongPath)
     ASSERT_GT(deep.string().size(), 255u);
     fs::current_path(deep);
     ChangeDirDialog dialog(101, false);
-    terminal.pushKey(kbAltT);  // the tree, on the current directory
-    terminal.pushKey(kbDown);  // its subdirectory: the field cannot hold the whole path
-    terminal.pushKey(kbEnter); // OK
-    terminal.pushKey(kbEnter); // would close an error box
-    terminal.pushKey(kbEsc);
+    term.pushKey(kbAltT);  // the tree, on the current directory
+    term.pushKey(kbDown);  // its subdirectory: the field cannot hold the whole path
+    term.pushKey(kbEnter); // OK
+    term.pushKey(kbEnter); // would close an error box
+    term.pushKey(kbEsc);
     EXPECT_EQ(program.execView(dialog), cmOK);
-    EXPECT_FALSE(terminal.showed(invalidDirectoryText));
+    EXPECT_FALSE(term.showed(invalidDirectoryText));
     EXPECT_EQ(fs::current_path(), deep / "end");
 }
 
@@ -289,19 +289,19 @@ struct HelpAskingProgram : Program {
 
 TEST_F(TempDirTest, HelpButtonsAskForHelpOnTheirDialog)
 {
-    HelpAskingProgram app(terminal);
+    HelpAskingProgram app(term);
     app.initScreen();
     FileDialogSpec spec;
     spec.buttons = fdOpenButton | fdHelpButton;
     spec.helpContext = 37;
     FileDialog files(spec);
-    terminal.pushKey(kbAltH); // the Help button's hot letter
-    terminal.pushKey(kbEsc);
+    term.pushKey(kbAltH); // the Help button's hot letter
+    term.pushKey(kbEsc);
     EXPECT_EQ(app.execView(files), cmCancel);
     ChangeDirDialog directories(101, true);
     directories.helpCtx = 46;
-    terminal.pushKey(kbAltH);
-    terminal.pushKey(kbEsc);
+    term.pushKey(kbAltH);
+    term.pushKey(kbEsc);
     EXPECT_EQ(app.execView(directories), cmCancel);
     EXPECT_EQ(app.asked, (std::vector<HelpCtx>{37, 46}));
 }

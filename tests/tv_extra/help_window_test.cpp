@@ -32,14 +32,14 @@ TEST_F(ScreenTest, HelpWindowIsCentredAndFollowsTheSelectedCrossReference)
     HelpWindow window(sampleHelp(), 1);
     EXPECT_EQ(window.helpCtx, hcHelpWindow);
     EXPECT_EQ(window.title(), "Help");
-    terminal.pushKey(kbTab);      // "First" -> "Second"
-    terminal.pushKey(kbEnter);    // Second topic
-    terminal.pushKey(kbBack);     // back to Contents, first reference selected
-    terminal.pushKey(kbShiftTab); // wraps to the last reference, far below
-    terminal.pushKey(kbEsc);
+    term.pushKey(kbTab);      // "First" -> "Second"
+    term.pushKey(kbEnter);    // Second topic
+    term.pushKey(kbBack);     // back to Contents, first reference selected
+    term.pushKey(kbShiftTab); // wraps to the last reference, far below
+    term.pushKey(kbEsc);
     EXPECT_EQ(program.execView(window), cmCancel);
     EXPECT_EQ(window.getBounds(), Rect(15, 2, 65, 20)); // 50 by 18 on the 80 by 23 desktop
-    EXPECT_TRUE(terminal.showed("Second topic"));
+    EXPECT_TRUE(term.showed("Second topic"));
     HelpViewer& viewer = window.viewer();
     EXPECT_EQ(viewer.topicContext(), 1);
     EXPECT_EQ(viewer.selectedRef(), 2);
@@ -53,9 +53,9 @@ TEST_F(ScreenTest, HelpWindowIsCentredAndFollowsTheSelectedCrossReference)
 TEST_F(ScreenTest, HelpViewerScrollsAndAClickFollowsAReference)
 {
     HelpWindow window(sampleHelp(), 1);
-    terminal.pushKey(kbPgDn);
-    terminal.pushKey(kbCtrlPgUp);
-    terminal.pushKey(kbEsc);
+    term.pushKey(kbPgDn);
+    term.pushKey(kbCtrlPgUp);
+    term.pushKey(kbEsc);
     program.execView(window);
     HelpViewer& viewer = window.viewer();
     EXPECT_EQ(viewer.topLine(), 0);
@@ -67,9 +67,9 @@ TEST_F(ScreenTest, HelpViewerScrollsAndAClickFollowsAReference)
 
 TEST_F(ScreenTest, AMissingHelpFileGivesTheMessage)
 {
-    terminal.pushKey(kbEnter);
+    term.pushKey(kbEnter);
     EXPECT_FALSE(openHelp(program, "/nonexistent/pelta.hlp", 1));
-    EXPECT_TRUE(terminal.showed("Could not open help file."));
+    EXPECT_TRUE(term.showed("Could not open help file."));
 }
 
 TEST(HelpFileLocation, BesideTheProgramElseTheInstalledPlace)
@@ -98,9 +98,9 @@ TEST_F(ScreenTest, TerminalViewKeepsItsFirstPageWhileWritingAndScrollsOnRequest)
     EXPECT_EQ(program.screenBuffer().text(1, 2, 7), "line 0 ");
 
     // The scroll bar takes the keys the view leaves.
-    terminal.pushKey(kbPgDn);
-    terminal.pushKey(kbRight);
-    terminal.pushCommand(cmQuit);
+    term.pushKey(kbPgDn);
+    term.pushKey(kbRight);
+    term.pushCommand(cmQuit);
     program.run();
     EXPECT_EQ(view->delta(), (Point{1, 9}));
     view->showFromTop();
@@ -119,11 +119,11 @@ TEST_F(ScreenTest, DosShellLeavesTheScreenRunsTheShellAndComesBack)
     const char* saved = std::getenv("SHELL");
     const std::string keep = saved ? saved : "";
     setenv("SHELL", shell.c_str(), 1);
-    const int flushes = terminal.flushCount();
+    const int flushes = term.flushCount();
     runDosShell(program);
     EXPECT_TRUE(std::filesystem::exists(dir / "ran"));
-    EXPECT_FALSE(terminal.suspended());
-    EXPECT_GT(terminal.flushCount(), flushes); // the screen was drawn again
+    EXPECT_FALSE(term.suspended());
+    EXPECT_GT(term.flushCount(), flushes); // the screen was drawn again
     saved ? setenv("SHELL", keep.c_str(), 1) : unsetenv("SHELL");
     std::filesystem::remove_all(dir);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The PC code page 437. Text inside the program is CP437 byte for byte; the terminal speaks
-// Unicode. Every cell goes through one 256-entry table, control codes included (0x01 is a
-// smiling face on the PC screen, not a control character).
+// Unicode. Every cell goes through one 256-entry table (the character set's own, in
+// support/cp437.h), control codes included (0x01 is a smiling face on the PC screen, not a
+// control character).
 
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tv/canvas.h"
@@ -36,6 +37,7 @@ public:
                 if (row.find(text) != std::string::npos) return &rows;
         return nullptr;
     }
+    bool showed(std::string_view text) const { return snapshotWith(text) != nullptr; }
     std::vector<std::vector<std::string>> snapshots;
 };
 

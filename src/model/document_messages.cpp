@@ -1,0 +1,32 @@
+#include "model/document_messages.h"
+
+#include <string>
+
+#include "model/geometry.h"
+#include "model/station_collection.h"
+#include "support/interaction.h"
+#include "support/text_util.h"
+
+namespace gw {
+
+namespace {
+constexpr std::string_view curvesOverlapText = "Curves overlap at number ";
+}
+
+bool refuseOverlappingCurves(const AlignmentDocument& doc, UserInteraction& ui)
+{
+    const int overlap = firstOverlap(doc);
+    if (overlap == 0) return false;
+    ui.warningBeep();
+    ui.messageBox(std::string(curvesOverlapText) + longToText(overlap) + ".", MessageKind::error,
+                  button::ok);
+    return true;
+}
+
+void reportListFull(UserInteraction& ui)
+{
+    ui.warningBeep();
+    ui.messageBox(listFullText, MessageKind::error, button::ok);
+}
+
+}  // namespace gw

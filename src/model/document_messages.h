@@ -1,0 +1,19 @@
+#pragma once
+// The refusals that every command changing or writing out the alignment shows, in one place.
+
+#include <string_view>
+
+namespace gw {
+
+class AlignmentDocument;
+class UserInteraction;
+
+// When curves overlap: warningBeep and the error box "Curves overlap at number n.". True when
+// the command must stop.
+bool refuseOverlappingCurves(const AlignmentDocument& doc, UserInteraction& ui);
+
+// warningBeep and the error box about a full PI or report point list (listFullText), after
+// which the command stops.
+void reportListFull(UserInteraction& ui);
+
+}  // namespace gw

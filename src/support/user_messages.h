@@ -1,0 +1,31 @@
+#pragma once
+// The file messages that saving, exporting, printing and the batch command all show, in one
+// place.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+class UserInteraction;
+
+namespace fileText {
+inline constexpr std::string_view couldNotOpen = "Could not open file";
+inline constexpr std::string_view fileError = "File Error.";
+inline constexpr std::string_view fileWritten = "File written to";
+inline constexpr std::string_view fileExists = "File already exists! Continue?";
+}  // namespace fileText
+
+// errorBeep and an error box: the prefix, a carriage return and ioErrorText of the status.
+void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t status);
+
+// The information box that ends an export or import: the note, a carriage return, the host
+// path as it is shown (hostPathToText).
+void reportFileDone(UserInteraction& ui, std::string_view note, const std::string& path);
+
+// questionBeep and the warning box "File already exists! Continue?" with Yes and No. True
+// when the designer chose Yes.
+bool confirmOverwrite(UserInteraction& ui);
+
+}  // namespace gw
