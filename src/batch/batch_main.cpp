@@ -25,9 +25,9 @@ struct Subcommand {
     int (*run)(const ParsedCommand&, BatchContext&);
 };
 
-const OptionSpec fromOption{"--from", true};
-const OptionSpec toOption{"--to", true};
-const OptionSpec forceOption{"--force", false};
+const OptionRule fromOption{"--from", true};
+const OptionRule toOption{"--to", true};
+const OptionRule forceOption{"--force", false};
 
 // The subcommands in the order of the usage. A new subcommand joins the command here.
 const std::vector<Subcommand>& subcommands()

@@ -8,10 +8,10 @@ namespace gw::batch {
 
 namespace {
 
-const OptionSpec* findSpec(const CommandGrammar& grammar, std::string_view name)
+const OptionRule* findRule(const CommandGrammar& grammar, std::string_view name)
 {
     auto it = std::find_if(grammar.options.begin(), grammar.options.end(),
-                           [&](const OptionSpec& spec) { return spec.name == name; });
+                           [&](const OptionRule& rule) { return rule.name == name; });
     return it == grammar.options.end() ? nullptr : &*it;
 }
 
@@ -36,15 +36,15 @@ ParsedCommand::ParsedCommand(const CommandGrammar& grammar, const std::vector<st
         }
         const std::size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
-        const OptionSpec* spec = findSpec(grammar, name);
-        if (!spec) throw usageError("unknown option " + quoted(word));
+        const OptionRule* rule = findRule(grammar, name);
+        if (!rule) throw usageError("unknown option " + quoted(word));
         if (find(name)) throw usageError("option " + name + " given twice");
 
         Given given{name, std::nullopt};
         if (equals != std::string::npos) {
-            if (!spec->takesValue) throw usageError("option " + name + " takes no value");
+            if (!rule->takesValue) throw usageError("option " + name + " takes no value");
             given.value = word.substr(equals + 1);
-        } else if (spec->takesValue) {
+        } else if (rule->takesValue) {
             if (i + 1 == words.size()) throw usageError("option " + name + " needs a value");
             given.value = words[++i];
         }

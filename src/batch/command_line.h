@@ -29,14 +29,14 @@ struct BatchError {
 // A usage error: the line names the bad word, and the usage follows.
 BatchError usageError(std::string message);
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;  // "--from", "-o"
     bool takesValue = false;
 };
 
 struct CommandGrammar {
     std::vector<std::string_view> positionals;  // their names, for the messages
-    std::vector<OptionSpec> options;
+    std::vector<OptionRule> options;
 };
 
 class ParsedCommand {

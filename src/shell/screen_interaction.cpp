@@ -130,16 +130,16 @@ void ScreenInteraction::delayMs(unsigned milliseconds)
 
 std::optional<std::string> ScreenInteraction::chooseFile(const FileDialogRequest& request)
 {
-    tv::FileDialogSpec spec;
-    spec.wildcard = request.wildcard;
-    spec.title = request.title;
-    spec.inputLabel = request.inputLabel;
-    spec.initialName = request.initialName;
-    spec.buttons =
+    tv::FileDialogSetup setup;
+    setup.wildcard = request.wildcard;
+    setup.title = request.title;
+    setup.inputLabel = request.inputLabel;
+    setup.initialName = request.initialName;
+    setup.buttons =
         (request.openButton ? tv::fdOpenButton : 0u) | (request.helpButton ? tv::fdHelpButton : 0u);
-    spec.historyId = request.historyId;
-    spec.helpContext = request.helpContext;
-    std::string chosen = tv::runFileDialog(program_, spec);
+    setup.historyId = request.historyId;
+    setup.helpContext = request.helpContext;
+    std::string chosen = tv::runFileDialog(program_, setup);
     if (chosen.empty()) return std::nullopt;
     return chosen;
 }

@@ -137,43 +137,43 @@ private:
 
 } // namespace
 
-FileDialog::FileDialog(const FileDialogSpec& spec)
-    : Dialog(Rect(0, 0, width, height), spec.title), spec_(spec)
+FileDialog::FileDialog(const FileDialogSetup& setup)
+    : Dialog(Rect(0, 0, width, height), setup.title), setup_(setup)
 {
     options |= ofCentered;
-    helpCtx = spec.helpContext;
+    helpCtx = setup.helpContext;
 
     name_ = insert(std::make_unique<InputLine>(Rect(3, 3, 34, 4), static_cast<int>(maxNameLength)));
-    insert(std::make_unique<Label>(Rect(2, 2, 3 + hotTextWidth(spec.inputLabel) + 1, 3),
-                                   spec.inputLabel, name_));
-    insert(std::make_unique<HistoryButton>(Rect(34, 3, 37, 4), name_, spec.historyId));
+    insert(std::make_unique<Label>(Rect(2, 2, 3 + hotTextWidth(setup.inputLabel) + 1, 3),
+                                   setup.inputLabel, name_));
+    insert(std::make_unique<HistoryButton>(Rect(34, 3, 37, 4), name_, setup.historyId));
 
     auto* bar = insert(std::make_unique<ScrollBar>(Rect(34, 6, 35, 16)));
     list_ = insert(std::make_unique<FileList>(Rect(3, 6, 34, 16), bar, *this));
     insert(std::make_unique<Label>(Rect(2, 5, 9, 6), "~F~iles", list_));
 
     insert(std::make_unique<Button>(
-        Rect(38, 3, 50, 5), (spec.buttons & fdOpenButton) ? "~O~pen" : "O~K~", cmOK, bfDefault));
+        Rect(38, 3, 50, 5), (setup.buttons & fdOpenButton) ? "~O~pen" : "O~K~", cmOK, bfDefault));
     insert(std::make_unique<Button>(Rect(38, 6, 50, 8), "Cancel", cmCancel));
-    if (spec.buttons & fdHelpButton)
+    if (setup.buttons & fdHelpButton)
         insert(std::make_unique<Button>(Rect(38, 9, 50, 11), "~H~elp", cmHelp));
     insert(std::make_unique<FileInfoPane>(Rect(1, 17, width - 1, 19), *this, *list_));
 
     // The directory to open on: that of the initial name when it names an existing one.
     const fs::path cwd = currentDirectory();
-    const FileInput start = resolveFileInput(cwd, spec.initialName);
+    const FileInput start = resolveFileInput(cwd, setup.initialName);
     std::error_code error;
     const fs::path startDir = fs::is_directory(start.dir, error) ? start.dir : cwd;
     showDirectory(startDir, start.kind == FileInput::Kind::wildcard ? shownName(start.wildcard)
-                                                                    : spec.wildcard);
+                                                                    : setup.wildcard);
     // The field holds at most maxLen() characters; a longer initial path is shown by its
     // name alone (its directory is the one listed), never cut into another path.
     const bool fits =
-        shownName(spec.initialName).size() <= static_cast<std::size_t>(name_->maxLen());
+        shownName(setup.initialName).size() <= static_cast<std::size_t>(name_->maxLen());
     if (!fits && start.kind == FileInput::Kind::file && start.dir == dir_)
         offer(start.path.filename().string());
     else
-        offer(spec.initialName);
+        offer(setup.initialName);
     name_->select();
 }
 
@@ -255,18 +255,18 @@ bool FileDialog::accept()
     }
     fs::path path = input.path;
     // "road" under "*.pgd" means road.pgd, unless a file "road" exists.
-    const std::string ext = fs::path(spec_.wildcard).extension().string();
+    const std::string ext = fs::path(setup_.wildcard).extension().string();
     std::error_code error;
     if (!path.has_extension() && !fs::exists(path, error) && ext.size() > 1 && !hasWildcard(ext))
         path += ext;
     chosen_ = path;
-    addPathToHistory(spec_.historyId, chosen_);
+    addPathToHistory(setup_.historyId, chosen_);
     return true;
 }
 
-std::string runFileDialog(Program& program, const FileDialogSpec& spec)
+std::string runFileDialog(Program& program, const FileDialogSetup& setup)
 {
-    FileDialog dialog(spec);
+    FileDialog dialog(setup);
     if (program.execView(dialog) == cmCancel) return {};
     return dialog.fileName().string();
 }

@@ -35,13 +35,13 @@ int main(int argc, char** argv)
         {
             tv::NcursesTerminal terminal;
             DemoApp app(terminal);
-            tv::FileDialogSpec spec;
-            spec.wildcard = "*.pgd";
-            spec.title = "Open a file";
-            spec.initialName = "*.pgd";
-            spec.buttons = tv::fdOpenButton | tv::fdHelpButton;
-            spec.historyId = 100;
-            chosen = tv::runFileDialog(app, spec);
+            tv::FileDialogSetup setup;
+            setup.wildcard = "*.pgd";
+            setup.title = "Open a file";
+            setup.initialName = "*.pgd";
+            setup.buttons = tv::fdOpenButton | tv::fdHelpButton;
+            setup.historyId = 100;
+            chosen = tv::runFileDialog(app, setup);
         }
         std::ofstream(argv[3]) << chosen << '\n';
         return 0;

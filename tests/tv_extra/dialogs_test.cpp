@@ -21,12 +21,12 @@ struct FileDialogTest : TempDirTest {
         std::ofstream(dir / "sub" / "ROAD.PGD") << "";
         std::ofstream(dir / "sub" / "rail.pgd") << "";
         std::ofstream(dir / "sub" / "notes.txt") << "";
-        spec.wildcard = spec.initialName = "*.pgd";
-        spec.title = "Open a file";
-        spec.buttons = fdOpenButton | fdHelpButton;
-        spec.historyId = 100;
+        setup.wildcard = setup.initialName = "*.pgd";
+        setup.title = "Open a file";
+        setup.buttons = fdOpenButton | fdHelpButton;
+        setup.historyId = 100;
     }
-    FileDialogSpec spec;
+    FileDialogSetup setup;
 };
 
 std::vector<std::string> names(const FileDialog& d)
@@ -39,7 +39,7 @@ std::vector<std::string> names(const FileDialog& d)
 
 TEST_F(FileDialogTest, TypedDirectoriesAndWildcardsAreListedAndANameIsChosen)
 {
-    FileDialog dialog(spec);
+    FileDialog dialog(setup);
     EXPECT_EQ(names(dialog), (std::vector<std::string>{"top.pgd", "sub/", "../"}));
     EXPECT_EQ(dialog.nameField().text(), "*.pgd");
     term.type("sub");
@@ -59,7 +59,7 @@ TEST_F(FileDialogTest, TypedDirectoriesAndWildcardsAreListedAndANameIsChosen)
 
 TEST_F(FileDialogTest, TheListWalksDirectoriesAndFindsNamesByTheirFirstLetters)
 {
-    FileDialog dialog(spec);
+    FileDialog dialog(setup);
     term.pushKey(kbAltF); // to the list: its first entry shows in the name field
     term.pushKey(kbDown); // sub/
     term.pushKey(kbEnter);
@@ -80,7 +80,7 @@ TEST_F(FileDialogTest, HistoryListFillsTheNameFieldAndCancelChoosesNothing)
     historyLists().add(100, "/elsewhere/old.pgd");
     historyLists().add(100, "/elsewhere/new.pgd");
     historyLists().add(7, "/other/list.pgd");
-    FileDialog dialog(spec);
+    FileDialog dialog(setup);
     term.pushKey(kbDown); // opens the history list of number 100, newest first
     term.pushKey(kbDown);
     term.pushKey(kbEnter);
@@ -91,18 +91,18 @@ TEST_F(FileDialogTest, HistoryListFillsTheNameFieldAndCancelChoosesNothing)
     EXPECT_EQ(dialog.nameField().text(), "/elsewhere/old.pgd");
 
     term.pushKey(kbEsc);
-    EXPECT_EQ(runFileDialog(program, spec), "");
+    EXPECT_EQ(runFileDialog(program, setup), "");
 }
 
 TEST_F(FileDialogTest, SaveAsStartsOnTheCurrentFileWithAnOkButtonOnly)
 {
-    spec.title = "Save File As";
-    spec.initialName = (dir / "sub" / "ROAD.PGD").string();
-    spec.buttons = 0;
-    FileDialog dialog(spec);
+    setup.title = "Save File As";
+    setup.initialName = (dir / "sub" / "ROAD.PGD").string();
+    setup.buttons = 0;
+    FileDialog dialog(setup);
     EXPECT_EQ(dialog.directory(), dir / "sub");
     EXPECT_EQ(dialog.wildcard(), "*.pgd");
-    EXPECT_EQ(dialog.nameField().text(), spec.initialName);
+    EXPECT_EQ(dialog.nameField().text(), setup.initialName);
     term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(dialog), cmOK);
     EXPECT_EQ(dialog.fileName(), dir / "sub" / "ROAD.PGD");
@@ -110,8 +110,8 @@ TEST_F(FileDialogTest, SaveAsStartsOnTheCurrentFileWithAnOkButtonOnly)
     EXPECT_FALSE(term.showed(" Open "));
     EXPECT_FALSE(term.showed(" Help "));
 
-    spec.buttons = fdOpenButton | fdHelpButton;
-    FileDialog open(spec);
+    setup.buttons = fdOpenButton | fdHelpButton;
+    FileDialog open(setup);
     term.pushKey(kbEsc);
     program.execView(open);
     EXPECT_TRUE(term.showed(" Open "));
@@ -124,11 +124,11 @@ TEST_F(FileDialogTest, ALongPathIsNeverCut)
     for (int i = 0; i < 12; ++i)
         deep /= std::string(30, static_cast<char>('a' + i));
     fs::create_directories(deep);
-    spec.initialName = (deep / "road.pgd").string();
-    ASSERT_GT(spec.initialName.size(), 255u);
-    historyLists().add(100, spec.initialName);
+    setup.initialName = (deep / "road.pgd").string();
+    ASSERT_GT(setup.initialName.size(), 255u);
+    historyLists().add(100, setup.initialName);
     historyLists().add(100, "/short.pgd");
-    FileDialog dialog(spec);
+    FileDialog dialog(setup);
     EXPECT_EQ(dialog.dataSize(), 0u);
     EXPECT_EQ(dialog.directory(), deep);
     EXPECT_EQ(dialog.nameField().text(), "road.pgd"); // shown by its name, not cut
@@ -146,7 +146,7 @@ TEST_F(FileDialogTest, ALongPathIsNeverCut)
 
 TEST_F(FileDialogTest, AnUnreadableDirectoryKeepsTheListAndSaysWhy)
 {
-    FileDialog dialog(spec);
+    FileDialog dialog(setup);
     dialog.showDirectory(dir / "missing", "*.pgd");
     EXPECT_EQ(dialog.directory(), dir);
     EXPECT_EQ(names(dialog).front(), "top.pgd");
@@ -165,7 +165,7 @@ TEST_F(FileDialogTest, HostNamesAreShownAsPcTextAndChosenByTheirHostBytes)
                   "Stra\xC3\x9F"
                   "e.pgd")
         << "";
-    FileDialog dialog(spec);
+    FileDialog dialog(setup);
     term.type("M\x81ller"); // typed: a directory, listed
     term.pushKey(kbEnter);
     term.pushKey(kbAltF); // Straße.pgd
@@ -182,7 +182,7 @@ TEST_F(FileDialogTest, HostNamesAreShownAsPcTextAndChosenByTheirHostBytes)
     EXPECT_EQ(historyLists().items(100).front(), shown);
 
     // Taken from the history, the shown text opens the same host file.
-    FileDialog again(spec);
+    FileDialog again(setup);
     term.pushKey(kbDown); // the history list, newest first
     term.pushKey(kbEnter);
     term.pushKey(kbEnter);
@@ -190,7 +190,7 @@ TEST_F(FileDialogTest, HostNamesAreShownAsPcTextAndChosenByTheirHostBytes)
     EXPECT_EQ(again.fileName(), dir / mueller / (lacking + ".pgd"));
 
     // A typed name is converted; so is one given to start with (Save As on the current file).
-    FileDialog typed(spec);
+    FileDialog typed(setup);
     term.type("M\x81ller/Stra\xE1"
               "e");
     term.pushKey(kbEnter);
@@ -198,12 +198,12 @@ TEST_F(FileDialogTest, HostNamesAreShownAsPcTextAndChosenByTheirHostBytes)
     EXPECT_EQ(typed.fileName(), dir / mueller /
                                     "Stra\xC3\x9F"
                                     "e.pgd");
-    spec.initialName = (dir / mueller / (lacking + ".pgd")).string();
-    FileDialog given(spec);
+    setup.initialName = (dir / mueller / (lacking + ".pgd")).string();
+    FileDialog given(setup);
     EXPECT_EQ(given.nameField().text(), shown);
     term.pushKey(kbEnter);
     EXPECT_EQ(program.execView(given), cmOK);
-    EXPECT_EQ(given.fileName(), spec.initialName);
+    EXPECT_EQ(given.fileName(), setup.initialName);
 }
 
 TEST_F(TempDirTest, ChangeDirShowsHostNamesAsPcTextAndEntersThem)
@@ -291,10 +291,10 @@ TEST_F(TempDirTest, HelpButtonsAskForHelpOnTheirDialog)
 {
     HelpAskingProgram app(term);
     app.initScreen();
-    FileDialogSpec spec;
-    spec.buttons = fdOpenButton | fdHelpButton;
-    spec.helpContext = 37;
-    FileDialog files(spec);
+    FileDialogSetup setup;
+    setup.buttons = fdOpenButton | fdHelpButton;
+    setup.helpContext = 37;
+    FileDialog files(setup);
     term.pushKey(kbAltH); // the Help button's hot letter
     term.pushKey(kbEsc);
     EXPECT_EQ(app.execView(files), cmCancel);

@@ -30,7 +30,7 @@ class ScrollBar;
 inline constexpr unsigned fdOpenButton = 0x01; // "~O~pen" instead of "O~K~"
 inline constexpr unsigned fdHelpButton = 0x02;
 
-struct FileDialogSpec {
+struct FileDialogSetup {
     std::string wildcard = "*.*";
     std::string title;
     std::string inputLabel = "~N~ame";
@@ -50,7 +50,7 @@ public:
 
     // Opens on the process's current directory, or on the directory of the initial name
     // when that exists.
-    explicit FileDialog(const FileDialogSpec& spec);
+    explicit FileDialog(const FileDialogSetup& setup);
 
     // The chosen file (host bytes): absolute and normalised. Meaningful after OK.
     const std::filesystem::path& fileName() const { return chosen_; }
@@ -77,7 +77,7 @@ private:
     // Puts a host name or path into the name field as it is shown.
     void offer(const std::string& hostText);
 
-    FileDialogSpec spec_;
+    FileDialogSetup setup_;
     InputLine* name_ = nullptr;
     ListViewer* list_ = nullptr;
     std::filesystem::path dir_;
@@ -90,6 +90,6 @@ private:
 };
 
 // Runs a file dialog modally; the chosen path, or empty when it was cancelled.
-std::string runFileDialog(Program& program, const FileDialogSpec& spec);
+std::string runFileDialog(Program& program, const FileDialogSetup& setup);
 
 } // namespace tv
