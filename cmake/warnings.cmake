@@ -24,8 +24,16 @@ function(gradewise_add_test)
                        DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# A test that drives the real program in a tmux pane (tests/tmux/NAME.sh).
+# A test that drives the real program in a tmux pane (tests/tmux/NAME.sh). Its waits end as
+# soon as the screen shows what they wait for; their limits only bound a failing test, and
+# grow with GRADEWISE_TMUX_SLOWDOWN for the sanitizer build, which is several times slower.
 function(gradewise_add_tmux_test name script)
+  set(slowdown 1)
+  if(GRADEWISE_SANITIZE)
+    set(slowdown 3)
+  endif()
+  math(EXPR timeout "120 * ${slowdown}")
   add_test(NAME ${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES LABELS tmux TIMEOUT 120)
+  set_tests_properties(${name} PROPERTIES LABELS tmux TIMEOUT ${timeout}
+                       ENVIRONMENT "GRADEWISE_TMUX_SLOWDOWN=${slowdown}")
 endfunction()

@@ -63,7 +63,7 @@ class Painter {
 public:
     Painter(DotRaster& raster, const PlotScale& scale) : raster_(raster), scale_(scale) {}
 
-    void polyline(std::span<const ProfilePoint> points, Ink ink, bool dotted)
+    void polyline(std::span<const ScenePoint> points, Ink ink, bool dotted)
     {
         for (std::size_t k = 1; k < points.size(); ++k)
             raster_.line(scale_.x(points[k - 1].station), scale_.y(points[k - 1].elevation),
@@ -71,14 +71,14 @@ public:
     }
     // The marks are short runs of dots about the dot that holds the point (many thousands of
     // them on a long profile, so they are plotted directly).
-    void tick(const ProfilePoint& p, int radius, Ink ink)
+    void tick(const ScenePoint& p, int radius, Ink ink)
     {
         int x = 0, y = 0;
         if (!dotOf(p, x, y)) return;
         for (int d = -radius; d <= radius; ++d)
             raster_.plot(x, y + d, ink);
     }
-    void cross(const ProfilePoint& p, int radius, Ink ink)
+    void cross(const ScenePoint& p, int radius, Ink ink)
     {
         int x = 0, y = 0;
         if (!dotOf(p, x, y)) return;
@@ -90,7 +90,7 @@ public:
 
 private:
     // False for a point far outside the raster (or not a number).
-    bool dotOf(const ProfilePoint& p, int& x, int& y) const
+    bool dotOf(const ScenePoint& p, int& x, int& y) const
     {
         const double dx = std::floor(scale_.x(p.station));
         const double dy = std::floor(scale_.y(p.elevation));

@@ -68,15 +68,15 @@ StationRange wholeProfileRange(const AlignmentDocument& doc)
     return {first - length / 10, last + length / 10};
 }
 
-std::span<const ProfilePoint> samplesBetween(const ProfileScene& scene, double from, double to)
+std::span<const ScenePoint> samplesBetween(const ProfileScene& scene, double from, double to)
 {
     const auto& samples = scene.samples;
     const auto begin =
         std::lower_bound(samples.begin(), samples.end(), from,
-                         [](const ProfilePoint& p, double station) { return p.station < station; });
+                         [](const ScenePoint& p, double station) { return p.station < station; });
     const auto end =
         std::upper_bound(begin, samples.end(), to,
-                         [](double station, const ProfilePoint& p) { return station < p.station; });
+                         [](double station, const ScenePoint& p) { return station < p.station; });
     return {begin, end};
 }
 
@@ -122,9 +122,9 @@ ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range,
     }
 
     Extent extent;
-    for (const ProfilePoint& p : scene.samples)
+    for (const ScenePoint& p : scene.samples)
         extent.take(p.elevation);
-    for (const ProfilePoint& p : scene.tangents)
+    for (const ScenePoint& p : scene.tangents)
         extent.take(p.elevation);
     double low = extent.empty() ? 0.0 : extent.low();
     double high = extent.empty() ? 0.0 : extent.high();

@@ -27,24 +27,25 @@ inline constexpr double wholeProfileFallbackSpan = 100.0;
 // a PI.
 StationRange wholeProfileRange(const AlignmentDocument& doc);
 
-struct ProfilePoint {
+// A point of the picture: a station and its elevation.
+struct ScenePoint {
     double station = 0.0;
     double elevation = 0.0;
 };
 
 struct CurveMarks {
     int index = 0; // of the PI, 0-based
-    ProfilePoint pi, pc, pt;
+    ScenePoint pi, pc, pt;
     bool tooShort = false; // requiredLength less the tolerance exceeds the curve length
 };
 
 struct ProfileScene {
     StationRange range;
     // The profile at the middle of each of `columns` equal parts of the range.
-    std::vector<ProfilePoint> samples;
+    std::vector<ScenePoint> samples;
     // The tangent polyline: the grade line at range.from, every PI inside the range, the grade
     // line at range.to.
-    std::vector<ProfilePoint> tangents;
+    std::vector<ScenePoint> tangents;
     // Every curve whose PI, PC or PT lies in the range, or whose span covers it.
     std::vector<CurveMarks> curves;
     // The elevations of the samples and the tangent polyline, with a margin above and below
@@ -73,7 +74,7 @@ private:
 ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range, int columns);
 
 // The samples of the scene from one station to another, both included.
-std::span<const ProfilePoint> samplesBetween(const ProfileScene& scene, double from, double to);
+std::span<const ScenePoint> samplesBetween(const ProfileScene& scene, double from, double to);
 
 // The grade line through the PIs at a station (not the curves): the line entering the first
 // PI beyond the station, or the line leaving the last PI.

@@ -57,7 +57,7 @@ public:
         if (dashes != nullptr) out_ += std::string(" stroke-dasharray=\"") + dashes + "\"";
         out_ += "/>\n";
     }
-    void polyline(std::span<const ProfilePoint> points, const PlotScale& scale, const char* colour,
+    void polyline(std::span<const ScenePoint> points, const PlotScale& scale, const char* colour,
                   double width, const char* dashes = nullptr)
     {
         if (points.size() < 2) return;
@@ -66,7 +66,7 @@ public:
         out_ += "\" stroke-width=\"" + px(width) + "\" stroke-linejoin=\"round\"";
         if (dashes != nullptr) out_ += std::string(" stroke-dasharray=\"") + dashes + "\"";
         out_ += " points=\"";
-        for (const ProfilePoint& p : points)
+        for (const ScenePoint& p : points)
             out_ += px(marginLeft + scale.x(p.station)) + "," +
                     px(marginTop + scale.y(p.elevation)) + " ";
         out_.back() = '"';

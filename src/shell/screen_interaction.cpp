@@ -115,10 +115,12 @@ bool ScreenInteraction::escapePressed()
     return event.what == tv::evKeyDown && event.keyDown.keyCode == tv::kbEsc;
 }
 
+// Nothing is drawn until the queue is empty: a screen that showed the end of the operation
+// (its status window closed) before the queue was empty would lose the keys typed on seeing it.
 void ScreenInteraction::drainEvents()
 {
     tv::Event event;
-    for (int i = 0; i < drainLimit && program_.takePendingEvent(event); ++i) {
+    for (int i = 0; i < drainLimit && program_.takePendingEventUndrawn(event); ++i) {
     }
 }
 

@@ -134,6 +134,11 @@ void Program::putEvent(const Event& event)
 bool Program::takePendingEvent(Event& event)
 {
     refresh();
+    return takePendingEventUndrawn(event);
+}
+
+bool Program::takePendingEventUndrawn(Event& event)
+{
     if (!pending_.empty()) {
         event = pending_.front();
         pending_.erase(pending_.begin());

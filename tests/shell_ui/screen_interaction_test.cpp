@@ -98,6 +98,27 @@ TEST(ScreenInteraction, EscapePressedTakesOneEventWhateverItIs)
     EXPECT_FALSE(ui.escapePressed()) << "the put event went with the drain";
 }
 
+TEST(ScreenInteraction, DrainEventsDrawsNothingUntilTheQueueIsEmpty)
+{
+    // The screen after a report shows only once what was typed during it is gone: a key
+    // typed on seeing that screen is kept.
+    AppFixture f;
+    auto& ui = f.app->screenInteraction();
+    ui.showStatusWindow(false);
+    ui.setStatusText("Printing Report - Point Data");
+    f.terminal.type("xy");
+    ui.closeStatusWindow();
+    const int flushes = f.terminal.flushCount();
+    ui.drainEvents();
+    EXPECT_EQ(f.terminal.pending(), 0u);
+    EXPECT_EQ(f.terminal.flushCount(), flushes);
+    const auto shownRow = [&f] { return f.terminal.screen().text(0, 11); };
+    EXPECT_NE(shownRow().find("Printing Report - Point Data"), std::string::npos)
+        << "the terminal still shows the status window";
+    f.app->refresh();
+    EXPECT_EQ(shownRow().find("Printing Report"), std::string::npos);
+}
+
 TEST(ScreenInteraction, MessageBoxAnswersWithTheButtonsCommand)
 {
     AppFixture f;

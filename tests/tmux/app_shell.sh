@@ -16,21 +16,22 @@ fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 tmux_start sh -c "cd '$work' && ./gradewise"
 trap 'tmux_stop; rm -rf "$work"' EXIT
 
-# The title line stands alone on the plain terminal during the start's pause.
-wait_for "Gradewise version 1.20" 5
-screen | grep -q "File" && fail "the screen started before the title line was seen"
-
 # No defaults file in this directory: the start says so once.
 wait_for "Could not open defaults file"
+# The title line stands alone on the plain terminal, written before the screen started: it
+# is left on the normal screen under the program's.
+[ "$(normal_screen | grep -v '^$')" = "Gradewise version 1.20" ] ||
+    fail "the title line before the screen: $(normal_screen)"
 keys Enter
 wait_gone "Could not open defaults file"
 
-top=$(screen | sed -n 1p)
-[[ "$top" =~ ^\ +File\ +Edit\ +Defaults\ +Help\ .*[0-9]:[0-5][0-9]:[0-5][0-9][ap]m\ *$ ]] ||
-    fail "menu bar and clock: $top"
-bottom=$(screen | sed -n 25p)
+# The clock and the file status are drawn once no key waits.
+menu_bar_and_clock() {
+    [[ "$(screen_row 1)" =~ ^\ +File\ +Edit\ +Defaults\ +Help\ .*[0-9]:[0-5][0-9]:[0-5][0-9][ap]m\ *$ ]]
+}
+wait_until menu_bar_and_clock || fail "menu bar and clock: $(screen_row 1)"
 for item in "Alt-X Exit" "F1 Help" "F4 Edit Alignment" "F10 Menu" "NONAME.PGD"; do
-    [[ "$bottom" == *"$item"* ]] || fail "status line lacks $item: $bottom"
+    wait_row 25 "$item" || fail "status line lacks $item"
 done
 
 # F10 opens the menu bar; Enter drops the File menu.
@@ -50,11 +51,10 @@ wait_for "Save As..."
 keys a
 wait_for "Save File As"
 keys "$work/road.txt" Enter
-wait_for "File saved successfully."
-wait_gone "File saved successfully." 5
+wait_note "File saved successfully."
 [ -f "$work/road.PGD" ] || fail "road.PGD was not written"
 [ ! -e "$work/road.txt" ] || fail "the typed extension was kept"
-screen | sed -n 25p | grep -q "  road.PGD" || fail "file status after the save"
+wait_row 25 "  road.PGD" || fail "file status after the save"
 
 # F1 opens help on the empty desktop; Esc closes it.
 keys F1

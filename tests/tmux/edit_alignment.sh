@@ -84,10 +84,12 @@ wait_for "Error at number 2."
 wait_for "Continue check?"
 # The question stands at its fixed place: desktop cells 22,7 to 68,17 (the desktop starts
 # on the second screen line).
-box_top=$(screen | sed -n 9p)
-box_bottom=$(screen | sed -n 18p)
-[ "${box_top:22:1}${box_top:67:1}${box_bottom:22:1}${box_bottom:67:1}" = "╔╗╚╝" ] ||
-    { echo "FAIL: the check's question is not at 22,7 to 68,17" >&2; screen >&2; exit 1; }
+box_corners() {
+    local top bottom
+    top=$(screen_row 9) bottom=$(screen_row 18)
+    [ "${top:22:1}${top:67:1}${bottom:22:1}${bottom:67:1}" = "╔╗╚╝" ]
+}
+wait_until box_corners || { echo "FAIL: the check's question is not at 22,7 to 68,17" >&2; exit 1; }
 keys M-n
 wait_gone "Continue check?"
 

@@ -35,12 +35,9 @@ insert_pi() {
 # hang_up: kills the pane, and with it the terminal; waits for the emergency copy FILE.
 hang_up() {
     t kill-pane -t "$TMUX_SESSION"
-    local i
-    for ((i = 0; i < 100; i++)); do
-        [ -s "$1" ] && grep -q "Unsaved changes" stderr.txt && return 0
-        sleep 0.1
-    done
-    fail "no $1 after the hang-up; stderr: $(cat stderr.txt 2>/dev/null)"
+    copy_written() { [ -s "$1" ] && grep -q "Unsaved changes" stderr.txt; }
+    wait_until copy_written "$1" 2>/dev/null ||
+        fail "no $1 after the hang-up; stderr: $(cat stderr.txt 2>/dev/null)"
 }
 
 start_program
@@ -60,7 +57,7 @@ start_program
 keys F3
 wait_for "Open a file"
 keys NONAME.PGD.save Enter
-wait_for "File opened successfully." 5
+wait_note "File opened successfully."
 keys F4
 wait_for "1     1000.0000       110.0000       100.0000"
 wait_for "2     2000.0000       100.0000         0.0000"
@@ -72,8 +69,7 @@ wait_gone "PI Elevation    Curve Length"
 keys M-f
 wait_for "Save As..."
 keys n
-wait_for "New file created successfully." 5
-wait_gone "New file created successfully." 5
+wait_note "New file created successfully."
 keys F4
 wait_for "═ Edit Alignment ═"
 insert_pi 3000 90 0

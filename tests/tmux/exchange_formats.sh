@@ -53,8 +53,7 @@ keys Escape
 wait_gone "DXF Export Defaults"
 # Defaults > Update writes them beside the program.
 keys M-d u
-wait_for "Defaults updated successfully."
-wait_gone "Defaults updated successfully."
+wait_note "Defaults updated successfully."
 [ -s pelta.def ] || fail "Update wrote no defaults file"
 
 # File > Export > Inroads from 1200 to 2000.
@@ -96,10 +95,8 @@ wait_for "Export DXF File"
 wait_for "$work/road.DXF"
 keys Enter
 wait_gone "Export DXF File"
-for ((i = 0; i < 50; i++)); do
-    tail -c 20 road.DXF 2>/dev/null | grep -q "EOF" && break
-    sleep 0.1
-done
+dxf_written() { tail -c 20 road.DXF 2>/dev/null | grep -q "EOF"; }
+wait_until dxf_written || fail "the DXF file was not finished"
 "$build_dir/gradewise-batch" export dxf road.pgd batch.dxf --from 1200 --to 2000 \
     --defaults pelta.def 2>/dev/null || fail "the batch export failed"
 cmp batch.dxf road.DXF || fail "the DXF file differs from the batch export with the saved defaults"

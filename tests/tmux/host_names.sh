@@ -51,9 +51,6 @@ wait_gone "File written to"
 [ -s "$work/Müller/Straße.GEN" ] || fail "no file Müller/Straße.GEN on disk"
 
 keys M-x
-for ((i = 0; i < 100; i++)); do
-    [ -s exit_status ] && break
-    sleep 0.1
-done
+wait_status_file exit_status >/dev/null || fail "the program did not end"
 [ "$(cat exit_status 2>/dev/null)" = 0 ] || fail "the program ended with status $(cat exit_status 2>/dev/null)"
 echo "host names: ok"

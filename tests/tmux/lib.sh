@@ -1,38 +1,87 @@
 # Helpers for tests that drive the real program in a tmux pane.
 # Source this file; call tmux_start with a command, then send keys and read the screen.
+#
+# How a test waits. The tests run in parallel on loaded machines and on a sanitizer build that
+# is several times slower, so no step may depend on how fast the program or tmux is:
+# - Wait for the screen before the keys meant for it: wait_for a text of the dialog, menu or
+#   line first. Keys sent early are not lost, but they go to whatever has the focus then.
+# - An Esc and a letter or digit that arrive together are Alt+letter to the program: after
+#   `keys Escape`, wait (wait_gone, wait_for) before a plain letter or digit.
+# - No fixed sleeps, and no loops of your own with a count: wait_for the text that shows the
+#   program got there, or wait_until a check of your own (a line of the screen, a file).
+# - `screen | grep` reads the screen of this moment, which may still be half drawn: what must
+#   be there is checked with wait_for; what must not be there only after a wait_for of a text
+#   drawn with it or after it.
+# - The SECONDS of a wait only bound how long a failing test waits, as every wait ends as soon
+#   as its text is there: a limit is at least 30 seconds, times GRADEWISE_TMUX_SLOWDOWN (which
+#   CTest sets for the sanitizer build). Never rely on a wait running out.
+# - A note that closes by itself (a success note stays 1.5 s) can come and go between two
+#   looks on a loaded machine: check it with wait_note, not wait_for.
+# - Keys typed while a report or another long operation runs are dropped, as the program
+#   means to: wait for the screen after it (a text its status window covered, the message
+#   that ends it) before the next keys.
+# - To page through a list or a preview, press_until: one key at a time, each once the
+#   screen has followed the one before.
+# - The exit status comes from wait_exit (or wait_status_file); wait_exit also waits until
+#   tmux has read the program's output to its end, so that the terminal modes after the exit
+#   can be checked right after it.
 set -euo pipefail
 
 TMUX_SOCKET="gwtest-$$-$RANDOM"
 TMUX_SESSION=gw
-export LANG=C.UTF-8 TERM=tmux-256color
+# LC_ALL as well as LANG: a caller's LC_ALL=C would leave the program without UTF-8.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color
+unset TMUX
+
+TMUX_SLOWDOWN=${GRADEWISE_TMUX_SLOWDOWN:-1}
+[[ "$TMUX_SLOWDOWN" =~ ^[1-9][0-9]?$ ]] || TMUX_SLOWDOWN=1
+TMUX_MIN_WAIT=30
 
 t() { tmux -L "$TMUX_SOCKET" "$@"; }
 
 # tmux_start COMMAND...: a detached 80x25 pane running COMMAND; the pane stays when it ends.
-# A shell around COMMAND writes its exit status into a file of its own for wait_exit: under
-# load tmux may mark a pane dead long before it reports the status, and a sanitizer build
-# ends in a way that tmux does not report at all.
+# - A shell around COMMAND writes its exit status into a file of its own for wait_exit: tmux
+#   3.3 now and then misses the SIGCHLD of the pane's command and then never records its
+#   status (the command stays a zombie).
+# - remain-on-exit is set before the pane starts, so that a command that ends at once still
+#   leaves its pane behind.
+# - Everything the pane's command writes also goes to a file, from its first byte, for
+#   wait_note.
 tmux_start() {
     TMUX_STATUS_FILE=$(mktemp "${TMPDIR:-/tmp}/gwtest-status.XXXXXX")
-    t -f /dev/null new-session -d -s "$TMUX_SESSION" -x 80 -y 25 \
-        sh -c '"$@"; echo $? > "$0.part" && mv "$0.part" "$0"' "$TMUX_STATUS_FILE" "$@"
-    t set-option -g remain-on-exit on
+    TMUX_OUTPUT_FILE=$(mktemp "${TMPDIR:-/tmp}/gwtest-output.XXXXXX")
+    TMUX_OUTPUT_SEEN=0
+    t -f /dev/null set-option -g remain-on-exit on \; \
+        new-session -d -s "$TMUX_SESSION" -x 80 -y 25 \
+        sh -c '"$@"; echo $? > "$0.part" && mv "$0.part" "$0"' "$TMUX_STATUS_FILE" "$@" \; \
+        pipe-pane -o -t "$TMUX_SESSION" "cat >> '$TMUX_OUTPUT_FILE'"
     trap tmux_stop EXIT
 }
 tmux_stop() {
     t kill-server 2>/dev/null || true
-    rm -f "${TMUX_STATUS_FILE:-}" "${TMUX_STATUS_FILE:-}.part"
+    rm -f "${TMUX_STATUS_FILE:-}" "${TMUX_STATUS_FILE:-}.part" "${TMUX_OUTPUT_FILE:-}"
 }
 
 keys() { t send-keys -t "$TMUX_SESSION" "$@"; }
 screen() { t capture-pane -p -t "$TMUX_SESSION"; }
+# normal_screen: while the program shows its own (alternate) screen, the terminal's normal
+# screen under it, with what was written before the program's screen started.
+normal_screen() { t capture-pane -a -p -t "$TMUX_SESSION"; }
+
+# wait_deadline [SECONDS]: the value of $SECONDS at which a wait of SECONDS gives up.
+wait_deadline() {
+    local limit=${1:-$TMUX_MIN_WAIT}
+    ((limit >= TMUX_MIN_WAIT)) || limit=$TMUX_MIN_WAIT
+    echo $((SECONDS + limit * TMUX_SLOWDOWN))
+}
 
 # wait_for TEXT [SECONDS]: until the screen shows TEXT; fails with the screen when it does not.
 wait_for() {
-    local text=$1 limit=${2:-10} i
-    for ((i = 0; i < limit * 10; i++)); do
+    local text=$1 deadline
+    deadline=$(wait_deadline "${2:-}")
+    while ((SECONDS < deadline)); do
         screen | grep -qF -- "$text" && return 0
-        sleep 0.1
+        sleep 0.05
     done
     echo "FAIL: screen never showed: $text" >&2
     screen >&2
@@ -41,42 +90,117 @@ wait_for() {
 
 # wait_gone TEXT [SECONDS]
 wait_gone() {
-    local text=$1 limit=${2:-10} i
-    for ((i = 0; i < limit * 10; i++)); do
+    local text=$1 deadline
+    deadline=$(wait_deadline "${2:-}")
+    while ((SECONDS < deadline)); do
         screen | grep -qF -- "$text" || return 0
-        sleep 0.1
+        sleep 0.05
     done
     echo "FAIL: screen still shows: $text" >&2
     screen >&2
     return 1
 }
 
-# wait_exit [SECONDS]: until COMMAND has ended; prints its exit status.
-wait_exit() {
-    local limit=${1:-10} i
-    for ((i = 0; i < limit * 10; i++)); do
-        if [ -s "$TMUX_STATUS_FILE" ]; then
-            cat "$TMUX_STATUS_FILE"
-            return 0
-        fi
-        sleep 0.1
+# screen_row N: line N of the screen (1 is the top line, 25 the status line).
+screen_row() { screen | sed -n "${1}p"; }
+# wait_row N TEXT [SECONDS]: until line N of the screen holds TEXT (the file status on line
+# 25, say, which the program brings up to date only when no key is waiting).
+wait_row() {
+    local n=$1 text=$2 deadline
+    deadline=$(wait_deadline "${3:-}")
+    while ((SECONDS < deadline)); do
+        screen_row "$n" | grep -qF -- "$text" && return 0
+        sleep 0.05
     done
-    echo "FAIL: program did not end" >&2
+    echo "FAIL: line $n never showed: $text" >&2
+    screen >&2
     return 1
 }
 
+# wait_until COMMAND...: until COMMAND succeeds (a check of a screen line or of a file, say);
+# fails with the screen when it never does.
+wait_until() {
+    local deadline
+    deadline=$(wait_deadline)
+    while ((SECONDS < deadline)); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    echo "FAIL: never came true: $*" >&2
+    screen >&2
+    return 1
+}
+
+# wait_note NOTE [SECONDS]: a note that closes by itself (a success note) has been shown and
+# is gone. On a loaded machine the note can come and go between two looks at the screen; the
+# program's output, which holds the note's text as it was drawn, cannot miss it.
+# The output is searched from where the last wait_note left it, so that an earlier note of
+# the same text does not count.
+TMUX_OUTPUT_SEEN=0
+output_since_note() { tail -c +$((TMUX_OUTPUT_SEEN + 1)) "$TMUX_OUTPUT_FILE"; }
+wait_note() {
+    local note=$1 deadline
+    deadline=$(wait_deadline "${2:-}")
+    while ((SECONDS < deadline)); do
+        if screen | grep -qF -- "$note" || output_since_note | grep -aF -- "$note" >/dev/null; then
+            TMUX_OUTPUT_SEEN=$(stat -c %s "$TMUX_OUTPUT_FILE")
+            wait_gone "$note" "${2:-}"
+            return
+        fi
+        sleep 0.05
+    done
+    echo "FAIL: the note never showed: $note" >&2
+    screen >&2
+    return 1
+}
+
+# press_until TEXT KEY [PRESSES]: presses KEY (PageDown, say) until the screen shows TEXT, at
+# most PRESSES times (default 50). Each press waits for the screen to change and settle
+# before the next, so that no page goes by unseen however slow the program is.
+press_until() {
+    local text=$1 key=$2 presses=${3:-50} i before
+    for ((i = 0; i < presses; i++)); do
+        screen | grep -qF -- "$text" && return 0
+        before=$(screen_below_menu)
+        keys "$key"
+        wait_until screen_moved_from "$before" || return 1
+    done
+    screen | grep -qF -- "$text" && return 0
+    echo "FAIL: $presses times $key never showed: $text" >&2
+    screen >&2
+    return 1
+}
+# The screen without its first line, where the clock changes by itself.
+screen_below_menu() { screen | sed 1d; }
+screen_moved_from() {
+    local now
+    now=$(screen_below_menu)
+    [ "$now" != "$1" ] && [ "$now" = "$(screen_below_menu)" ]
+}
+
 # wait_status_file FILE [SECONDS]: until the pane's command has written its exit status into
-# FILE (start it as sh -c 'PROGRAM; echo $? >FILE'); prints the status. tmux does not always
-# record the exit status of a dead pane, the file always has it.
+# FILE (start it as sh -c 'PROGRAM; echo $? >FILE'); prints the status.
 wait_status_file() {
-    local file=$1 limit=${2:-10} i
-    for ((i = 0; i < limit * 10; i++)); do
+    local file=$1 deadline
+    deadline=$(wait_deadline "${2:-}")
+    while ((SECONDS < deadline)); do
         if [ -s "$file" ]; then
             cat "$file"
             return 0
         fi
-        sleep 0.1
+        sleep 0.05
     done
     echo "FAIL: program did not end" >&2
+    screen >&2
     return 1
 }
+
+# wait_exit [SECONDS]: until COMMAND has ended and tmux has read its output to the end (the
+# pane is dead); prints the exit status.
+wait_exit() {
+    local status
+    status=$(wait_status_file "$TMUX_STATUS_FILE" "${1:-}") || return 1
+    wait_until pane_dead
+    echo "$status"
+}
+pane_dead() { [ "$(t display-message -p -t "$TMUX_SESSION" '#{pane_dead}')" = 1 ]; }

@@ -31,16 +31,16 @@ wait_gone "Could not open defaults file"
 keys F3
 wait_for "Open a file"
 keys ROAD.PGD Enter
-wait_for "File opened successfully." 5
-wait_gone "File opened successfully." 5
+wait_note "File opened successfully."
 
 keys F7
 wait_for "Profile View"
 wait_for "Exaggeration"
 # The frame's top line in the line-drawing set (tmux shows its letters) and the profile in
 # blocks ('#' where the terminal has no block character).
-screen | sed -n 2p | grep -q "qqq Profile View qqq" || fail "frame drawn as blanks"
-[ "$(screen | sed -n 3,20p | tr -cd '#' | wc -c)" -gt 20 ] || fail "no profile drawn"
+wait_row 2 "qqq Profile View qqq" || fail "frame drawn as blanks"
+profile_drawn() { [ "$(screen | sed -n 3,20p | tr -cd '#' | wc -c)" -gt 20 ]; }
+wait_until profile_drawn || fail "no profile drawn"
 
 keys + Home
 sleep 0.5

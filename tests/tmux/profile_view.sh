@@ -40,8 +40,7 @@ wait_for "No PIs to show."
 keys F3
 wait_for "Open a file"
 keys ROAD.PGD Enter
-wait_for "File opened successfully." 5
-wait_gone "File opened successfully." 5
+wait_note "File opened successfully."
 wait_gone "No PIs to show."
 # The whole road, 6+60 to 23+40: station labels under the axis, elevations beside it.
 wait_for "10+00"
@@ -49,16 +48,15 @@ wait_for "20+00"
 wait_for "260┤"
 wait_for "└─"
 wait_for "Exaggeration"
-screen | LC_ALL=C.UTF-8 grep -qP '[\x{2801}-\x{28FF}]' || fail "no Braille dots"
+braille() { screen | LC_ALL=C.UTF-8 grep -qP '[\x{2801}-\x{28FF}]'; }
+wait_until braille || fail "no Braille dots"
+readout() { bottom_line | grep -q "Sta .*Elev .*Grade .*%"; }
+wait_until readout || fail "no cursor readout: $(bottom_line)"
 first=$(bottom_line)
-echo "$first" | grep -q "Sta .*Elev .*Grade .*%" || fail "no cursor readout: $first"
 
 keys Right
-for ((i = 0; i < 50; i++)); do
-    [ "$(bottom_line)" != "$first" ] && break
-    sleep 0.1
-done
-[ "$(bottom_line)" != "$first" ] || fail "Right did not move the cursor"
+moved() { [ "$(bottom_line)" != "$first" ]; }
+wait_until moved || fail "Right did not move the cursor"
 
 keys Escape
 wait_gone "Profile View"

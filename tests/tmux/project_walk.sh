@@ -19,16 +19,10 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 # The file status: the last 15 columns (the pane drops the blanks at the end of a line).
 file_status() { screen | sed -n 25p | cut -c66-80; }
-expect_file_status() {
-    local i
-    for ((i = 0; i < 50; i++)); do
-        [ "$(file_status)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "file status is '$(file_status)', not '$1'"
-}
+file_status_is() { [ "$(file_status)" = "$1" ]; }
+expect_file_status() { wait_until file_status_is "$1" || fail "file status is '$(file_status)', not '$1'"; }
 # note TEXT: a success note in the status window, until it closes by itself.
-note() { wait_for "$1"; wait_gone "$1" 5; }
+note() { wait_note "$1"; }
 # accept_grades [BEGIN]: the Grade Values dialog, accepted with Enter (its default button).
 accept_grades() {
     keys M-e

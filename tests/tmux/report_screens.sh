@@ -26,9 +26,8 @@ keys F3
 wait_for "Open a file"
 keys ROAD.PGD Enter
 wait_gone "Open a file"
-wait_for "File opened successfully." 5
-wait_gone "File opened successfully." 5
-screen | sed -n 25p | grep -q "ROAD.PGD" || fail "the file status does not name ROAD.PGD"
+wait_note "File opened successfully."
+wait_row 25 "ROAD.PGD" || fail "the file status does not name ROAD.PGD"
 
 # Edit > Report Setup > Points: insert a point; Close, then Cancel the setup.
 keys M-e s
@@ -46,7 +45,7 @@ keys M-c
 wait_gone "Individual Report Points"
 keys Escape
 wait_gone "Report Title:"
-screen | sed -n 25p | grep -q "\* ROAD.PGD" || fail "the new point did not modify the project"
+wait_row 25 "* ROAD.PGD" || fail "the new point did not modify the project"
 
 # The preview, from the top of the first page.
 keys F5
@@ -59,15 +58,7 @@ wait_for "Company Name: Valley Engineering"
 screen | grep -q "CURVE DATA" && fail "the preview does not start at its top"
 
 # Scrolling down brings the curve data, then the point data.
-scroll_until() {
-    local text=$1 i
-    for ((i = 0; i < 20; i++)); do
-        screen | grep -qF -- "$text" && return 0
-        keys PageDown
-        sleep 0.1
-    done
-    fail "scrolling never showed: $text"
-}
+scroll_until() { press_until "$1" PageDown 20 || fail "scrolling never showed: $1"; }
 scroll_until "CURVE DATA"
 scroll_until "POINT DATA"
 scroll_until "1234.5000       104.4400        2.0000     -0.2500   Bridge"
@@ -104,6 +95,8 @@ wait_gone "Print Report"
 # closes with it.
 keys F5
 wait_for "Print Preview Window (press ESC to close)"
+# Written: the status window over this line has closed (keys typed before are dropped).
+wait_for "Company Name: Valley Engineering"
 keys M-f n
 wait_for "Current file has been modified."
 keys n

@@ -18,20 +18,16 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 
 # wait_status: the program's exit status, once it has ended.
-wait_status() {
-    local i
-    for ((i = 0; i < 100; i++)); do
-        [ -s exit_status ] && { cat exit_status; return 0; }
-        sleep 0.1
-    done
-    fail "the program did not end"
+wait_status() { wait_status_file exit_status || fail "the program did not end"; }
+# The alternate screen, mouse reporting, cursor and keypad modes are the shell's again, once
+# tmux has read the program's last output.
+terminal_modes() {
+    t display-message -p -t "$TMUX_SESSION" \
+        '#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{cursor_flag} #{keypad_flag}'
 }
-# The alternate screen, mouse reporting, cursor and keypad modes are the shell's again.
+restored() { [ "$(terminal_modes)" = "0 0 0 1 0" ]; }
 expect_terminal_restored() {
-    local modes
-    modes=$(t display-message -p -t "$TMUX_SESSION" \
-        '#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{cursor_flag} #{keypad_flag}')
-    [ "$modes" = "0 0 0 1 0" ] || fail "terminal modes after $1: $modes"
+    wait_until restored || fail "terminal modes after $1: $(terminal_modes)"
 }
 
 resize() { t resize-window -t "$TMUX_SESSION" -x "$1" -y "$2"; }
@@ -48,7 +44,7 @@ keys M-i
 wait_for "Add/Edit PI"
 keys 1000 Tab 110 Tab 100 M-o
 wait_for "1     1000.0000       110.0000       100.0000"
-sleep 0.3
+wait_row 25 "* NONAME.PGD"
 before=$(steady_screen)
 
 # Too small: the message, whole; back to 80 by 25: the same screen as before.
@@ -57,8 +53,8 @@ wait_for "The terminal must be at least 80 by 25"
 wait_for "characters."
 resize 80 25
 wait_for "═ Edit Alignment ═"
-sleep 0.3
-[ "$(steady_screen)" = "$before" ] || fail "the screen after the resize differs from before"
+as_before() { [ "$(steady_screen)" = "$before" ]; }
+wait_until as_before || fail "the screen after the resize differs from before"
 
 # A resize during a modal dialog: it is drawn again and keeps working.
 keys M-i
@@ -140,6 +136,9 @@ wait_for "No.   PI Station    PI Elevation    Curve Length   Design Speed"
 keys M-c
 wait_gone "═ Edit Alignment ═"
 keys M-x
+# Only then the shell's command: keys that came with Alt-X would be the program's.
+program_gone() { ! kill -0 "$program" 2>/dev/null; }
+wait_until program_gone || fail "the program did not end"
 keys 'exit' Enter
 wait_exit >/dev/null || exit 1
 echo "PASS"

@@ -9,14 +9,7 @@ build=$1
 # tmux 3.3 loses a dead pane's exit status now and then, so the demo runs under a shell
 # that writes its status to a file; demo_status waits for that file.
 demo() { tmux_start sh -c '"$0" "$@"; echo $? > "$STATUS_FILE"' "$build/tv2_demo" "$@"; }
-demo_status() {
-    local i
-    for ((i = 0; i < 100; i++)); do
-        [ -s "$STATUS_FILE" ] && { cat "$STATUS_FILE"; return 0; }
-        sleep 0.1
-    done
-    echo "none"
-}
+demo_status() { wait_status_file "$STATUS_FILE" || echo "none"; }
 dir=$(mktemp -d)
 export STATUS_FILE=$dir/status
 trap 'tmux_stop; rm -rf "$dir"' EXIT
@@ -50,11 +43,9 @@ TMUX_SOCKET=$TMUX_SOCKET-mouse
 rm -f "$STATUS_FILE" "$dir/chosen"
 demo files "$dir" "$dir/chosen"
 trap 'tmux_stop; rm -rf "$dir"' EXIT
-wait_for "top.pgd"
-screen | sed -n 9p | grep -q "top.pgd" || { echo "FAIL: the list is not where expected"; screen; exit 1; }
+wait_row 9 "top.pgd" || { echo "FAIL: the list is not where expected"; exit 1; }
 double_click 20 9   # roads/, the second row
-wait_for "rail.pgd"
-screen | sed -n 9p | grep -q "rail.pgd" || { echo "FAIL: rail.pgd is not the first row"; screen; exit 1; }
+wait_row 9 "rail.pgd" || { echo "FAIL: rail.pgd is not the first row"; exit 1; }
 double_click 20 8   # rail.pgd, the first row
 status=$(demo_status)
 [ "$status" = 0 ] || { echo "FAIL: the demo ended with status $status"; screen; exit 1; }

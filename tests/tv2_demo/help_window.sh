@@ -8,14 +8,7 @@ build=$1
 # tmux 3.3 loses a dead pane's exit status now and then, so the demo runs under a shell
 # that writes its status to a file; demo_status waits for that file.
 demo() { tmux_start sh -c '"$0" "$@"; echo $? > "$STATUS_FILE"' "$build/tv2_demo" "$@"; }
-demo_status() {
-    local i
-    for ((i = 0; i < 100; i++)); do
-        [ -s "$STATUS_FILE" ] && { cat "$STATUS_FILE"; return 0; }
-        sleep 0.1
-    done
-    echo "none"
-}
+demo_status() { wait_status_file "$STATUS_FILE" || echo "none"; }
 out=$(mktemp)
 export STATUS_FILE=$out.status
 trap 'tmux_stop; rm -f "$out" "$STATUS_FILE"' EXIT

@@ -18,16 +18,10 @@ rows = sys.stdin.read().split("\n")
 row, col, n = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
 print(rows[row][col:col + n] if row < len(rows) else "")' "$1" "$2" "$3"
 }
+cells_are() { [ "$(cells "$1" "$2" "${#3}")" = "$3" ]; }
 at() {
-    local i got
-    for ((i = 0; i < 50; i++)); do
-        got=$(cells "$1" "$2" "${#3}")
-        [ "$got" = "$3" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: row $1 column $2: expected [$3], got [$got]" >&2
-    screen >&2
-    exit 1
+    wait_until cells_are "$@" ||
+        { echo "FAIL: row $1 column $2: expected [$3], got [$(cells "$1" "$2" "${#3}")]" >&2; exit 1; }
 }
 
 # The shell around the program reports its exit status on the normal screen once it ended.
@@ -139,10 +133,7 @@ at 12 35 "╔═[■]═══════════ Result "
 
 keys M-x
 history() { t capture-pane -p -S -100 -t "$TMUX_SESSION"; }
-for ((i = 0; i < 100; i++)); do
-    history | grep -q "tv_demo exit status" && break
-    sleep 0.1
-done
+wait_exit >/dev/null || exit 1
 history | grep -qF "tv_demo exit status 0" ||
     { echo "FAIL: the program did not end with status 0" >&2; history >&2; exit 1; }
 # Back on the normal screen, with the alternate screen and mouse reporting off again.

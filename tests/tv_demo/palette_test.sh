@@ -44,10 +44,10 @@ for y, line in enumerate(sys.stdin.read().split("\n")):
             x += 1
 print("none")' "$1" "$2"
 }
+style_is() { [ "$(cell_style "$1" "$2")" = "$3" ]; }
 expect_style() {
-    local got
-    got=$(cell_style "$1" "$2")
-    [ "$got" = "$3" ] || { echo "FAIL: cell $2,$1 looks [$got], expected [$3]" >&2; exit 1; }
+    wait_until style_is "$@" 2>/dev/null ||
+        { echo "FAIL: cell $2,$1 looks [$(cell_style "$1" "$2")], expected [$3]" >&2; exit 1; }
 }
 
 tmux_start "$build_dir/tv_demo"

@@ -54,6 +54,9 @@ public:
     // then takes one event that is already waiting (a put event, else what the terminal has),
     // without waiting and without idle or the status line. False when none is waiting.
     bool takePendingEvent(Event& event);
+    // The same without bringing the screen up to date first: for emptying the queue at the
+    // end of an operation, so that the screen after it shows only once the queue is empty.
+    bool takePendingEventUndrawn(Event& event);
 
     // Runs a view modally on the desktop (a dialog) and returns the ending command.
     Command execView(View& view);
