@@ -6,15 +6,10 @@
 build_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-cleanup() { tmux_stop; rm -rf "$work"; }
-cp "$build_dir/gradewise" "$work/"
-cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
-cd "$work"
+program_workspace "$build_dir"
 # Through a shell that keeps the exit status: a sanitizer build ends in a way that tmux does
 # not report as the pane's status.
 tmux_start sh -c './gradewise; echo $? > exit_status'
-trap cleanup EXIT
 
 # A fresh directory has no defaults file: the program says so and goes on.
 wait_for "Could not open defaults file"

@@ -6,18 +6,12 @@
 build_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-cleanup() { tmux_stop; rm -rf "$work"; }
-cp "$build_dir/gradewise" "$work/"
-cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
-cd "$work"
-trap cleanup EXIT
+program_workspace "$build_dir"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # start_program: the program in a fresh pane, past the missing defaults file's message.
 start_program() {
     tmux_start sh -c './gradewise 2> stderr.txt; echo $? > exit_status'
-    trap cleanup EXIT
     wait_for "Could not open defaults file"
     keys Enter
     wait_gone "Could not open defaults file"

@@ -7,16 +7,10 @@
 build_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-cleanup() { tmux_stop; rm -rf "$work"; }
-cp "$build_dir/gradewise" "$work/"
-cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
-cd "$work"
-trap cleanup EXIT
+program_workspace "$build_dir"
 "$build_dir/exchange_ui_project" make road.pgd
 # The exit status goes to a file: tmux does not always report it for a dead pane.
 tmux_start sh -c './gradewise; echo $? >exit_status'
-trap cleanup EXIT
 
 # A fresh directory has no defaults file: the program says so and goes on.
 wait_for "Could not open defaults file"

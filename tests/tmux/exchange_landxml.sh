@@ -8,16 +8,10 @@ build_dir=$(cd "$1" && pwd)
 fixtures=$(cd "$(dirname "$0")/../exchange/landxml" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-cleanup() { tmux_stop; rm -rf "$work"; }
-cp "$build_dir/gradewise" "$work/"
-cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
-cp "$fixtures/two_alignments.xml" "$work/two.xml"
-cd "$work"
-trap cleanup EXIT
+program_workspace "$build_dir"
+cp "$fixtures/two_alignments.xml" two.xml
 "$build_dir/exchange_ui_project" make road.pgd
 tmux_start sh -c './gradewise; echo $? >exit_status'
-trap cleanup EXIT
 
 wait_for "Could not open defaults file"
 keys Enter

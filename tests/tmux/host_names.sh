@@ -7,16 +7,10 @@
 build_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-cleanup() { tmux_stop; rm -rf "$work"; }
-cp "$build_dir/gradewise" "$work/"
-cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
-cd "$work"
-trap cleanup EXIT
+program_workspace "$build_dir"
 mkdir Müller
 "$build_dir/exchange_ui_project" make Müller/Straße.pgd
 tmux_start sh -c './gradewise; echo $? >exit_status'
-trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 

@@ -55,11 +55,27 @@ tmux_start() {
         new-session -d -s "$TMUX_SESSION" -x 80 -y 25 \
         sh -c '"$@"; echo $? > "$0.part" && mv "$0.part" "$0"' "$TMUX_STATUS_FILE" "$@" \; \
         pipe-pane -o -t "$TMUX_SESSION" "cat >> '$TMUX_OUTPUT_FILE'"
-    trap tmux_stop EXIT
+    trap tmux_end EXIT
 }
 tmux_stop() {
     t kill-server 2>/dev/null || true
     rm -f "${TMUX_STATUS_FILE:-}" "${TMUX_STATUS_FILE:-}.part" "${TMUX_OUTPUT_FILE:-}"
+}
+# tmux_end: at the test's end, the tmux server and the workspace of program_workspace.
+tmux_end() {
+    tmux_stop
+    if [ -n "${TMUX_WORKSPACE:-}" ]; then rm -rf "$TMUX_WORKSPACE"; fi
+}
+
+# program_workspace BUILD_DIR: a scratch directory $work with the program and its help file,
+# made the current directory; it is removed when the test ends.
+program_workspace() {
+    work=$(mktemp -d)
+    TMUX_WORKSPACE=$work
+    cp "$1/gradewise" "$work/"
+    cp "$1/pelta.hlp" "$work/" 2>/dev/null || true
+    cd "$work"
+    trap tmux_end EXIT
 }
 
 keys() { t send-keys -t "$TMUX_SESSION" "$@"; }

@@ -7,14 +7,9 @@
 build_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-cleanup() { tmux_stop; rm -rf "$work"; }
-cp "$build_dir/gradewise" "$work/"
-cp "$build_dir/pelta.hlp" "$work/" 2>/dev/null || true
-cd "$work"
+program_workspace "$build_dir"
 # The shell stays after the program, so that the pane's terminal modes can be read then.
 tmux_start sh -c './gradewise; echo $? > exit_status; sleep 60'
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 
 # wait_status: the program's exit status, once it has ended.
