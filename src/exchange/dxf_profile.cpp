@@ -11,6 +11,7 @@
 #include "model/geometry.h"
 #include "model/profile_evaluator.h"
 #include "support/interaction.h"
+#include "support/station_text.h"
 #include "support/text_util.h"
 #include "support/user_messages.h"
 
@@ -67,12 +68,6 @@ private:
 std::string number(double value, int places)
 {
     return trimBoth(realToText(value, 16, places));
-}
-
-// The sign of a station text: '-' before a station below zero that does not round to zero.
-std::string signOf(double station, double rounded)
-{
-    return station < 0.0 && rounded > 0.0 ? "-" : "";
 }
 
 // The drawing of one profile. Built for one call of writeDxfFile.
@@ -427,24 +422,6 @@ DxfDefaults correctedDxfDefaults(const DxfDefaults& defaults)
     if (!validIndex(sound.staGridIncr, staGridIncrements)) sound.staGridIncr = builtIn.staGridIncr;
     if (!validIndex(sound.profileIncr, profileIncrements)) sound.profileIncr = builtIn.profileIncr;
     return sound;
-}
-
-std::string stationText(double station)
-{
-    const double hundredths = std::nearbyint(std::fabs(station) * 100.0);
-    const double rest = std::fmod(hundredths, 10000.0);
-    const double whole = std::floor(hundredths / 10000.0);
-    return signOf(station, hundredths) + realToText(whole, 0, 0) + "+" +
-           padLeftWith(realToText(rest / 100.0, 0, 2), '0', 5);
-}
-
-std::string gridStationText(double station)
-{
-    const double units = std::nearbyint(std::fabs(station));
-    const double rest = std::fmod(units, 100.0);
-    const double whole = std::floor(units / 100.0);
-    return signOf(station, units) + realToText(whole, 0, 0) + "+" +
-           padLeftWith(realToText(rest, 0, 0), '0', 2);
 }
 
 void writeDxfFile(const std::string& path, double startStation, double endStation,

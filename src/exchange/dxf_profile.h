@@ -38,14 +38,6 @@ inline constexpr double hvRatioBelow = 100.001;
 // by zero or steps without end.
 DxfDefaults correctedDxfDefaults(const DxfDefaults& defaults);
 
-// The station as labels show it: hundreds, "+", the rest with 2 places padded with '0' to
-// 5 characters (1275.5 gives 12+75.50, 5.25 gives 0+05.25). The station is rounded to the
-// hundredth first, so 1299.999 gives 13+00.00. A station below zero reads as its distance
-// before zero with a leading '-' (-50 gives -0+50.00).
-std::string stationText(double station);
-// The station as the grid labels show it: hundreds, "+", the rest rounded to a whole number
-// and padded with '0' to 2 characters (1250 gives 12+50).
-std::string gridStationText(double station);
 
 // The most entities one stepped pass of the drawing (the profile vertices, the elevation grid
 // lines, the station grid lines) may hold. A profile whose drawing would need more (possible

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exchange/dxf_profile.h"
+#include "support/station_text.h"
 #include "support/text_util.h"
 
 namespace gw {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "exchange/dxf_profile.h"
+#include "support/station_text.h"
 #include "model/code_check.h"
 #include "model/geometry.h"
 #include "profile/profile_source.h"

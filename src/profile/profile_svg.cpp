@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "exchange/dxf_profile.h"
+#include "support/station_text.h"
 #include "model/geometry.h"
 #include "profile/axis_ticks.h"
 #include "profile/plot_scale.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exchange/dxf_profile.h"
+#include "support/station_text.h"
 #include "profile/axis_ticks.h"
 #include "profile/plot_scale.h"
 #include "profile/profile_readout.h"

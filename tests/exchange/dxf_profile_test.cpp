@@ -6,6 +6,7 @@
 #include "dxf_reading.h"
 #include "exchange/dxf_profile.h"
 #include "support/recording_interaction.h"
+#include "support/station_text.h"
 
 namespace gw {
 namespace {
