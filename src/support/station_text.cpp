@@ -14,7 +14,7 @@ std::string signOf(double station, double rounded)
     return station < 0.0 && rounded > 0.0 ? "-" : "";
 }
 
-}  // namespace
+} // namespace
 
 std::string stationText(double station)
 {
@@ -34,4 +34,4 @@ std::string gridStationText(double station)
            padLeftWith(realToText(rest, 0, 0), '0', 2);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -14,4 +14,4 @@ std::string stationText(double station);
 // and padded with '0' to 2 characters (1250 gives 12+50).
 std::string gridStationText(double station);
 
-}  // namespace gw
+} // namespace gw
