@@ -19,18 +19,6 @@ wait_gone "Could not open defaults file"
 # expect_row TEXT: a row of the PI list as the screen shows it.
 expect_row() { wait_for "$1"; }
 
-# insert_pi STATION ELEVATION LENGTH UPS: Insert, the three values, the design speed
-# reached from "NA" by UPS presses of the Up key, then OK.
-insert_pi() {
-    keys M-i
-    wait_for "Add/Edit PI"
-    keys "$1" Tab "$2" Tab "$3" Tab
-    local i
-    for ((i = 0; i < $4; i++)); do keys Up; done
-    keys M-o
-    wait_gone "Add/Edit PI"
-}
-
 keys F4
 wait_for "═ Edit Alignment ═"
 wait_for "No.   PI Station    PI Elevation    Curve Length   Design Speed"

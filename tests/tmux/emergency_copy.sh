@@ -17,15 +17,6 @@ start_program() {
     wait_gone "Could not open defaults file"
 }
 
-# insert_pi STATION ELEVATION LENGTH: Insert, the three values, OK.
-insert_pi() {
-    keys M-i
-    wait_for "Add/Edit PI"
-    keys "$1" Tab "$2" Tab "$3"
-    keys M-o
-    wait_gone "Add/Edit PI"
-}
-
 # hang_up: kills the pane, and with it the terminal; waits for the emergency copy FILE.
 hang_up() {
     t kill-pane -t "$TMUX_SESSION"

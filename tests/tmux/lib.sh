@@ -78,7 +78,33 @@ program_workspace() {
     trap tmux_end EXIT
 }
 
+# three_pi_road BUILD_DIR FILE: the project FILE of a road of three PIs (1000, 1500, 2100),
+# made through a generic file and the batch import.
+three_pi_road() {
+    printf '%s\r\n' \
+        "* A road of three PIs" \
+        " 1.500000" \
+        "    1000.0000        250.5000       400.0000" \
+        "    1500.0000        262.0000       300.0000" \
+        "    2100.0000        255.2500       200.0000" \
+        "-0.750000" >"$2.gen"
+    "$1/gradewise-batch" import generic "$2.gen" "$2" 2>/dev/null
+    rm -f "$2.gen"
+}
+
 keys() { t send-keys -t "$TMUX_SESSION" "$@"; }
+
+# insert_pi STATION ELEVATION LENGTH [UPS]: in the Edit Alignment window, Insert, the three
+# values, the design speed reached from "NA" by UPS presses of Up (none by default), then OK.
+insert_pi() {
+    keys M-i
+    wait_for "Add/Edit PI"
+    keys "$1" Tab "$2" Tab "$3" Tab
+    local i
+    for ((i = 0; i < ${4:-0}; i++)); do keys Up; done
+    keys M-o
+    wait_gone "Add/Edit PI"
+}
 screen() { t capture-pane -p -t "$TMUX_SESSION"; }
 # normal_screen: while the program shows its own (alternate) screen, the terminal's normal
 # screen under it, with what was written before the program's screen started.

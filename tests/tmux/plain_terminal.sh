@@ -8,22 +8,12 @@
 build_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-cp "$build_dir/gradewise" "$build_dir/pelta.hlp" "$work/"
-printf '%s\r\n' \
-    "* A road of three PIs" \
-    " 1.500000" \
-    "    1000.0000        250.5000       400.0000" \
-    "    1500.0000        262.0000       300.0000" \
-    "    2100.0000        255.2500       200.0000" \
-    "-0.750000" >"$work/road.gen"
-"$build_dir/gradewise-batch" import generic "$work/road.gen" "$work/ROAD.PGD" 2>/dev/null
+program_workspace "$build_dir"
+three_pi_road "$build_dir" "$work/ROAD.PGD"
 
 fail() { echo "FAIL: $*" >&2; screen >&2; exit 1; }
 
 tmux_start sh -c "cd '$work' && TERM=vt100 LANG=C LC_ALL=C ./gradewise"
-trap 'tmux_stop; rm -rf "$work"' EXIT
 
 wait_for "Could not open defaults file"
 keys Enter

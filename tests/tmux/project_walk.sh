@@ -64,17 +64,6 @@ wait_for "(•) AREA 1993 High Speed Main Tracks"
 keys Enter
 wait_gone "Curve Restrictions Criteria"
 
-# insert_pi STATION ELEVATION LENGTH UPS: design speed reached from NA by UPS presses of Up.
-insert_pi() {
-    keys M-i
-    wait_for "Add/Edit PI"
-    keys "$1" Tab "$2" Tab "$3" Tab
-    local i
-    for ((i = 0; i < $4; i++)); do keys Up; done
-    keys M-o
-    wait_gone "Add/Edit PI"
-}
-
 keys F4
 wait_for "═ Edit Alignment ═"
 insert_pi 1500 100 0 0
