@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/alignment_document.h"
+#include "core/model/alignment_document.h"
 
 namespace gw::bench {
 

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_documents.h"
-#include "exchange/generic_file.h"
-#include "model/station_collection.h"
-#include "shell/project_file.h"
-#include "support/recording_interaction.h"
+#include "core/exchange/generic_file.h"
+#include "core/model/station_collection.h"
+#include "core/files/project_file.h"
+#include "core/support/recording_interaction.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench_documents.h"
-#include "model/geometry.h"
-#include "model/profile_evaluator.h"
+#include "core/model/geometry.h"
+#include "core/model/profile_evaluator.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/alignment_document.h"
-#include "profile/dot_cells.h"
-#include "profile/dot_raster.h"
-#include "profile/profile_scene.h"
+#include "core/model/alignment_document.h"
+#include "core/profile/dot_cells.h"
+#include "core/profile/dot_raster.h"
+#include "core/profile/profile_scene.h"
 
 namespace {
 

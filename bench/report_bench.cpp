@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 #include "bench_documents.h"
-#include "model/alignment_document.h"
-#include "reports/file_report_sink.h"
-#include "reports/report_run.h"
-#include "support/recording_interaction.h"
+#include "core/model/alignment_document.h"
+#include "core/reports/file_report_sink.h"
+#include "core/reports/report_run.h"
+#include "core/support/recording_interaction.h"
 
 extern char** environ;
 

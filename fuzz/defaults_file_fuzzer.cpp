@@ -5,7 +5,7 @@
 #include <span>
 
 #include "fuzz/fuzz_input.h"
-#include "shell/defaults_file.h"
+#include "core/files/defaults_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "exchange/landxml_file.h"
+#include "core/exchange/landxml_file.h"
 #include "fuzz/fuzz_input.h"
-#include "model/alignment_document.h"
-#include "shell/project_file.h"
-#include "support/recording_interaction.h"
+#include "core/model/alignment_document.h"
+#include "core/files/project_file.h"
+#include "core/support/recording_interaction.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

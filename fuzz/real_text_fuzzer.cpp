@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "editing/numeric_text.h"
-#include "editing/real_range_validator.h"
+#include "core/support/numeric_text.h"
+#include "ui/fields/real_range_validator.h"
 #include "fuzz/fuzz_input.h"
-#include "support/text_util.h"
+#include "core/support/text_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -7,11 +7,11 @@
 #include <span>
 
 #include "fuzz/fuzz_input.h"
-#include "reports/report_run.h"
-#include "reports/string_report_sink.h"
-#include "shell/project_file.h"
-#include "support/date_time.h"
-#include "support/recording_interaction.h"
+#include "core/reports/report_run.h"
+#include "core/reports/string_report_sink.h"
+#include "core/files/project_file.h"
+#include "core/support/date_time.h"
+#include "core/support/recording_interaction.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "reports/report_run.h"
+#include "core/reports/report_run.h"
 
 namespace gw::batch {
 

@@ -3,14 +3,14 @@
 #include "batch/batch_commands.h"
 #include "batch/project_io.h"
 #include "batch/round_trip_number.h"
-#include "model/code_check.h"
-#include "model/design_speed.h"
-#include "model/document_messages.h"
-#include "model/geometry.h"
-#include "model/profile_evaluator.h"
-#include "model/required_length.h"
-#include "reports/string_report_sink.h"
-#include "support/cp437.h"
+#include "core/model/code_check.h"
+#include "core/model/design_speed.h"
+#include "core/model/document_messages.h"
+#include "core/model/geometry.h"
+#include "core/model/profile_evaluator.h"
+#include "core/model/required_length.h"
+#include "core/reports/string_report_sink.h"
+#include "text/cp437.h"
 
 namespace gw::batch {
 

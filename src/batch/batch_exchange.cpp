@@ -4,11 +4,11 @@
 #include "batch/batch_commands.h"
 #include "batch/exchange_formats.h"
 #include "batch/project_io.h"
-#include "editing/numeric_text.h"
-#include "model/document_messages.h"
-#include "shell/defaults.h"
-#include "support/file_names.h"
-#include "support/user_messages.h"
+#include "core/support/numeric_text.h"
+#include "core/model/document_messages.h"
+#include "core/files/defaults.h"
+#include "core/support/file_names.h"
+#include "core/support/user_messages.h"
 
 namespace gw::batch {
 

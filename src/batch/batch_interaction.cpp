@@ -1,8 +1,8 @@
 #include "batch/batch_interaction.h"
 
-#include "model/code_check.h"
-#include "support/cp437.h"
-#include "support/user_messages.h"
+#include "core/model/code_check.h"
+#include "text/cp437.h"
+#include "core/support/user_messages.h"
 
 namespace gw::batch {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "support/interaction.h"
+#include "core/support/interaction.h"
 
 namespace gw::batch {
 

@@ -7,14 +7,15 @@
 
 #include "batch/batch_commands.h"
 #include "batch/exchange_formats.h"
-#include "support/io_error.h"
+#include "core/support/io_error.h"
+#include "core/support/version.h"
 
 namespace gw::batch {
 
 namespace {
 
 constexpr std::string_view programName = "gradewise-batch";
-constexpr std::string_view versionText = "Gradewise version 1.20";
+const std::string versionText = std::string(gw::programName) + " version " + std::string(gw::programVersion);
 
 struct Subcommand {
     std::string_view name;

@@ -7,10 +7,10 @@
 #include "batch/batch_commands.h"
 #include "batch/output_file.h"
 #include "batch/project_io.h"
-#include "profile/profile_svg.h"
-#include "support/io_error.h"
-#include "support/text_util.h"
-#include "support/user_messages.h"
+#include "core/profile/profile_svg.h"
+#include "core/support/io_error.h"
+#include "core/support/text_util.h"
+#include "core/support/user_messages.h"
 
 namespace gw::batch {
 

@@ -5,8 +5,8 @@
 #include "batch/batch_commands.h"
 #include "batch/project_io.h"
 #include "batch/round_trip_number.h"
-#include "model/profile_evaluator.h"
-#include "support/text_util.h"
+#include "core/model/profile_evaluator.h"
+#include "core/support/text_util.h"
 
 namespace gw::batch {
 

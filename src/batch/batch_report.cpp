@@ -5,10 +5,10 @@
 #include "batch/batch_commands.h"
 #include "batch/output_file.h"
 #include "batch/project_io.h"
-#include "model/document_messages.h"
-#include "reports/file_report_sink.h"
-#include "reports/print_report.h"
-#include "support/user_messages.h"
+#include "core/model/document_messages.h"
+#include "core/reports/file_report_sink.h"
+#include "core/reports/print_report.h"
+#include "core/support/user_messages.h"
 
 namespace gw::batch {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editing/numeric_text.h"
+#include "core/support/numeric_text.h"
 
 namespace gw::batch {
 

@@ -5,14 +5,14 @@
 #include <iterator>
 
 #include "batch/project_io.h"
-#include "exchange/dxf_profile.h"
-#include "exchange/generic_file.h"
-#include "exchange/inroads_file.h"
-#include "exchange/landxml_file.h"
-#include "shell/project_commands.h"
-#include "support/cp437.h"
-#include "support/file_names.h"
-#include "support/user_messages.h"
+#include "core/exchange/dxf_profile.h"
+#include "core/exchange/generic_file.h"
+#include "core/exchange/inroads_file.h"
+#include "core/exchange/landxml_file.h"
+#include "core/files/project_commands.h"
+#include "text/cp437.h"
+#include "core/support/file_names.h"
+#include "core/support/user_messages.h"
 
 namespace gw::batch {
 

@@ -11,10 +11,10 @@
 
 #include "batch/batch_interaction.h"
 #include "batch/output_file.h"
-#include "exchange/export_range.h"
-#include "model/alignment_document.h"
-#include "shell/defaults_file.h"
-#include "support/date_time.h"
+#include "core/exchange/export_range.h"
+#include "core/model/alignment_document.h"
+#include "core/files/defaults_file.h"
+#include "core/support/date_time.h"
 
 namespace gw::batch {
 

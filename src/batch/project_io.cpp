@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "shell/defaults.h"
-#include "shell/project_commands.h"
+#include "core/files/defaults.h"
+#include "core/files/project_commands.h"
 
 namespace gw::batch {
 

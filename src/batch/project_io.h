@@ -7,7 +7,7 @@
 
 #include "batch/batch_interaction.h"
 #include "batch/output_file.h"
-#include "model/alignment_document.h"
+#include "core/model/alignment_document.h"
 
 namespace gw::batch {
 

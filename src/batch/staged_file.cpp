@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "support/io_error.h"
+#include "core/support/io_error.h"
 
 namespace gw::batch {
 

@@ -6,7 +6,7 @@
 
 #include "batch_fixtures.h"
 #include "batch_runner.h"
-#include "shell/project_file.h"
+#include "core/files/project_file.h"
 
 namespace gw::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/project_file.h"
+#include "core/files/project_file.h"
 
 namespace gw::testing {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/temp_dir.h"
-#include "model/alignment_document.h"
+#include "core/model/alignment_document.h"
 
 namespace gw::testing {
 

@@ -6,11 +6,11 @@
 
 #include "batch_fixtures.h"
 #include "batch_runner.h"
-#include "exchange/dxf_profile.h"
-#include "exchange/exchange_commands.h"
-#include "shell/defaults_file.h"
-#include "shell/project_file.h"
-#include "support/recording_interaction.h"
+#include "core/exchange/dxf_profile.h"
+#include "core/exchange/exchange_commands.h"
+#include "core/files/defaults_file.h"
+#include "core/files/project_file.h"
+#include "core/support/recording_interaction.h"
 
 namespace gw::testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "batch_fixtures.h"
 #include "batch_runner.h"
-#include "exchange/landxml_file.h"
-#include "shell/project_file.h"
-#include "support/recording_interaction.h"
+#include "core/exchange/landxml_file.h"
+#include "core/files/project_file.h"
+#include "core/support/recording_interaction.h"
 
 namespace gw::testing {
 namespace {

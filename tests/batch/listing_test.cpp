@@ -4,10 +4,10 @@
 
 #include "batch_fixtures.h"
 #include "batch_runner.h"
-#include "model/code_check.h"
-#include "reports/report_run.h"
-#include "reports/string_report_sink.h"
-#include "support/recording_interaction.h"
+#include "core/model/code_check.h"
+#include "core/reports/report_run.h"
+#include "core/reports/string_report_sink.h"
+#include "core/support/recording_interaction.h"
 
 namespace gw::testing {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "batch_fixtures.h"
 #include "batch_runner.h"
-#include "reports/print_report.h"
-#include "support/recording_interaction.h"
+#include "core/reports/print_report.h"
+#include "core/support/recording_interaction.h"
 
 namespace gw::testing {
 namespace {

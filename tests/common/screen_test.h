@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "support/sound.h"
+#include "core/support/sound.h"
 #include "tv/desktop.h"
 #include "tv/group.h"
 #include "tv/program.h"

@@ -5,7 +5,7 @@
 # with the same PIs and grades. A file of two alignments then offers its profiles in a list.
 #   exchange_landxml.sh BUILD_DIR
 build_dir=$(cd "$1" && pwd)
-fixtures=$(cd "$(dirname "$0")/../exchange/landxml" && pwd)
+fixtures=$(cd "$(dirname "$0")/../core/exchange/landxml" && pwd)
 source "$(dirname "$0")/lib.sh"
 
 program_workspace "$build_dir"

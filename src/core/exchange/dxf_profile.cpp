@@ -1,0 +1,454 @@
+#include "core/exchange/dxf_profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "core/exchange/dxf_writer.h"
+#include "core/model/alignment_document.h"
+#include "core/model/document_messages.h"
+#include "core/model/geometry.h"
+#include "core/model/profile_evaluator.h"
+#include "core/support/interaction.h"
+#include "core/support/station_text.h"
+#include "core/support/text_util.h"
+#include "core/support/user_messages.h"
+
+namespace gw {
+
+namespace {
+
+bool insideOpen(double value, double above, double below)
+{
+    return value > above && value < below;  // false for NaN
+}
+
+template <std::size_t N>
+bool validIndex(std::int16_t index, const std::array<double, N>&)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < N;
+}
+
+// Stepped values from, from + step, ... while not beyond limit. The number of steps is counted
+// up front and bounds the walk, so that a step too small to change a huge value still ends.
+class Steps {
+public:
+    Steps(double from, double limit, double step) : from_(from), limit_(limit), step_(step)
+    {
+        const double count = std::floor((limit - from) / step) + 1.0;
+        counted_ = std::isfinite(count);
+        count_ = counted_ && count > 0.0 ? count : 0.0;
+    }
+
+    // True when the steps could be counted and stay within maxStepsPerPass.
+    bool fitsInDrawing() const { return counted_ && count_ <= maxStepsPerPass; }
+
+    // Calls visit(value) for each step from the index `first` on; stops early when visit
+    // returns false.
+    template <typename Visit>
+    void forEach(long first, Visit visit) const
+    {
+        // One step beyond the count, in case the count's rounding fell short of the limit.
+        const long last = static_cast<long>(count_);
+        for (long k = first; k <= last; ++k) {
+            const double value = from_ + static_cast<double>(k) * step_;
+            if (!(value <= limit_) || !visit(value)) return;
+        }
+    }
+
+private:
+    double from_;
+    double limit_;
+    double step_;
+    double count_ = 0.0;
+    bool counted_ = false;
+};
+
+std::string number(double value, int places)
+{
+    return trimBoth(realToText(value, 16, places));
+}
+
+// The drawing of one profile. Built for one call of writeDxfFile.
+class ProfileDrawing {
+public:
+    ProfileDrawing(const AlignmentDocument& doc, double a, double b, const DxfDefaults& defaults)
+        : doc_(doc), profile_(doc), a_(a), b_(b), defaults_(defaults), ts_(defaults.textSize),
+          hv_(defaults.hvRatio), elevIncr_(elevGridIncrements[defaults.elevGridIncr]),
+          staIncr_(staGridIncrements[defaults.staGridIncr]),
+          profileIncr_(profileIncrements[defaults.profileIncr])
+    {
+        planTangents();
+        planGrid();
+    }
+
+    // True when every stepped pass can be counted and stays within maxStepsPerPass.
+    bool fitsInDrawing() const;
+
+    // Writes every pass; false at the first failed file test, which the caller reports.
+    bool write(DxfWriter& out);
+
+private:
+    Point3 at(double station, double elevation) const { return {station / hv_, elevation, 0.0}; }
+    Steps profileSteps() const { return {a_, b_, profileIncr_}; }
+    Steps elevationSteps() const { return {bottom_, top_ + 1.0, elevIncr_}; }
+    Steps stationSteps() const { return {left_, right_ + 1.0, staIncr_}; }
+    bool inRange(double station) const { return station >= a_ && station <= b_; }
+    bool labels(std::uint16_t bit) const { return (defaults_.labelOptions & bit) != 0; }
+
+    void planTangents();
+    void planGrid();
+    void writeTangents(DxfWriter& out) const;
+    // Places the first line of a label above a crest point (running upward from there) or
+    // below a sag point (ending there).
+    Point3 labelStart(DxfWriter& out, const Point3& p, bool crest) const;
+    void writePcLabels(DxfWriter& out) const;
+    void writePiLabels(DxfWriter& out) const;
+    void writePtLabels(DxfWriter& out) const;
+    void writeTurningPointLabels(DxfWriter& out) const;
+    void writeGradeLabels(DxfWriter& out) const;
+    void writeGradeLabel(DxfWriter& out, double station, double elevation, double grade) const;
+    bool writeProfile(DxfWriter& out) const;
+    void writeElevationGrid(DxfWriter& out) const;
+    void writeStationGrid(DxfWriter& out) const;
+
+    const AlignmentDocument& doc_;
+    const ProfileEvaluator profile_; // the profile at many stations of doc_
+    const double a_;
+    const double b_;
+    const DxfDefaults defaults_;
+    const double ts_;
+    const double hv_;
+    const double elevIncr_;
+    const double staIncr_;
+    const double profileIncr_;
+
+    // The tangent polyline: the first PI beyond the start, the first beyond the end (or
+    // none), the elevations at both ends and the range of its elevations.
+    int firstPi_ = 0;
+    std::optional<int> piBeyondEnd_;
+    double startElev_ = 0.0;
+    double endElev_ = 0.0;
+    double maxElev_ = 0.0;
+    double minElev_ = 0.0;
+
+    double top_ = 0.0;
+    double bottom_ = 0.0;
+    double left_ = 0.0;
+    double right_ = 0.0;
+};
+
+void ProfileDrawing::planTangents()
+{
+    const int n = doc_.piCount();
+    firstPi_ = n - 1;
+    for (int i = 0; i < n; ++i) {
+        if (piStation(doc_, i) > a_) {
+            firstPi_ = i;
+            break;
+        }
+    }
+    const int i = firstPi_;
+    if (piStation(doc_, i) > a_)
+        startElev_ = piElevation(doc_, i) - gradeIn(doc_, i) * (piStation(doc_, i) - a_) / 100.0;
+    else
+        startElev_ = piElevation(doc_, i) + gradeOut(doc_, i) * (a_ - piStation(doc_, i)) / 100.0;
+    maxElev_ = minElev_ = startElev_;
+    for (int k = i; k < n && piStation(doc_, k) <= b_; ++k) {
+        maxElev_ = std::max(maxElev_, piElevation(doc_, k));
+        minElev_ = std::min(minElev_, piElevation(doc_, k));
+    }
+    for (int k = 0; k < n; ++k) {
+        if (piStation(doc_, k) > b_) {
+            piBeyondEnd_ = k;
+            break;
+        }
+    }
+    if (piBeyondEnd_) {
+        const int j = *piBeyondEnd_;
+        endElev_ = piElevation(doc_, j) - gradeIn(doc_, j) * (piStation(doc_, j) - b_) / 100.0;
+    } else {
+        const int k = n - 1;
+        endElev_ = piElevation(doc_, k) + gradeOut(doc_, k) * (b_ - piStation(doc_, k)) / 100.0;
+    }
+    maxElev_ = std::max(maxElev_, endElev_);
+    minElev_ = std::min(minElev_, endElev_);
+}
+
+void ProfileDrawing::planGrid()
+{
+    // Whole multiples of the increments, three elevation steps beyond the tangents and one
+    // station step beyond the range, truncated toward zero.
+    top_ = std::trunc((maxElev_ + 3.0 * elevIncr_) / elevIncr_) * elevIncr_;
+    bottom_ = std::trunc((minElev_ - 3.0 * elevIncr_) / elevIncr_) * elevIncr_;
+    left_ = std::trunc((a_ - staIncr_) / staIncr_) * staIncr_;
+    right_ = std::trunc((b_ + staIncr_) / staIncr_) * staIncr_;
+}
+
+bool ProfileDrawing::fitsInDrawing() const
+{
+    return profileSteps().fitsInDrawing() && elevationSteps().fitsInDrawing() &&
+           stationSteps().fitsInDrawing();
+}
+
+bool ProfileDrawing::write(DxfWriter& out)
+{
+    const ProjectInfo& info = doc_.projectInfo();
+    out.writeComment("This is a DXF file written from PELTA.");
+    out.writeComment("Project: " + info.projectName);
+    out.writeComment("Task   : " + info.taskDescription);
+    out.writeComment("Designer: " + info.designer);
+
+    writeTangents(out);
+    if (!out.good()) return false;
+
+    if (labels(labelPi) || labels(labelPcPt) || labels(labelMaxMin)) {
+        out.setLineType(dxf::continuous);
+        out.setTextHeight(ts_);
+        out.setTextStyle(dxf::romans);
+        out.setTextRotation(90.0);
+        out.setTextVAlign(dxf::alignBaseline);
+    }
+    if (labels(labelPcPt)) writePcLabels(out);
+    if (!out.good()) return false;
+    if (labels(labelPi)) writePiLabels(out);
+    if (!out.good()) return false;
+    if (labels(labelPcPt)) writePtLabels(out);
+    if (labels(labelMaxMin)) writeTurningPointLabels(out);
+    if (!out.good()) return false;
+    if (labels(labelPi)) writeGradeLabels(out);
+    if (!out.good()) return false;
+
+    if (!writeProfile(out)) return false;
+    writeElevationGrid(out);
+    if (!out.good()) return false;
+    writeStationGrid(out);
+    return out.good();
+}
+
+void ProfileDrawing::writeTangents(DxfWriter& out) const
+{
+    out.setLineType(dxf::hidden);
+    out.setLayer(defaults_.tangentLayer);
+    out.setColor(defaults_.tangentColor);
+    out.writePolyline(at(a_, startElev_));
+    out.writeVertex(at(a_, startElev_));
+    for (int k = firstPi_; k < doc_.piCount() && piStation(doc_, k) <= b_; ++k)
+        out.writeVertex(at(piStation(doc_, k), piElevation(doc_, k)));
+    out.writeVertex(at(b_, endElev_));
+    out.writeSeqEnd();
+}
+
+Point3 ProfileDrawing::labelStart(DxfWriter& out, const Point3& p, bool crest) const
+{
+    Point3 d = p;
+    if (crest) {
+        d.y = p.y + ts_;
+        out.setTextHAlign(dxf::alignLeft);
+    } else {
+        d.y = p.y - ts_;
+        out.setTextHAlign(dxf::alignRight);
+    }
+    return d;
+}
+
+void ProfileDrawing::writePcLabels(DxfWriter& out) const
+{
+    for (int i = 0; i < doc_.piCount(); ++i) {
+        const double pc = pcStation(doc_, i);
+        if (!inRange(pc)) continue;
+        Point3 d = labelStart(out, at(pc, pcElevation(doc_, i)), isCrest(doc_, i));
+        out.writeText("PC Sta: " + stationText(pc), d);
+        d.x += 1.75 * ts_;
+        out.writeText("PC Elev: " + number(pcElevation(doc_, i), 2), d);
+    }
+}
+
+void ProfileDrawing::writePiLabels(DxfWriter& out) const
+{
+    for (int i = 0; i < doc_.piCount(); ++i) {
+        const double station = piStation(doc_, i);
+        if (!inRange(station)) continue;
+        Point3 d = labelStart(out, at(station, piElevation(doc_, i)), isCrest(doc_, i));
+        out.writeText("PI Sta: " + stationText(station), d);
+        d.x += 1.75 * ts_;
+        out.writeText("PI Elev: " + number(piElevation(doc_, i), 4), d);
+        d.x += 1.75 * ts_;
+        out.writeText("Curve Length: " + number(curveLength(doc_, i), 4), d);
+    }
+}
+
+void ProfileDrawing::writePtLabels(DxfWriter& out) const
+{
+    for (int i = 0; i < doc_.piCount(); ++i) {
+        const double pt = ptStation(doc_, i);
+        if (!inRange(pt)) continue;
+        Point3 d = labelStart(out, at(pt, ptElevation(doc_, i)), isCrest(doc_, i));
+        out.writeText("PT Sta: " + stationText(pt), d);
+        d.x -= 1.75 * ts_;
+        out.writeText("PT Elev: " + number(ptElevation(doc_, i), 2), d);
+    }
+}
+
+void ProfileDrawing::writeTurningPointLabels(DxfWriter& out) const
+{
+    for (int i = 0; i < doc_.piCount(); ++i) {
+        if (!hasTurningPoint(doc_, i)) continue;
+        const double t = turningPointStation(doc_, i);
+        if (!inRange(t)) continue;
+        const double elevation = profile_.elevationAt(t);
+        // The opposite of the other labels: below a high point, above a low point.
+        const bool crest = isCrest(doc_, i);
+        const std::string word = crest ? "Max" : "Min";
+        Point3 d = labelStart(out, at(t, elevation), !crest);
+        out.writeText(word + " Sta: " + stationText(t), d);
+        d.x -= 1.75 * ts_;
+        out.writeText(word + " Elev: " + number(elevation, 2), d);
+    }
+}
+
+void ProfileDrawing::writeGradeLabels(DxfWriter& out) const
+{
+    out.setTextVAlign(dxf::alignBaseline);
+    out.setTextHAlign(dxf::alignCenter);
+    bool first = true;
+    for (int i = 0; i < doc_.piCount(); ++i) {
+        const double station = piStation(doc_, i);
+        if (inRange(station)) {
+            // The tangent that ends at PI i, from the start point or from the PI before.
+            if (first) {
+                first = false;
+                writeGradeLabel(out, (a_ + station) / 2.0,
+                                (startElev_ + piElevation(doc_, i)) / 2.0, gradeIn(doc_, i));
+            } else {
+                writeGradeLabel(out, (piStation(doc_, i - 1) + station) / 2.0,
+                                (piElevation(doc_, i - 1) + piElevation(doc_, i)) / 2.0,
+                                gradeIn(doc_, i));
+            }
+        } else if (!first && station >= b_ && piStation(doc_, i - 1) <= b_) {
+            // The tangent from the last PI inside the range to the end, labelled only when a
+            // PI lies beyond the end.
+            writeGradeLabel(out, (piStation(doc_, i - 1) + b_) / 2.0,
+                            (piElevation(doc_, i - 1) + endElev_) / 2.0, gradeOut(doc_, i - 1));
+        }
+    }
+}
+
+void ProfileDrawing::writeGradeLabel(DxfWriter& out, double station, double elevation,
+                                     double grade) const
+{
+    Point3 d = at(station, elevation);
+    d.y += 0.5 * ts_;
+    out.setTextRotation(std::atan(grade / 100.0 * hv_) * 180.0 / std::numbers::pi);
+    out.writeText(number(grade, 2) + "%", d);
+}
+
+bool ProfileDrawing::writeProfile(DxfWriter& out) const
+{
+    out.setLineType(dxf::continuous);
+    out.setLayer(defaults_.profileLayer);
+    out.setColor(defaults_.profileColor);
+    out.setTextRotation(0.0);
+    out.writePolyline(at(a_, profile_.elevationAt(a_)));
+    out.writeVertex(at(a_, profile_.elevationAt(a_)));
+    bool good = true;
+    profileSteps().forEach(1, [&](double s) {
+        out.writeVertex(at(s, profile_.elevationAt(s)));
+        return good = out.good();
+    });
+    if (!good) return false;
+    out.writeVertex(at(b_, profile_.elevationAt(b_)));
+    out.writeSeqEnd();
+    return out.good();
+}
+
+void ProfileDrawing::writeElevationGrid(DxfWriter& out) const
+{
+    out.setLineType(dxf::dot);
+    out.setLayer(defaults_.gridLayer);
+    out.setColor(defaults_.gridColor);
+    out.setTextStyle(dxf::romans);
+    out.setTextHeight(ts_);
+    out.setTextHAlign(dxf::alignRight);
+    out.setTextVAlign(dxf::alignBaseline);
+    out.setTextRotation(0.0);
+    elevationSteps().forEach(0, [&](double e) {
+        out.setLineType(dxf::dot);
+        out.writeLine(at(left_, e), at(right_, e));
+        out.setLineType(dxf::continuous);
+        out.setTextHAlign(dxf::alignRight);
+        out.writeText(number(e, 0), {left_ / hv_ - 0.5 * ts_, e, 0.0});
+        out.setTextHAlign(dxf::alignLeft);
+        out.writeText(number(e, 0), {right_ / hv_ + 0.5 * ts_, e, 0.0});
+        return true;
+    });
+}
+
+void ProfileDrawing::writeStationGrid(DxfWriter& out) const
+{
+    out.setTextHAlign(dxf::alignCenter);
+    out.setTextVAlign(dxf::alignTop);
+    stationSteps().forEach(0, [&](double s) {
+        out.setLineType(dxf::dot);
+        out.writeLine(at(s, bottom_), at(s, top_));
+        out.setLineType(dxf::continuous);
+        out.setTextRotation(0.0);
+        out.setTextHAlign(dxf::alignCenter);
+        out.setTextVAlign(dxf::alignTop);
+        out.writeText(gridStationText(s), {s / hv_, bottom_ - 0.5 * ts_, 0.0});
+        if (inRange(s)) {
+            // The elevation runs upward along the left side of the grid line.
+            const Point3 d{s / hv_ - 0.25 * ts_, bottom_ + 0.5 * ts_, 0.0};
+            out.setTextRotation(90.0);
+            out.setTextHAlign(dxf::alignLeft);
+            out.setTextVAlign(dxf::alignBaseline);
+            if (labels(labelElevAtStaGrid)) out.writeText(number(profile_.elevationAt(s), 2), d);
+        }
+        return true;
+    });
+}
+
+}  // namespace
+
+DxfDefaults correctedDxfDefaults(const DxfDefaults& defaults)
+{
+    const DxfDefaults builtIn;
+    DxfDefaults sound = defaults;
+    if (!insideOpen(sound.textSize, textSizeAbove, textSizeBelow)) sound.textSize = builtIn.textSize;
+    if (!insideOpen(sound.hvRatio, hvRatioAbove, hvRatioBelow)) sound.hvRatio = builtIn.hvRatio;
+    if (!validIndex(sound.elevGridIncr, elevGridIncrements))
+        sound.elevGridIncr = builtIn.elevGridIncr;
+    if (!validIndex(sound.staGridIncr, staGridIncrements)) sound.staGridIncr = builtIn.staGridIncr;
+    if (!validIndex(sound.profileIncr, profileIncrements)) sound.profileIncr = builtIn.profileIncr;
+    return sound;
+}
+
+void writeDxfFile(const std::string& path, double startStation, double endStation,
+                  const DxfDefaults& defaults, const AlignmentDocument& doc, UserInteraction& ui)
+{
+    if (doc.piCount() == 0) return;
+    if (refuseOverlappingCurves(doc, ui)) return;
+
+    ProfileDrawing drawing(doc, startStation, endStation, correctedDxfDefaults(defaults));
+    if (!drawing.fitsInDrawing()) {
+        ui.warningBeep();
+        ui.messageBox(drawingTooLargeText, MessageKind::error, button::ok);
+        return;
+    }
+
+    DxfWriter out;
+    if (!out.open(path)) {
+        reportFileError(ui, fileText::couldNotOpen, out.status());
+        return;
+    }
+    ui.showStatusWindow(true);
+    ui.setStatusText("Writing DXF File");
+    // After a failure the writer is abandoned: its destructor releases the file with the
+    // part already written.
+    const bool written = drawing.write(out) && out.close();
+    if (!written) reportFileError(ui, fileText::fileError, out.status());
+    ui.closeStatusWindow();
+}
+
+}  // namespace gw

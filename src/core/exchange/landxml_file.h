@@ -1,0 +1,57 @@
+#pragma once
+// The LandXML 1.2 profile file (extension XML), written and read, with the messages of the
+// other exchange files.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/exchange/landxml_reader.h"
+#include "core/exchange/landxml_writer.h"
+
+namespace gw {
+
+class AlignmentDocument;
+class UserInteraction;
+
+// Writes the whole profile (there is no export range), dated `when`, and reports the outcome.
+// A document without PIs writes nothing and says nothing; overlapping curves are refused
+// before the file is created.
+void writeLandXmlFile(const std::string& path, const LandXmlExport& settings, ClockReading when,
+                      const AlignmentDocument& doc, UserInteraction& ui);
+
+// Picks the profile to read from the profiles of a file (one or more): its index in the
+// list, or nothing to end the import.
+using ProfileChooser =
+    std::function<std::optional<std::size_t>(const std::vector<ProfileName>& profiles)>;
+
+// The profile that a name picks: the first whose ProfAlign has that name, else the first of
+// an alignment of that name.
+std::optional<std::size_t> profileNamed(const std::vector<ProfileName>& profiles,
+                                        std::string_view name);
+
+// Reads one ProfAlign of the file into the document and reports the outcome. The start
+// point's grade to the next element becomes the begin grade, the grade into the end point the
+// end grade, and every element between them a PI (design speed NA); an unsymmetric parabola
+// (lengthIn + lengthOut) or a circular curve (its length) becomes a symmetric parabola of
+// the same length, and the final message counts them. `choose` picks the profile (without
+// one, the first is read).
+//
+// The file is read and checked whole before the document changes: a file that cannot be used
+// leaves the document as it was and says what is wrong and where. A profile of more PIs than
+// the list holds is read up to the full list, with the message about it; the end grade is
+// then the grade leaving the last PI read. `beforeChange` (the New step of the import command)
+// runs once the chosen profile has been read and found usable, just before the document
+// changes: a designer who cancels the choice of profile, or picks a broken one, keeps the
+// project as it was.
+void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui,
+                     const ProfileChooser& choose = nullptr,
+                     const std::function<void()>& beforeChange = nullptr);
+
+// "File format error: " with what is wrong and, when known, the line.
+std::string landXmlProblemText(const LandXmlProblem& problem);
+
+} // namespace gw

@@ -1,0 +1,450 @@
+#include "core/exchange/landxml_reader.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "core/exchange/file_number.h"
+#include "core/exchange/landxml_names.h"
+
+namespace gw {
+
+long MemoryXmlSource::read(char* buffer, std::size_t size)
+{
+    const std::size_t count = std::min(size, bytes_.size() - pos_);
+    std::memcpy(buffer, bytes_.data() + pos_, count);
+    pos_ += count;
+    return static_cast<long>(count);
+}
+
+namespace {
+
+// The parser's options: no network, and none of XML_PARSE_NOENT (substitute entities),
+// XML_PARSE_DTDLOAD (load an external DTD), XML_PARSE_DTDVALID, XML_PARSE_XINCLUDE or
+// XML_PARSE_HUGE (lift the size and depth limits).
+// XML_PARSE_BIG_LINES only lets messages name lines past 65535.
+constexpr int parserOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
+
+// A point's text is "station elevation"; anything longer than this is not one.
+constexpr std::size_t maxPointText = 200;
+// Names are cut to this many bytes for the list and the messages.
+constexpr std::size_t maxNameBytes = 80;
+// A value quoted in a message is cut to this many bytes.
+constexpr std::size_t maxQuoted = 50;
+
+bool isXmlBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isXmlBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isXmlBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A number of the file: an xs:double without the INF and NaN forms, blanks around it allowed.
+std::optional<double> xmlTextToReal(std::string_view text)
+{
+    return fileTextToReal(trimmed(text));
+}
+
+std::vector<std::string_view> words(std::string_view text)
+{
+    std::vector<std::string_view> list;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isXmlBlank(text[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !isXmlBlank(text[i]))
+            ++i;
+        if (i > start) list.push_back(text.substr(start, i - start));
+    }
+    return list;
+}
+
+// At most `limit` bytes of UTF-8 text, not cutting a character in two.
+std::string cutUtf8(std::string_view text, std::size_t limit)
+{
+    if (text.size() <= limit) return std::string(text);
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
+std::string quoted(std::string_view text)
+{
+    return "\"" + cutUtf8(text, maxQuoted) + "\"";
+}
+
+std::string_view view(const xmlChar* text)
+{
+    return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+}
+
+// The source as the parser reads it, counting the bytes.
+struct CountedSource {
+    XmlSource& source;
+    std::size_t bytes = 0;
+};
+
+int readFromSource(void* context, char* buffer, int length)
+{
+    auto* counted = static_cast<CountedSource*>(context);
+    const long count = counted->source.read(buffer, static_cast<std::size_t>(std::max(length, 0)));
+    if (count > 0) counted->bytes += static_cast<std::size_t>(count);
+    return static_cast<int>(std::clamp<long>(count, -1, INT_MAX));
+}
+
+// Keeps libxml2's generic error channel quiet while a scan runs: its messages would land on
+// the terminal the screen is drawn on. The reader's own errors go to the scan.
+class QuietLibxml {
+public:
+    QuietLibxml() { xmlSetGenericErrorFunc(nullptr, ignore); }
+    ~QuietLibxml() { xmlSetGenericErrorFunc(nullptr, nullptr); }
+    QuietLibxml(const QuietLibxml&) = delete;
+    QuietLibxml& operator=(const QuietLibxml&) = delete;
+
+private:
+    static void ignore(void*, const char*, ...) {}
+};
+
+struct ReaderDeleter {
+    void operator()(xmlTextReader* reader) const { xmlFreeTextReader(reader); }
+};
+
+// A failure that ends the scan, by kind.
+struct ScanStop {
+    bool fileLevel; // the file is unusable; otherwise only the profile being read
+    LandXmlProblem problem;
+};
+
+class Scanner {
+public:
+    Scanner(XmlSource& source, std::size_t wanted, std::size_t keepPoints)
+        : wanted_(wanted), keepPoints_(keepPoints), source_{source},
+          reader_(
+              xmlReaderForIO(readFromSource, nullptr, &source_, nullptr, nullptr, parserOptions))
+    {
+        if (reader_) xmlTextReaderSetStructuredErrorHandler(reader_.get(), recordError, this);
+    }
+
+    LandXmlScan run();
+
+private:
+    static void recordError(void* context, xmlErrorPtr error);
+
+    // The next node; false at the end of the document or when parsing failed.
+    bool next();
+    int type() const { return xmlTextReaderNodeType(reader_.get()); }
+    int depth() const { return xmlTextReaderDepth(reader_.get()); }
+    std::string_view localName() const { return view(xmlTextReaderConstLocalName(reader_.get())); }
+    long line() const { return xmlGetLineNo(xmlTextReaderCurrentNode(reader_.get())); }
+    std::optional<std::string> attribute(const char* name) const;
+
+    // Calls visit on every child element of the current element, with the reader on the
+    // child's start; visit may read the child to its end or leave it to be passed over.
+    // Returns at the current element's end.
+    template <typename Visit> void forEachChild(Visit visit);
+
+    void readAlignment();
+    void readProfile(const std::string& alignmentName);
+    void readProfAlign();
+    void readPoint(ProfileElementKind kind, std::string_view elementName);
+    void readFeature();
+    double lengthAttribute(const char* name, std::string_view elementName, long elementLine);
+    std::string pointText(std::string_view elementName, long elementLine);
+    [[noreturn]] void profileProblem(std::string what, long where);
+    // After a problem inside the element at `level`: on to its end, unless the reader is
+    // there already (or still on the start of an empty element).
+    void skipToEndOf(int level);
+
+    std::size_t wanted_;
+    std::size_t keepPoints_;
+    CountedSource source_;
+    std::unique_ptr<xmlTextReader, ReaderDeleter> reader_;
+    std::optional<LandXmlProblem> parseError_;
+    LandXmlScan scan_;
+    std::size_t profileIndex_ = 0;
+    ProfileContent content_;
+    double lastStation_ = 0.0;
+};
+
+void Scanner::recordError(void* context, xmlErrorPtr error)
+{
+    auto* self = static_cast<Scanner*>(context);
+    if (!error || error->level < XML_ERR_ERROR || self->parseError_) return;
+    // Its first line: some messages go on with the bytes in question.
+    std::string message = error->message ? error->message : "unreadable XML";
+    message = message.substr(0, message.find('\n'));
+    while (!message.empty() && (message.back() == ' ' || message.back() == '!'))
+        message.pop_back();
+    self->parseError_ = LandXmlProblem{"not well-formed XML: " + cutUtf8(message, 60), error->line};
+}
+
+bool Scanner::next()
+{
+    const int result = xmlTextReaderRead(reader_.get());
+    if (result < 0 || parseError_) {
+        if (!parseError_) parseError_ = LandXmlProblem{"not well-formed XML", 0};
+        throw ScanStop{true, *parseError_};
+    }
+    return result == 1;
+}
+
+std::optional<std::string> Scanner::attribute(const char* name) const
+{
+    xmlChar* value =
+        xmlTextReaderGetAttribute(reader_.get(), reinterpret_cast<const xmlChar*>(name));
+    if (!value) return std::nullopt;
+    std::string text(view(value));
+    xmlFree(value);
+    return text;
+}
+
+template <typename Visit> void Scanner::forEachChild(Visit visit)
+{
+    if (xmlTextReaderIsEmptyElement(reader_.get())) return;
+    const int level = depth();
+    while (true) {
+        if (!next()) throw ScanStop{true, {"the file ends inside an element", 0}};
+        const int t = type();
+        if (t == XML_READER_TYPE_END_ELEMENT && depth() == level) return;
+        if (t == XML_READER_TYPE_ELEMENT && depth() == level + 1) visit(localName());
+    }
+}
+
+LandXmlScan Scanner::run()
+{
+    if (!reader_) {
+        scan_.fileProblem = LandXmlProblem{"the XML parser could not start", 0};
+        return scan_;
+    }
+    try {
+        bool root = false;
+        while (!root && next())
+            root = type() == XML_READER_TYPE_ELEMENT;
+        if (!root) throw ScanStop{true, {"the file holds no XML element", 0}};
+
+        const std::string_view ns = view(xmlTextReaderConstNamespaceUri(reader_.get()));
+        if (localName() != landxml::rootName)
+            throw ScanStop{
+                true, {"the root element is " + quoted(localName()) + ", not LandXML", line()}};
+        if (!ns.empty() && ns != landxml::namespaceUri)
+            throw ScanStop{
+                true, {"LandXML of the namespace " + quoted(ns) + " is not LandXML 1.2", line()}};
+
+        forEachChild([this](std::string_view name) {
+            if (name != "Alignments") return;
+            forEachChild([this](std::string_view child) {
+                if (child == "Alignment") readAlignment();
+            });
+        });
+        // What follows the root: comments, or an error that the parser reports.
+        while (next()) {
+        }
+        if (scan_.profiles.empty())
+            throw ScanStop{true, {"the file holds no profile (ProfAlign)", 0}};
+    } catch (const ScanStop& stop) {
+        if (stop.fileLevel)
+            scan_.fileProblem =
+                source_.bytes == 0 ? LandXmlProblem{"the file is empty", 0} : stop.problem;
+        else
+            scan_.profileProblem = stop.problem;
+    }
+    return scan_;
+}
+
+void Scanner::readAlignment()
+{
+    const std::string name = cutUtf8(attribute("name").value_or(""), maxNameBytes);
+    forEachChild([this, &name](std::string_view child) {
+        if (child == "Profile") readProfile(name);
+    });
+}
+
+void Scanner::readProfile(const std::string& alignmentName)
+{
+    const std::string profileName = attribute("name").value_or("");
+    forEachChild([this, &alignmentName, &profileName](std::string_view child) {
+        if (child != "ProfAlign") return; // ProfSurf, Feature and others
+        const std::size_t index = profileIndex_++;
+        const int level = depth();
+        if (scan_.profiles.size() < maxListedProfiles) {
+            const std::string name = attribute("name").value_or(profileName);
+            scan_.profiles.push_back({alignmentName, cutUtf8(name, maxNameBytes)});
+        }
+        if (index != wanted_) return;
+        // A problem of the profile asked for ends its reading, not the scan: the parser still
+        // checks the rest of the file, and the names of the later profiles are listed.
+        try {
+            readProfAlign();
+            scan_.content = std::move(content_);
+        } catch (const ScanStop& stop) {
+            if (stop.fileLevel) throw;
+            scan_.profileProblem = stop.problem;
+            skipToEndOf(level);
+        }
+    });
+}
+
+void Scanner::readProfAlign()
+{
+    const long profAlignLine = line();
+    const std::string name = attribute("name").value_or("");
+    // The element names are passed as literals: the reader's own text does not outlive the
+    // next node.
+    forEachChild([this](std::string_view child) {
+        if (child == "PVI")
+            readPoint(ProfileElementKind::pvi, "PVI");
+        else if (child == "ParaCurve")
+            readPoint(ProfileElementKind::paraCurve, "ParaCurve");
+        else if (child == "UnsymParaCurve")
+            readPoint(ProfileElementKind::unsymParaCurve, "UnsymParaCurve");
+        else if (child == "CircCurve")
+            readPoint(ProfileElementKind::circCurve, "CircCurve");
+        else if (child == "Feature")
+            readFeature();
+    });
+    if (content_.pointCount < 2)
+        profileProblem("the profile " + quoted(name) + " holds " +
+                           std::to_string(content_.pointCount) +
+                           (content_.pointCount == 1 ? " point" : " points") +
+                           "; it needs a start and an end point",
+                       profAlignLine);
+}
+
+void Scanner::skipToEndOf(int level)
+{
+    while (!((type() == XML_READER_TYPE_END_ELEMENT || type() == XML_READER_TYPE_ELEMENT) &&
+             depth() == level))
+        if (!next()) throw ScanStop{true, {"the file ends inside an element", 0}};
+}
+
+[[noreturn]] void Scanner::profileProblem(std::string what, long where)
+{
+    throw ScanStop{false, {std::move(what), where}};
+}
+
+std::string Scanner::pointText(std::string_view elementName, long elementLine)
+{
+    std::string text;
+    if (xmlTextReaderIsEmptyElement(reader_.get())) return text;
+    const int level = depth();
+    while (true) {
+        if (!next()) throw ScanStop{true, {"the file ends inside an element", 0}};
+        const int t = type();
+        if (t == XML_READER_TYPE_END_ELEMENT && depth() == level) return text;
+        if (depth() != level + 1) continue;
+        if (t == XML_READER_TYPE_ENTITY_REFERENCE)
+            profileProblem("the entity reference &" + std::string(localName()) + "; in " +
+                               std::string(elementName) + " is not allowed",
+                           elementLine);
+        if (t == XML_READER_TYPE_TEXT || t == XML_READER_TYPE_CDATA ||
+            t == XML_READER_TYPE_WHITESPACE || t == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) {
+            text += view(xmlTextReaderConstValue(reader_.get()));
+            if (text.size() > maxPointText)
+                profileProblem("the text of " + std::string(elementName) + " is too long",
+                               elementLine);
+        }
+    }
+}
+
+double Scanner::lengthAttribute(const char* name, std::string_view elementName, long elementLine)
+{
+    const std::optional<std::string> text = attribute(name);
+    const std::string where = "the " + std::string(name) + " of " + std::string(elementName);
+    if (!text) profileProblem(where + " is missing", elementLine);
+    const std::optional<double> value = xmlTextToReal(*text);
+    if (!value) profileProblem(where + " " + quoted(*text) + " is not a number", elementLine);
+    if (*value < 0.0 || *value >= curveLengthBelow)
+        profileProblem(where + " " + quoted(*text) + " lies outside 0 to 100000", elementLine);
+    return *value;
+}
+
+void Scanner::readPoint(ProfileElementKind kind, std::string_view elementName)
+{
+    const long elementLine = line();
+    ProfAlignElement point;
+    point.kind = kind;
+    point.line = elementLine;
+    switch (kind) {
+    case ProfileElementKind::pvi:
+        break;
+    case ProfileElementKind::paraCurve:
+    case ProfileElementKind::circCurve:
+        point.curveLength = lengthAttribute("length", elementName, elementLine);
+        break;
+    case ProfileElementKind::unsymParaCurve:
+        point.curveLength = lengthAttribute("lengthIn", elementName, elementLine) +
+                            lengthAttribute("lengthOut", elementName, elementLine);
+        if (point.curveLength >= curveLengthBelow)
+            profileProblem("the length of " + std::string(elementName) +
+                               " lies outside 0 to 100000",
+                           elementLine);
+        break;
+    }
+
+    const std::string text = pointText(elementName, elementLine);
+    const std::vector<std::string_view> values = words(text);
+    const std::optional<double> station =
+        values.size() == 2 ? xmlTextToReal(values[0]) : std::nullopt;
+    const std::optional<double> elevation =
+        values.size() == 2 ? xmlTextToReal(values[1]) : std::nullopt;
+    if (!station || !elevation)
+        profileProblem(std::string(elementName) + " " + quoted(trimmed(text)) +
+                           " is not a station and an elevation",
+                       elementLine);
+    if (!(*station > stationAbove && *station < stationBelow))
+        profileProblem("the station " + quoted(values[0]) + " of " + std::string(elementName) +
+                           " lies outside -1000000 to 10000000",
+                       elementLine);
+    if (!(*elevation > elevationAbove && *elevation < elevationBelow))
+        profileProblem("the elevation " + quoted(values[1]) + " of " + std::string(elementName) +
+                           " lies outside -100000 to 100000",
+                       elementLine);
+    if (content_.pointCount > 0 && !(*station > lastStation_))
+        profileProblem("the station " + quoted(values[0]) + " of " + std::string(elementName) +
+                           " does not lie after the station before it",
+                       elementLine);
+    point.station = *station;
+    point.elevation = *elevation;
+    lastStation_ = *station;
+    ++content_.pointCount;
+    if (content_.points.size() < keepPoints_) content_.points.push_back(point);
+}
+
+void Scanner::readFeature()
+{
+    if (attribute("name").value_or("") != landxml::gradesFeatureName) return;
+    forEachChild([this](std::string_view child) {
+        if (child != "Property") return;
+        const std::string label = attribute("label").value_or("");
+        const std::optional<double> value = xmlTextToReal(attribute("value").value_or(""));
+        if (label == landxml::beginGradeLabel) content_.notedBeginGrade = value;
+        if (label == landxml::endGradeLabel) content_.notedEndGrade = value;
+    });
+}
+
+} // namespace
+
+LandXmlScan scanLandXml(XmlSource& source, std::size_t wanted, std::size_t keepPoints)
+{
+    xmlInitParser();
+    QuietLibxml quiet;
+    Scanner scanner(source, wanted, keepPoints);
+    return scanner.run();
+}
+
+} // namespace gw

@@ -1,0 +1,73 @@
+#pragma once
+// The project file commands: New, Open, Save (with the BAK backup) and Save As, and the
+// unsaved-changes question that New, Open and Quit ask. They talk to the designer only
+// through the user-interaction port, so the menus, the batch command and the tests run
+// the same code.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/support/file_system.h"
+
+namespace gw {
+
+class AlignmentDocument;
+struct GeneralDefaults;
+class UserInteraction;
+
+// The file name of a project that has no file yet.
+inline constexpr std::string_view noNameFile = "NONAME.PGD";
+
+// Writes doc as the project file at path, as Save writes it (saveProjectFile: an existing
+// file becomes backupPath once the new one is complete, none when backupPath is path; a
+// failure loses nothing). A failure is said as Save says it: "Could not write data file"
+// when the file could not be created or renamed, else "Error writing data file", each with
+// the host error. True when the file was written.
+bool saveProjectAndReport(const std::string& path, const std::string& backupPath,
+                          AlignmentDocument& doc, UserInteraction& ui,
+                          FileSystem& fs = hostFileSystem());
+
+// errorBeep and the error box "Could not write data file" with the host error of status.
+void reportCannotWriteProject(UserInteraction& ui, std::int16_t status);
+
+class ProjectCommands {
+public:
+    // Works on the application's document and current file name, and reads the general
+    // defaults (company, project name and number) when it builds a new project. Saves go
+    // through fs. All of them must outlive the commands.
+    ProjectCommands(AlignmentDocument& document, std::string& fileName,
+                    const GeneralDefaults& defaults, UserInteraction& ui);
+    ProjectCommands(AlignmentDocument& document, std::string& fileName,
+                    const GeneralDefaults& defaults, UserInteraction& ui, FileSystem& fs);
+
+    // New: the unsaved-changes question, then a new empty project named NONAME.PGD.
+    void newFile();
+    // Open: the file dialog, the unsaved-changes question, then the file. After a failed
+    // open the document is a new empty project named NONAME.PGD, so that a later Save can
+    // neither back up nor overwrite the file that failed.
+    void openFile();
+    // Save: Save As for a project named NONAME.PGD; otherwise the project is written, and
+    // the existing file becomes the backup (extension BAK) once the new one is complete. A
+    // failing save leaves the project file and its backup as they were.
+    void saveFile();
+    // Save As: the file dialog, the extension forced to PGD, the overwrite question with
+    // the backup of the existing file, then the project is written under the new name.
+    void saveFileAs();
+    // The quit command's question. False when the designer cancels the quit; otherwise
+    // the document has been disposed and the program may end.
+    bool confirmQuit();
+
+private:
+    bool askToSaveChanges(bool forQuit);
+    void startNewDocument();
+    void writeProject();
+
+    AlignmentDocument& document_;
+    std::string& fileName_;
+    const GeneralDefaults& defaults_;
+    UserInteraction& ui_;
+    FileSystem& fs_;
+};
+
+}  // namespace gw

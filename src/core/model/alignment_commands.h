@@ -1,0 +1,37 @@
+#pragma once
+// What the buttons of the Edit Alignment window do to the document, apart from the window:
+// insert, edit and delete a PI, and check the curves. The window supplies the PI dialog
+// and the focused row; these functions decide what reaches the document and what the
+// designer is told.
+
+#include <functional>
+#include <optional>
+
+#include "core/model/alignment_document.h"
+#include "core/support/interaction.h"
+
+namespace gw {
+
+// The PI dialog as the commands see it: it runs on a record and gives back the edited
+// record, or nothing when the designer cancelled.
+using PiDialogRunner = std::function<std::optional<PiRecord>(const PiRecord&)>;
+
+// The record a new PI starts from: zero station, elevation and curve length, no design speed.
+PiRecord newPiRecord();
+
+// Runs the dialog on a new record and adds the result at its sorted place. A full list is
+// refused before the dialog opens, so that nothing typed is lost. True when a PI was added.
+bool insertPi(AlignmentDocument& doc, const PiDialogRunner& dialog, UserInteraction& ui);
+
+// Runs the dialog on a copy of PI `row` and stores the result in its place (re-sorted).
+// True when the PI was stored; a row outside the list does nothing.
+bool editPi(AlignmentDocument& doc, int row, const PiDialogRunner& dialog);
+
+// Asks whether PI `row` is to go and removes it on Yes. True when it was removed.
+bool deletePiAfterQuestion(AlignmentDocument& doc, int row, UserInteraction& ui);
+
+// The Check button: curves that overlap are reported (no code check then); otherwise every
+// curve is checked against the document's code criterion. Needs at least one PI.
+void checkCurves(const AlignmentDocument& doc, UserInteraction& ui);
+
+} // namespace gw

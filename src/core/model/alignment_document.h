@@ -1,0 +1,106 @@
+#pragma once
+// The whole project in memory: the PIs, the end grades, the project information, the code
+// criterion, the report setup and the individual report points.
+//
+// Every change goes through the operations below, each of which marks the document
+// modified; initNew and load leave it clean, and a store that ends without a stream error
+// makes it clean again. The geometry (geometry.h) reads the document and changes nothing.
+
+#include <functional>
+
+#include "core/model/byte_stream.h"
+#include "core/model/records.h"
+#include "core/model/station_collection.h"
+
+namespace gw {
+
+// The persisted fields of a document, in stream order.
+struct DocumentContent {
+    PiCollection piList;
+    EndGrades endGrades;
+    ProjectInfo projectInfo;
+    CodeCriterion codeCriterion = ccAashtoSightDistance;
+    ReportSetup reportSetup;
+    ReportPointCollection reportPoints;
+};
+
+class AlignmentDocument {
+public:
+    // An empty document with empty project information, as initNew(ProjectInfo{}).
+    AlignmentDocument();
+
+    // Replaces the whole content by an empty document with this project information:
+    // criterion 0, empty report title, zero stations, report options 31, no PIs, no report
+    // points, zero end grades; clean.
+    void initNew(ProjectInfo info);
+    // Releases both lists (the document is then as after initNew with empty information),
+    // then calls the dispose listener.
+    void dispose();
+    // Called at the end of every dispose: the screens close the document's print preview
+    // there, which the document itself knows nothing of. A copy of a document starts
+    // without a listener.
+    void setDisposeListener(std::function<void()> listener)
+    {
+        disposeListener_.call = std::move(listener);
+    }
+
+    // Reads the document stream (what follows the project file's signature). On any
+    // failure the reader is failed and the document is a valid empty one, never half read.
+    void load(ByteReader& in);
+    // Writes the document stream; flushes the writer and clears modified when it is ok.
+    void store(ByteWriter& out);
+
+    bool isModified() const { return modified_; }
+    // For a container that wrote content() itself: the document is clean again.
+    void markStored() { modified_ = false; }
+
+    const ProjectInfo& projectInfo() const { return content_.projectInfo; }
+    void setProjectInfo(ProjectInfo info);
+    const EndGrades& endGrades() const { return content_.endGrades; }
+    void setEndGrades(EndGrades grades);
+    // The importers assign the end grades without marking the document modified (their
+    // addPi calls do that).
+    EndGrades& endGradesForImport() { return content_.endGrades; }
+    CodeCriterion codeCriterion() const { return content_.codeCriterion; }
+    void setCodeCriterion(CodeCriterion value);
+    const ReportSetup& reportSetup() const { return content_.reportSetup; }
+    void setReportSetup(ReportSetup setup);
+
+    int piCount() const { return content_.piList.count(); }
+    // The PI at 0 <= index < piCount().
+    const PiRecord& piAt(int index) const { return content_.piList.at(index); }
+    // Inserts before any PI of an equal or greater station. Returns the new index, or -1
+    // when the list already holds maxListItems (nothing changes then; see listFullText).
+    int addPi(PiRecord pi);
+    // Removes the PI at index and inserts pi at its sorted place; returns its new index.
+    int replacePi(int index, PiRecord pi);
+    void deletePi(int index);
+
+    int reportPointCount() const { return content_.reportPoints.count(); }
+    const ReportPoint& reportPointAt(int index) const { return content_.reportPoints.at(index); }
+    // As addPi, for the report points.
+    int addReportPoint(ReportPoint point);
+    int replaceReportPoint(int index, ReportPoint point);
+    void deleteReportPoint(int index);
+
+    const PiCollection& piList() const { return content_.piList; }
+    const ReportPointCollection& reportPoints() const { return content_.reportPoints; }
+
+    // Everything that the project file keeps.
+    const DocumentContent& content() const { return content_; }
+
+private:
+    // Belongs to one document: copying a document does not copy it.
+    struct DisposeListener {
+        std::function<void()> call;
+        DisposeListener() = default;
+        DisposeListener(const DisposeListener&) {}
+        DisposeListener& operator=(const DisposeListener&) { return *this; }
+    };
+
+    DocumentContent content_;
+    bool modified_ = false;
+    DisposeListener disposeListener_;
+};
+
+}  // namespace gw

@@ -1,0 +1,47 @@
+#include "core/model/code_check.h"
+
+#include "core/model/required_length.h"
+#include "core/support/text_util.h"
+
+namespace gw {
+
+namespace {
+
+// A curve shorter than this is no curve at all for the check: never reported.
+constexpr double shortestCheckedCurve = 1.0;
+
+}  // namespace
+
+bool isCurveTooShort(const AlignmentDocument& doc, int i)
+{
+    return requiredLength(doc, i) - requiredLengthTolerance > doc.piAt(i).curveLength;
+}
+
+std::string inadequateCurveText(int i, double required)
+{
+    return "Curve length is inadequate.\rMinimum curve length is " +
+           trimLeading(realToText(required, 13, 4)) + " !\rError at number " +
+           longToText(i + 1) + ".\rContinue check?";
+}
+
+bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui)
+{
+    if (effectiveCodeCriterion(doc.codeCriterion()) == ccNoCheck) {
+        ui.messageBox("No code check performed.", MessageKind::warning, button::ok);
+        return true;
+    }
+    for (int i = 0; i < doc.piCount(); ++i) {
+        if (doc.piAt(i).curveLength < shortestCheckedCurve || !isCurveTooShort(doc, i))
+            continue;
+        ui.warningBeep();
+        auto answer = ui.messageBox(inadequateCurveText(i, requiredLength(doc, i)),
+                                    MessageKind::warning, button::yes | button::no,
+                                    inadequateCurveBoxBounds);
+        if (answer != cmd::yes) return false;
+    }
+    ui.messageBox("All curves have been checked in accordance with the selected code.",
+                  MessageKind::information, button::ok);
+    return true;
+}
+
+}  // namespace gw

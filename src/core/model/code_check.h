@@ -1,0 +1,27 @@
+#pragma once
+// The check of every curve against the document's code criterion, with its dialogue: each
+// curve that is too short is reported in a question box, and the designer decides whether
+// the check goes on.
+
+#include "core/model/alignment_document.h"
+#include "core/support/interaction.h"
+
+namespace gw {
+
+// Where the question about a short curve appears on the desktop.
+inline constexpr CellRect inadequateCurveBoxBounds{22, 7, 68, 17};
+
+// True when curve i is shorter than its required length by more than the tolerance. Says
+// nothing about curves below one length unit, which the check passes over.
+bool isCurveTooShort(const AlignmentDocument& doc, int i);
+
+// The text of the question about curve i, which needs `required`.
+std::string inadequateCurveText(int i, double required);
+
+// Checks every curve in order. A curve of at least one length unit that is too short is
+// reported with a warning beep and the question "Continue check?"; No ends the check at
+// once. A check that ran to the end says so. With the criterion "no check" only that is
+// said. Returns true when the check ran to its end (the designer never answered No).
+bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui);
+
+}  // namespace gw

@@ -1,0 +1,30 @@
+#include "core/model/curve_text.h"
+
+#include "core/model/design_speed.h"
+#include "core/support/text_util.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int places = 4;
+
+const std::string gap5(5, ' ');
+const std::string gap10(10, ' ');
+
+}  // namespace
+
+std::string piRowText(int row, const PiRecord& pi)
+{
+    std::string text = padRight(longToText(row + 1), 3);
+    text += realToText(pi.station, 12, places);
+    text += "   ";
+    text += realToText(pi.elevation, 12, places);
+    text += gap5;
+    text += realToText(pi.curveLength, 10, places);
+    text += gap10;
+    text += padLeft(designSpeedText(pi.designSpeed), 2);
+    return text;
+}
+
+}  // namespace gw

@@ -1,0 +1,17 @@
+#pragma once
+// The row through which the Edit Alignment window lists a PI. The nine lines of the
+// information box about one curve are in reports/curve_lines.h.
+
+#include <string>
+
+#include "core/model/alignment_document.h"
+
+namespace gw {
+
+// The list row of PI `row` (0-based): the 1-based number in 3 characters (a longer number
+// shifts the row), station (12, 4), 3 blanks, elevation (12, 4), 5 blanks, curve length
+// (10, 4), 10 blanks, then the design speed in 2 characters or "NA". 57 characters when
+// every number fits.
+std::string piRowText(int row, const PiRecord& pi);
+
+}  // namespace gw

@@ -1,0 +1,64 @@
+#include "core/profile/profile_readout.h"
+
+#include <algorithm>
+
+#include "core/support/station_text.h"
+#include "core/model/code_check.h"
+#include "core/model/geometry.h"
+#include "core/profile/profile_source.h"
+#include "core/support/text_util.h"
+
+namespace gw {
+
+namespace {
+
+std::string number(double value, int places)
+{
+    return trimBoth(realToText(value, 16, places));
+}
+
+} // namespace
+
+int curveAtStation(const AlignmentDocument& doc, double station)
+{
+    for (int i = 0; i < doc.piCount(); ++i) {
+        if (!(ptStation(doc, i) > station)) continue;
+        if (pcStation(doc, i) > station || curveLength(doc, i) < minimumParabolaLength) return -1;
+        return i;
+    }
+    return -1;
+}
+
+std::string cursorReadout(const AlignmentDocument& doc, double station)
+{
+    const ProfileSource profile(doc);
+    std::string text = "Sta " + stationText(station) + "  Elev " +
+                       number(profile.elevationAt(station), 4) + "  Grade " +
+                       number(profile.gradeAt(station), 4) + "%  ";
+    const int curve = curveAtStation(doc, station);
+    if (curve < 0) return text + "Tangent";
+    text += "Curve " + longToText(curve + 1);
+    if (isCurveTooShort(doc, curve)) text += " too short";
+    return text;
+}
+
+std::string exaggerationText(double exaggeration, bool brief)
+{
+    return (brief ? "Exag. " : "Exaggeration ") + number(exaggeration, 2);
+}
+
+std::string bottomLine(const std::string& readout, double value, int width)
+{
+    if (width <= 0) return {};
+    const std::size_t w = static_cast<std::size_t>(width);
+    std::string exaggeration = exaggerationText(value);
+    if (readout.size() + 2 + exaggeration.size() > w) exaggeration = exaggerationText(value, true);
+    std::string line(w, ' ');
+    const std::size_t right = std::min(exaggeration.size(), w);
+    line.replace(w - right, right, exaggeration.substr(0, right));
+    const std::size_t room = w - right >= 2 ? w - right - 2 : 0;
+    line.replace(0, std::min(readout.size(), room), readout.substr(0, room));
+    return line;
+}
+
+} // namespace gw

@@ -1,0 +1,83 @@
+#pragma once
+// What a picture of the profile shows between two stations, whatever it is drawn on (the
+// terminal's dots, an SVG file): the profile sampled at evenly spaced stations, the tangent
+// lines through the PIs, the PI, PC and PT of every curve near the range with whether the
+// curve is too short for the code check, and the elevations the picture must hold.
+
+#include <span>
+#include <vector>
+
+#include "core/model/alignment_document.h"
+
+namespace gw {
+
+struct StationRange {
+    double from = 0.0;
+    double to = 0.0;
+    double span() const { return to - from; }
+};
+
+// Zooming in stops at this span of stations.
+inline constexpr double minimumViewSpan = 10.0;
+inline constexpr double wholeProfileFallbackSpan = 100.0;
+
+// The whole profile: from the first PC less a tenth of the length from the first PC to the
+// last PT, to the last PT plus a tenth. A profile shorter than one unit (a single PI without
+// a curve) is shown wholeProfileFallbackSpan wide around its middle. The document must have
+// a PI.
+StationRange wholeProfileRange(const AlignmentDocument& doc);
+
+// A point of the picture: a station and its elevation.
+struct ScenePoint {
+    double station = 0.0;
+    double elevation = 0.0;
+};
+
+struct CurveMarks {
+    int index = 0; // of the PI, 0-based
+    ScenePoint pi, pc, pt;
+    bool tooShort = false; // requiredLength less the tolerance exceeds the curve length
+};
+
+struct ProfileScene {
+    StationRange range;
+    // The profile at the middle of each of `columns` equal parts of the range.
+    std::vector<ScenePoint> samples;
+    // The tangent polyline: the grade line at range.from, every PI inside the range, the grade
+    // line at range.to.
+    std::vector<ScenePoint> tangents;
+    // Every curve whose PI, PC or PT lies in the range, or whose span covers it.
+    std::vector<CurveMarks> curves;
+    // The elevations of the samples and the tangent polyline, with a margin above and below
+    // (the whole picture fits between them; never less than one unit apart).
+    double lowElevation = 0.0;
+    double highElevation = 1.0;
+};
+
+// What a picture of the profile depends on: the PIs, the end grades and the code criterion.
+// A window keeps a copy to see when the document has changed under it.
+class ProfileInputs {
+public:
+    ProfileInputs() = default;
+    explicit ProfileInputs(const AlignmentDocument& doc);
+    bool matches(const AlignmentDocument& doc) const;
+
+private:
+    std::vector<PiRecord> pis_;
+    EndGrades endGrades_;
+    CodeCriterion codeCriterion_ = ccAashtoSightDistance;
+    bool taken_ = false;
+};
+
+// The scene of a document with at least one PI over a range with from < to, sampled in
+// `columns` (at least 1) parts.
+ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range, int columns);
+
+// The samples of the scene from one station to another, both included.
+std::span<const ScenePoint> samplesBetween(const ProfileScene& scene, double from, double to);
+
+// The grade line through the PIs at a station (not the curves): the line entering the first
+// PI beyond the station, or the line leaving the last PI.
+double tangentElevationAt(const AlignmentDocument& doc, double station);
+
+} // namespace gw

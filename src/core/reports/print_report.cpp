@@ -1,0 +1,99 @@
+#include "core/reports/print_report.h"
+
+#include <memory>
+
+#include "core/model/document_messages.h"
+#include "core/reports/file_report_sink.h"
+#include "core/reports/printer_report_sink.h"
+#include "core/reports/string_report_sink.h"
+#include "core/support/file_names.h"
+#include "core/support/io_error.h"
+#include "core/support/user_messages.h"
+
+namespace gw {
+
+namespace {
+
+// A destination outside 0..4 (a damaged defaults file) is no unit we know.
+constexpr std::int16_t unknownDestination = PrinterReportSink::noSuchQueue;
+
+// The opened destination: either owned here (file, printer) or the preview's.
+struct OpenedSink {
+    std::unique_ptr<ReportSink> owned;
+    ReportSink* sink = nullptr;
+};
+
+OpenedSink openDestination(const PrintJob& job, PreviewDestination* preview)
+{
+    OpenedSink opened;
+    switch (job.destination) {
+    case destLpt1:
+    case destLpt2:
+    case destLpt3:
+        opened.owned = PrinterReportSink::open(job.destination);
+        break;
+    case destFile:
+        opened.owned = FileReportSink::create(job.fileName);
+        break;
+    case destPreview:
+        if (preview) return {nullptr, preview->replacePreview()};
+        [[fallthrough]];
+    default: {
+        auto failed = std::make_unique<StringReportSink>();
+        failed->fail(unknownDestination);
+        opened.owned = std::move(failed);
+    }
+    }
+    opened.sink = opened.owned.get();
+    return opened;
+}
+
+}  // namespace
+
+std::string reportFileName(const std::string& projectFileName)
+{
+    return forceExtension(projectFileName, "PRN");
+}
+
+void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJob& job,
+                 const AlignmentDocument& document)
+{
+    if (refuseOverlappingCurves(document, ui)) return;
+
+    OpenedSink opened = openDestination(job, preview);
+    if (!opened.sink) return;  // no preview window could be made; the preview has said so
+    ReportSink& sink = *opened.sink;
+
+    ui.showStatusWindow(false);
+    ui.setStatusText("Printing Report - Project Information");
+
+    ReportRun run(sink, job.destination, job.fileName, document, ui, job.clock);
+    if (!job.projectFileName.empty()) run.setProjectFileName(job.projectFileName);
+    writeReport(run);
+
+    std::int16_t status = run.ioStatus();
+    const std::int16_t closeStatus = sink.close();
+    if (status == 0) status = closeStatus;
+
+    ui.closeStatusWindow();
+    ui.drainEvents();
+
+    if (run.terminated())
+        ui.messageBox("Printing terminated by user.", MessageKind::information, button::ok);
+    if (status == 0) {
+        if (job.destination == destPreview)
+            preview->showFromTop();
+        else if (job.destination == destFile)
+            reportFileDone(ui, fileText::fileWritten, job.fileName);
+    } else {
+        reportPrintFailure(ui, status);
+    }
+}
+
+void reportPrintFailure(UserInteraction& ui, std::int16_t status)
+{
+    ui.errorBeep();
+    ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
+}
+
+}  // namespace gw

@@ -1,0 +1,61 @@
+#pragma once
+// What the program holds for a whole run: the one project (document and file name), the
+// user's general and DXF defaults, and the file commands that work on them. The application
+// on screen owns one Session; the start-up and the commands of the shell run here, through
+// the user-interaction port, so that they are tested without a terminal.
+
+#include <optional>
+#include <string>
+
+#include "core/model/alignment_document.h"
+#include "core/files/defaults_file.h"
+#include "core/files/project_commands.h"
+#include "core/support/interaction.h"
+
+namespace gw {
+
+class Session {
+public:
+    // `defaultsPath` is where the defaults file is read at start and written by Update.
+    Session(UserInteraction& ui, std::string defaultsPath);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The start-up of a run: the defaults file (its messages when it is missing or bad;
+    // the built-in values stay then), the first document with company, project name and
+    // number from the general defaults, and the file name NONAME.PGD.
+    void start();
+
+    AlignmentDocument& document() { return document_; }
+    const AlignmentDocument& document() const { return document_; }
+    // The current project file; NONAME.PGD while the project has no file.
+    const std::string& fileName() const { return fileName_; }
+    GeneralDefaults& generalDefaults() { return general_; }
+    DxfDefaults& dxfDefaults() { return dxf_; }
+    // New, Open, Save, Save As and the quit question.
+    ProjectCommands& projectCommands() { return files_; }
+    UserInteraction& ui() { return ui_; }
+    const std::string& defaultsPath() const { return defaultsPath_; }
+
+    // Update: writes both default records to the defaults file.
+    void updateDefaults();
+    // After the General Defaults dialog was accepted: offers to carry the new names into
+    // the current project.
+    void generalDefaultsAccepted();
+
+    // When the program is ended from outside: a modified document is written as an
+    // emergency copy beside its file (writeEmergencyCopy). The one line to tell the
+    // designer, or nothing when there was nothing to save.
+    std::optional<std::string> saveEmergencyCopy() const;
+
+private:
+    UserInteraction& ui_;
+    std::string defaultsPath_;
+    GeneralDefaults general_;
+    DxfDefaults dxf_;
+    AlignmentDocument document_;
+    std::string fileName_;
+    ProjectCommands files_;
+};
+
+}  // namespace gw

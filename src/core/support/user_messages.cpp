@@ -1,0 +1,28 @@
+#include "core/support/user_messages.h"
+
+#include "text/cp437.h"
+#include "core/support/interaction.h"
+#include "core/support/io_error.h"
+
+namespace gw {
+
+void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t status)
+{
+    ui.errorBeep();
+    ui.messageBox(std::string(prefix) + "\r" + ioErrorText(status), MessageKind::error, button::ok);
+}
+
+void reportFileDone(UserInteraction& ui, std::string_view note, const std::string& path)
+{
+    ui.messageBox(std::string(note) + "\r" + hostPathToText(path), MessageKind::information,
+                  button::ok);
+}
+
+bool confirmOverwrite(UserInteraction& ui)
+{
+    ui.questionBeep();
+    return ui.messageBox(fileText::fileExists, MessageKind::warning, button::yes | button::no) ==
+           cmd::yes;
+}
+
+}  // namespace gw

@@ -1,0 +1,32 @@
+#pragma once
+// The Add/Edit PI dialog: station, elevation and curve length of one PI, and its design
+// speed. Its data record is a PiRecord (dialog_records.h).
+
+#include <optional>
+
+#include "core/model/records.h"
+#include "tv/dialog.h"
+
+namespace gw {
+
+class RealInputLine;
+
+class AddEditPiDialog : public tv::Dialog {
+public:
+    AddEditPiDialog();
+
+    RealInputLine* stationLine() const { return station_; }
+    RealInputLine* elevationLine() const { return elevation_; }
+    RealInputLine* curveLengthLine() const { return curveLength_; }
+
+private:
+    RealInputLine* station_;
+    RealInputLine* elevation_;
+    RealInputLine* curveLength_;
+};
+
+// Runs the dialog modally on a copy of the record, with its help context: the edited record,
+// or nothing when it was cancelled.
+std::optional<PiRecord> runPiDialog(const PiRecord& pi);
+
+} // namespace gw

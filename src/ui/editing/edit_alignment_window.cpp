@@ -1,0 +1,137 @@
+#include "ui/editing/edit_alignment_window.h"
+
+#include "ui/editing/add_edit_pi_dialog.h"
+#include "core/model/alignment_commands.h"
+#include "ui/editing/curve_info_window.h"
+#include "ui/editing/fit_dialog.h"
+#include "ui/editing/pi_list_box.h"
+#include "ui/base/help_contexts.h"
+#include "tv/button.h"
+#include "tv/program.h"
+#include "tv/scroll_bar.h"
+#include "tv/static_text.h"
+
+namespace gw {
+
+EditAlignmentWindow::EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui)
+    : tv::Dialog({2, 1, 76, 19}, "Edit Alignment"), doc_(doc), ui_(ui)
+{
+    auto* scrollBar = insert(std::make_unique<tv::ScrollBar>(tv::Rect{69, 3, 70, 13}));
+    list_ = insert(std::make_unique<PiListBox>(tv::Rect{4, 3, 69, 13}, scrollBar));
+    const auto heading = [this](tv::Rect r, const char* text) {
+        insert(std::make_unique<tv::StaticText>(r, text));
+    };
+    heading({11, 2, 22, 3}, "PI Station");
+    heading({5, 2, 8, 3}, "No.");
+    heading({25, 2, 38, 3}, "PI Elevation");
+    heading({41, 2, 53, 3}, "Curve Length");
+    heading({56, 2, 68, 3}, "Design Speed");
+    const auto button = [this](tv::Rect r, const char* title, tv::Command command) {
+        insert(std::make_unique<tv::Button>(r, title, command));
+    };
+    button({2, 14, 12, 16}, "~I~nsert", cmPiInsert);
+    button({13, 14, 21, 16}, "~E~dit", cmPiEdit);
+    button({22, 14, 32, 16}, "~D~elete", cmPiDelete);
+    button({33, 14, 42, 16}, "Chec~k~", cmCurveCheck);
+    button({43, 14, 51, 16}, "Inf~o~", cmCurveInfo);
+    button({52, 14, 61, 16}, "~F~it", cmCurveFit);
+    button({62, 14, 71, 16}, "~C~lose", tv::cmCancel);
+    list_->newList(&doc_);
+    list_->select();
+}
+
+int EditAlignmentWindow::focusedPi() const
+{
+    return list_->focused();
+}
+
+void EditAlignmentWindow::listChanged()
+{
+    list_->setRange(doc_.piCount());
+    list_->drawView();
+}
+
+void EditAlignmentWindow::insertPi()
+{
+    if (gw::insertPi(doc_, runPiDialog, ui_)) listChanged();
+}
+
+void EditAlignmentWindow::editPi()
+{
+    if (gw::editPi(doc_, focusedPi(), runPiDialog)) listChanged();
+}
+
+void EditAlignmentWindow::deletePi()
+{
+    if (deletePiAfterQuestion(doc_, focusedPi(), ui_)) listChanged();
+}
+
+void EditAlignmentWindow::checkCurves()
+{
+    gw::checkCurves(doc_, ui_);
+}
+
+void EditAlignmentWindow::showInfo()
+{
+    showCurveInfo(doc_, focusedPi());
+}
+
+void EditAlignmentWindow::fit()
+{
+    if (runFitCommand(doc_, focusedPi(), ui_)) listChanged();
+}
+
+bool EditAlignmentWindow::actOn(tv::Command command)
+{
+    switch (command) {
+    case cmPiInsert:
+        insertPi();
+        return true;
+    case cmPiEdit:
+    case tv::cmListItemSelected:
+    case cmPiDelete:
+    case cmCurveCheck:
+    case cmCurveInfo:
+    case cmCurveFit:
+        break;
+    default:
+        return false;
+    }
+    if (list_->range() == 0) return true; // no PI to act on
+    switch (command) {
+    case cmPiDelete:
+        deletePi();
+        break;
+    case cmCurveCheck:
+        checkCurves();
+        break;
+    case cmCurveInfo:
+        showInfo();
+        break;
+    case cmCurveFit:
+        fit();
+        break;
+    default:
+        editPi();
+        break;
+    }
+    return true;
+}
+
+void EditAlignmentWindow::handleEvent(tv::Event& event)
+{
+    if ((event.what == tv::evCommand || event.what == tv::evBroadcast) &&
+        actOn(event.message.command))
+        clearEvent(event);
+    tv::Dialog::handleEvent(event);
+    clearEvent(event);
+}
+
+void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui)
+{
+    EditAlignmentWindow window(doc, ui);
+    window.helpCtx = hcEditAlignment;
+    tv::Program::current()->execView(window);
+}
+
+} // namespace gw

@@ -1,0 +1,59 @@
+#pragma once
+// The Edit Alignment window: the table of every PI of the document and the buttons that
+// insert, edit, delete, check, show and fit them. It runs modally and keeps no data of its
+// own: every change goes straight into the document.
+
+#include "core/model/alignment_document.h"
+#include "core/support/interaction.h"
+#include "tv/dialog.h"
+
+namespace tv {
+class ScrollBar;
+}
+
+namespace gw {
+
+class PiListBox;
+
+// The window's own commands. They reuse numbers of the program's menu commands; the window
+// handles and clears them, so they never reach the program while it is open.
+inline constexpr tv::Command cmPiEdit = 100;
+inline constexpr tv::Command cmPiDelete = 101;
+inline constexpr tv::Command cmPiInsert = 103;
+inline constexpr tv::Command cmCurveCheck = 104;
+inline constexpr tv::Command cmCurveFit = 105;
+inline constexpr tv::Command cmCurveInfo = 106;
+
+class EditAlignmentWindow : public tv::Dialog {
+public:
+    EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui);
+
+    PiListBox* listBox() const { return list_; }
+
+    // The buttons' commands arrive as commands or as broadcasts and act alike; every command
+    // but Insert (and Close) is ignored while the list is empty. A double click or Space on
+    // a row edits it.
+    void handleEvent(tv::Event& event) override;
+
+private:
+    // Carries out one of the window's commands; false for any other command.
+    bool actOn(tv::Command command);
+    void insertPi();
+    void editPi();
+    void deletePi();
+    void checkCurves();
+    void showInfo();
+    void fit();
+    // The document's PIs changed: the list takes the new count and redraws.
+    void listChanged();
+    int focusedPi() const;
+
+    AlignmentDocument& doc_;
+    UserInteraction& ui_;
+    PiListBox* list_;
+};
+
+// The Alignment command: runs the window on the document until it is closed.
+void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui);
+
+} // namespace gw

@@ -1,0 +1,123 @@
+#include "ui/exchange/landxml_dialogs.h"
+
+#include <memory>
+#include <string>
+
+#include "ui/base/help_contexts.h"
+#include "text/cp437.h"
+#include "core/support/text_util.h"
+#include "tv/button.h"
+#include "tv/data_record.h"
+#include "tv/input_line.h"
+#include "tv/label.h"
+#include "tv/list_box.h"
+#include "tv/program.h"
+#include "tv/radio_buttons.h"
+#include "tv/scroll_bar.h"
+#include "tv/static_text.h"
+
+namespace gw {
+
+namespace {
+
+constexpr std::size_t unitOffset = LandXmlExportDialog::alignmentNameMax + 1;
+constexpr int alignmentColumnWidth = 26;
+
+} // namespace
+
+LandXmlExportDialog::LandXmlExportDialog() : tv::Dialog({0, 0, 46, 12}, "LandXML Export")
+{
+    options |= tv::ofCentered;
+    helpCtx = hcExportLandXmlItem;
+    auto* name = insert(std::make_unique<tv::InputLine>(tv::Rect{20, 2, 43, 3},
+                                                        static_cast<int>(alignmentNameMax)));
+    insert(std::make_unique<tv::Label>(tv::Rect{2, 2, 19, 3}, "Alignment ~n~ame:", name));
+    auto* unit = insert(std::make_unique<tv::RadioButtons>(
+        tv::Rect{4, 5, 26, 8}, std::vector<std::string>{"~M~eter", "~F~oot", "~U~S survey foot"}));
+    insert(std::make_unique<tv::Label>(tv::Rect{3, 4, 17, 5}, "~L~inear unit:", unit));
+    insert(std::make_unique<tv::Button>(tv::Rect{10, 9, 20, 11}, "O~k~", tv::cmOK, tv::bfDefault));
+    insert(std::make_unique<tv::Button>(tv::Rect{24, 9, 34, 11}, "Cancel", tv::cmCancel));
+    name->select();
+}
+
+LandXmlExportBytes toBytes(const LandXmlExport& settings)
+{
+    LandXmlExportBytes bytes{};
+    tv::putShortString(bytes, 0, settings.alignmentName, LandXmlExportDialog::alignmentNameMax);
+    tv::putU16(bytes, unitOffset, static_cast<std::uint16_t>(settings.unit));
+    return bytes;
+}
+
+LandXmlExport landXmlExportFrom(const LandXmlExportBytes& bytes)
+{
+    LandXmlExport settings;
+    settings.alignmentName = tv::getShortString(bytes, 0, LandXmlExportDialog::alignmentNameMax);
+    const std::uint16_t unit = tv::getU16(bytes, unitOffset);
+    settings.unit = unit <= static_cast<std::uint16_t>(LinearUnit::usSurveyFoot)
+                        ? static_cast<LinearUnit>(unit)
+                        : LinearUnit::meter;
+    return settings;
+}
+
+bool editLandXmlExport(LandXmlExport& settings)
+{
+    LandXmlExportDialog dialog;
+    LandXmlExportBytes record = toBytes(settings);
+    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return false;
+    settings = landXmlExportFrom(record);
+    if (trimBoth(settings.alignmentName).empty()) settings.alignmentName = "Profile";
+    return true;
+}
+
+std::string profileRowText(const ProfileName& profile)
+{
+    return padRight(utf8ToCp437(profile.alignment), alignmentColumnWidth) + " " +
+           utf8ToCp437(profile.profile);
+}
+
+ProfileChoiceDialog::ProfileChoiceDialog(const std::vector<ProfileName>& profiles)
+    : tv::Dialog({0, 0, 60, 16}, "LandXML Profiles")
+{
+    options |= tv::ofCentered;
+    helpCtx = hcImportLandXmlItem;
+    insert(std::make_unique<tv::StaticText>(tv::Rect{3, 2, 28, 3}, "Alignment"));
+    insert(std::make_unique<tv::StaticText>(tv::Rect{30, 2, 55, 3}, "Profile"));
+    auto* bar = insert(std::make_unique<tv::ScrollBar>(tv::Rect{56, 3, 57, 12}));
+    list_ = insert(std::make_unique<tv::ListBox>(tv::Rect{3, 3, 56, 12}, bar));
+    std::vector<std::string> rows;
+    rows.reserve(profiles.size());
+    for (const ProfileName& profile : profiles)
+        rows.push_back(profileRowText(profile));
+    list_->newList(std::move(rows));
+    insert(std::make_unique<tv::Button>(tv::Rect{17, 13, 27, 15}, "O~k~", tv::cmOK, tv::bfDefault));
+    insert(std::make_unique<tv::Button>(tv::Rect{31, 13, 41, 15}, "Cancel", tv::cmCancel));
+    list_->select();
+}
+
+void ProfileChoiceDialog::handleEvent(tv::Event& event)
+{
+    if (event.what == tv::evBroadcast && event.message.command == tv::cmListItemSelected &&
+        list_->range() > 0) {
+        clearEvent(event);
+        endModal(tv::cmOK);
+        return;
+    }
+    tv::Dialog::handleEvent(event);
+}
+
+int ProfileChoiceDialog::focused() const
+{
+    return list_->focused();
+}
+
+std::optional<std::size_t> chooseLandXmlProfile(const std::vector<ProfileName>& profiles)
+{
+    if (profiles.size() <= 1) return std::size_t{0};
+    ProfileChoiceDialog dialog(profiles);
+    if (tv::Program::current()->execView(dialog) != tv::cmOK) return std::nullopt;
+    const int focused = dialog.focused();
+    if (focused < 0 || static_cast<std::size_t>(focused) >= profiles.size()) return std::nullopt;
+    return static_cast<std::size_t>(focused);
+}
+
+} // namespace gw

@@ -1,0 +1,42 @@
+#include "ui/profile/profile_view_window.h"
+
+#include "ui/profile/profile_view.h"
+#include "ui/shell/alignment_app.h"
+#include "tv/desktop.h"
+
+namespace gw {
+
+ProfileViewWindow::ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc)
+    : tv::Window(bounds, profileViewTitle)
+{
+    growMode = tv::gfGrowHiX | tv::gfGrowHiY;
+    tv::Rect interior = getExtent();
+    interior.grow(-1, -1);
+    view_ = insert(std::make_unique<ProfileView>(interior, doc));
+}
+
+void ProfileViewWindow::handleEvent(tv::Event& event)
+{
+    if (event.what == tv::evKeyDown && event.keyDown.keyCode == tv::kbEsc) {
+        clearEvent(event);
+        close();
+        return;
+    }
+    tv::Window::handleEvent(event);
+}
+
+void openProfileView(AlignmentApp& app)
+{
+    tv::Desktop* desktop = app.desktop();
+    if (desktop == nullptr) return;
+    if (tv::View* open = desktop->firstThat(
+            [](tv::View& v) { return dynamic_cast<ProfileViewWindow*>(&v) != nullptr; })) {
+        open->select();
+        return;
+    }
+    auto window = std::make_unique<ProfileViewWindow>(desktop->getExtent(), app.document());
+    window->helpCtx = hcProfileView;
+    app.insertWindow(std::move(window));
+}
+
+} // namespace gw

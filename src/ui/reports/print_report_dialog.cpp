@@ -1,0 +1,38 @@
+#include "ui/reports/print_report_dialog.h"
+
+#include <array>
+
+#include "ui/base/dialog_focus.h"
+#include "core/reports/print_report.h"
+#include "tv/button.h"
+#include "tv/data_record.h"
+#include "tv/label.h"
+#include "tv/program.h"
+#include "tv/radio_buttons.h"
+
+namespace gw {
+
+// The buttons go in before the radio buttons, so the focus starts on "Ok" and Tab walks
+// Ok, Cancel, the destinations.
+PrintReportDialog::PrintReportDialog() : tv::Dialog({23, 3, 51, 14}, "Print Report")
+{
+    insert(std::make_unique<tv::Button>(tv::Rect{3, 8, 13, 10}, "~O~k", tv::cmOK, tv::bfDefault));
+    insert(std::make_unique<tv::Button>(tv::Rect{14, 8, 24, 10}, "Cancel", tv::cmCancel));
+    auto* ports = insert(std::make_unique<tv::RadioButtons>(
+        tv::Rect{9, 3, 19, 7}, std::vector<std::string>{"Lpt~1~", "Lpt~2~", "Lpt~3~", "~F~ile"}));
+    insert(std::make_unique<tv::Label>(tv::Rect{7, 2, 20, 3}, "Destination:", ports));
+    selectFirstControl(*this);
+}
+
+std::optional<std::int16_t> choosePrintDestination(std::int16_t destination)
+{
+    PrintReportDialog dialog;
+    dialog.helpCtx = hcPrintReport;
+    std::array<std::uint8_t, 2> record{};
+    tv::putU16(record, 0, static_cast<std::uint16_t>(destination));
+    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel)
+        return std::nullopt;
+    return static_cast<std::int16_t>(tv::getU16(record, 0));
+}
+
+}  // namespace gw

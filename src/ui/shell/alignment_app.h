@@ -1,0 +1,76 @@
+#pragma once
+// The program on screen: the menu bar and status line, the clock and the file status, the
+// one project with its defaults (a Session), help on F1, and the dispatch of every command
+// (command_table.cpp) to the subsystem that carries it out.
+
+#include <memory>
+#include <string>
+
+#include "ui/base/help_contexts.h"
+#include "ui/shell/screen_interaction.h"
+#include "core/session/session.h"
+#include "tv/application.h"
+
+namespace gw {
+
+class ClockView;
+class FileStatusView;
+
+// Where the program's own files are for this run.
+struct AppFiles {
+    std::string defaultsFile;
+    std::string helpFile;
+};
+// Beside the program (its directory from /proc/self/exe) as design.md's rules place them.
+AppFiles appFilesOfThisRun();
+
+class AlignmentApp : public tv::Application {
+public:
+    // Starts the screen: menu bar, status line, desktop, the clock and the file status.
+    AlignmentApp(tv::Terminal& terminal, AppFiles files);
+    ~AlignmentApp() override;
+
+    // The rest of the start-up, with the framework running (its messages are message
+    // boxes): the defaults file, the first document and the file name NONAME.PGD.
+    void start();
+
+    // What the commands of every subsystem work on.
+    Session& session() { return session_; }
+    AlignmentDocument& document() { return session_.document(); }
+    const std::string& fileName() const { return session_.fileName(); }
+    GeneralDefaults& generalDefaults() { return session_.generalDefaults(); }
+    DxfDefaults& dxfDefaults() { return session_.dxfDefaults(); }
+    UserInteraction& ui() { return ui_; }
+    ScreenInteraction& screenInteraction() { return ui_; }
+
+    // Opens the help window on a context and runs it; nothing while help is open already.
+    void openHelp(HelpContext context);
+    // Runs a dialog modally on the desktop with a help context; disposes it after. The
+    // record (may be empty) goes in before and comes back unless it ended with Cancel.
+    tv::Command runDialog(tv::View& dialog, HelpContext context, tv::DataOut record = {});
+
+    ClockView* clockView() const { return clockView_; }
+    FileStatusView* fileStatusView() const { return fileStatusView_; }
+
+    void getEvent(tv::Event& event) override;
+    void handleEvent(tv::Event& event) override;
+    void idle() override;
+    tv::Palette getPalette() const override;
+    std::unique_ptr<tv::MenuBar> initMenuBar(const tv::Rect& r) override;
+    std::unique_ptr<tv::StatusLine> initStatusLine(const tv::Rect& r) override;
+    void dosShell() override;
+
+private:
+    // Brings the clock and the file status up to date.
+    void updateIndicators();
+    // Puts `view` in front of `behind` when it is not already.
+    void keepInFront(tv::View* view, const tv::View* behind);
+
+    ScreenInteraction ui_;
+    ClockView* clockView_ = nullptr;
+    Session session_;
+    FileStatusView* fileStatusView_ = nullptr;
+    std::string helpFile_;
+};
+
+}  // namespace gw

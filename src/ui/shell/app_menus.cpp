@@ -1,0 +1,70 @@
+#include "ui/shell/app_menus.h"
+
+#include "ui/base/commands.h"
+#include "ui/base/help_contexts.h"
+
+namespace gw {
+
+using tv::MenuItem;
+
+// One line an item, as the menus read.
+// clang-format off
+tv::Menu programMenu()
+{
+    return {
+        MenuItem::submenu("~F~ile", hcFileMenu, {
+            MenuItem::command("~O~pen...", "F3", tv::kbF3, tv::cmOpen, hcOpenItem),
+            MenuItem::command("~N~ew", tv::cmNew, hcNewItem),
+            MenuItem::command("~S~ave...", "F2", tv::kbF2, tv::cmSave, hcSaveItem),
+            MenuItem::command("Save ~A~s...", tv::cmSaveAs, hcSaveAsItem),
+            MenuItem::separator(),
+            MenuItem::command("~C~hange dir...", cmChangeDir, hcChangeDirItem),
+            MenuItem::command("Print pre~v~iew", "F5", tv::kbF5, cmPrintPreview, hcPrintPreviewItem),
+            MenuItem::command("~P~rint...", "F6", tv::kbF6, cmPrint, hcPrintItem),
+            MenuItem::separator(),
+            MenuItem::submenu("~E~xport", hcExportMenu, {
+                MenuItem::command("~I~nroads...", cmExportInroads, hcExportInroadsItem),
+                MenuItem::command("~G~eneric...", cmExportGeneric, hcExportGenericItem),
+                MenuItem::command("~D~XF...", cmExportDxf, hcExportDxfItem),
+                MenuItem::command("~L~andXML...", cmExportLandXml, hcExportLandXmlItem)}),
+            MenuItem::submenu("~I~mport", hcImportMenu, {
+                MenuItem::command("~I~nroads...", cmImportInroads, hcImportInroadsItem),
+                MenuItem::command("~G~eneric...", cmImportGeneric, hcImportGenericItem),
+                MenuItem::command("~L~andXML...", cmImportLandXml, hcImportLandXmlItem)}),
+            MenuItem::separator(),
+            MenuItem::command("~D~OS shell", tv::cmDosShell, hcDosShell),
+            MenuItem::command("E~x~it", "Alt-X", tv::kbAltX, tv::cmQuit, hcExit)}),
+        MenuItem::submenu("~E~dit", hcEditMenu, {
+            MenuItem::command("~A~lignment...", "F4", tv::kbF4, cmEditAlignment, hcAlignmentItem),
+            MenuItem::command("Profile ~V~iew", "F7", tv::kbF7, cmProfileView, hcProfileView),
+            MenuItem::command("~G~rades...", cmGrades, hcGradesItem),
+            MenuItem::command("Curve ~R~estrictions...", cmCurveRestrictions, hcCurveRestrictionsItem),
+            MenuItem::command("~P~roject Information...", cmProjectInformation, hcProjectInformationItem),
+            MenuItem::command("Report ~S~etup...", cmReportSetup, hcReportSetupItem),
+            MenuItem::command("~C~alculator", cmCalculator, hcCalculatorItem)}),
+        MenuItem::submenu("~D~efaults", hcDefaultsMenu, {
+            MenuItem::command("~G~eneral...", cmGeneralDefaults, hcGeneralDefaultsItem),
+            MenuItem::command("~D~XF export...", cmDxfDefaults, hcDxfDefaultsItem),
+            MenuItem::command("~U~pdate", cmUpdateDefaults, hcUpdateDefaultsItem)}),
+        MenuItem::submenu("~H~elp", hcContents, {
+            MenuItem::command("~H~elp on using Help", cmHelpOnHelp, hcUsingHelp),
+            MenuItem::command("~T~able of Contents", cmHelpContents, hcContents),
+            MenuItem::command("~A~bout", cmAbout, hcAbout)}),
+    };
+}
+// clang-format on
+
+std::vector<tv::StatusDef> programStatusLine()
+{
+    return {
+        {0, 0, {{"~Alt-X~ Exit", tv::kbAltX, tv::cmQuit},
+                {"~F1~ Help", tv::kbF1, tv::cmHelp},
+                {"~F4~ Edit Alignment", tv::kbF4, cmEditAlignment},
+                {"~F7~ Profile", tv::kbF7, cmProfileView},
+                {"~F10~ Menu", tv::kbF10, tv::cmMenu}}},
+        {hcHelpWindow, hcHelpWindow, {{"", tv::kbNoKey, tv::cmHelp}}},
+        {0, 0xFFFF, {{"~F1~ Help", tv::kbF1, tv::cmHelp}}},
+    };
+}
+
+}  // namespace gw

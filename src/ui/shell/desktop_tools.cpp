@@ -1,0 +1,33 @@
+#include "ui/shell/desktop_tools.h"
+
+#include "ui/shell/alignment_app.h"
+#include "tv/calculator_window.h"
+#include "tv/change_dir_dialog.h"
+#include "tv/desktop.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int directoryHistory = 101;
+
+}  // namespace
+
+void changeDirectory(AlignmentApp& app)
+{
+    tv::ChangeDirDialog dialog(directoryHistory, true);
+    app.runDialog(dialog, hcChangeDir);
+}
+
+void openCalculator(AlignmentApp& app)
+{
+    if (tv::View* open = tv::message(app.desktop(), tv::evBroadcast, tv::cmCalculatorQuery)) {
+        open->select();
+        return;
+    }
+    auto calculator = std::make_unique<tv::CalculatorWindow>();
+    calculator->helpCtx = hcCalculator;
+    app.insertWindow(std::move(calculator));
+}
+
+}  // namespace gw

@@ -1,0 +1,514 @@
+// The LandXML file: what the export writes, that it is valid LandXML 1.2 and reads back into
+// the same profile, files of other programs, and damaged files.
+
+#include "core/exchange/landxml_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "common/temp_dir.h"
+#include "fixtures.h"
+#include "landxml_schema.h"
+#include "core/model/alignment_document.h"
+#include "core/model/station_collection.h"
+#include "core/support/file_names.h"
+#include "core/support/recording_interaction.h"
+
+namespace gw {
+namespace {
+
+using namespace testing;
+
+// 5 March 1994, 16:07:00.
+const ClockReading march1994{dmyToDayNumber(5, 3, 1994), hmsToSeconds(16, 7, 0)};
+
+std::string exported(const AlignmentDocument& doc, const std::string& path,
+                     LandXmlExport settings = {"Ridge Road", LinearUnit::meter})
+{
+    RecordingInteraction ui;
+    writeLandXmlFile(path, settings, march1994, doc, ui);
+    EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{"File written to\r" + path}));
+    return readBytes(path);
+}
+
+// A document as after a New that the designer cancelled: one PI and grades of its own.
+AlignmentDocument earlierWork()
+{
+    return makeProject({{50.0, 10.0, 0.0, 3}}, 1.0, -1.0);
+}
+
+std::vector<PiRecord> pisOf(const AlignmentDocument& doc)
+{
+    std::vector<PiRecord> pis;
+    for (int i = 0; i < doc.piCount(); ++i)
+        pis.push_back(doc.piAt(i));
+    return pis;
+}
+
+TEST(LandXmlExport, WritesTheWholeProfileWithEndPointsOnTheTangents)
+{
+    TempDir dir;
+    const std::string path = dir.file("ridge.xml");
+    // Start: 100 before the PC at 800, on the 2 % grade into 1000; end: 100 beyond 2000 on
+    // the -1.5 % grade leaving it.
+    EXPECT_EQ(exported(threePiProject(), path),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" date=\"1994-03-05\" "
+              "time=\"16:07:00\" version=\"1.2\">\n"
+              "  <Units>\n"
+              "    <Metric areaUnit=\"squareMeter\" linearUnit=\"meter\" volumeUnit=\"cubicMeter\" "
+              "temperatureUnit=\"celsius\" pressureUnit=\"milliBars\" elevationUnit=\"meter\"/>\n"
+              "  </Units>\n"
+              "  <Project name=\"Ridge Road\"/>\n"
+              "  <Application name=\"Gradewise\" version=\"1.20\"/>\n"
+              "  <Alignments>\n"
+              "    <Alignment name=\"Ridge Road\" staStart=\"700\" length=\"1400\">\n"
+              "      <Profile name=\"Ridge Road\">\n"
+              "        <ProfAlign name=\"Ridge Road\">\n"
+              "          <PVI>700 244.5</PVI>\n"
+              "          <ParaCurve length=\"400\">1000 250.5</ParaCurve>\n"
+              "          <ParaCurve length=\"200\">1500 245.5</ParaCurve>\n"
+              "          <PVI>2000 253</PVI>\n"
+              "          <PVI>2100 251.5</PVI>\n"
+              "          <Feature name=\"Gradewise\">\n"
+              "            <Property label=\"beginGrade\" value=\"2\"/>\n"
+              "            <Property label=\"endGrade\" value=\"-1.5\"/>\n"
+              "          </Feature>\n"
+              "        </ProfAlign>\n"
+              "      </Profile>\n"
+              "    </Alignment>\n"
+              "  </Alignments>\n"
+              "</LandXML>\n");
+    EXPECT_EQ(landXmlSchemaErrors(path), "");
+}
+
+TEST(LandXmlExport, EachUnitDeclaresItsUnitsAndValidates)
+{
+    struct Case {
+        LinearUnit unit;
+        const char* units;
+    };
+    const Case cases[] = {
+        {LinearUnit::foot,
+         "<Imperial areaUnit=\"squareFoot\" linearUnit=\"foot\" volumeUnit=\"cubicFeet\" "
+         "temperatureUnit=\"fahrenheit\" pressureUnit=\"inHG\" elevationUnit=\"feet\"/>"},
+        {LinearUnit::usSurveyFoot,
+         "<Imperial areaUnit=\"squareFoot\" linearUnit=\"USSurveyFoot\" volumeUnit=\"cubicFeet\" "
+         "temperatureUnit=\"fahrenheit\" pressureUnit=\"inHG\" elevationUnit=\"feet\"/>"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        const std::string path = dir.file("unit.xml");
+        const std::string text = exported(threePiProject(), path, {"Ridge Road", c.unit});
+        EXPECT_NE(text.find(c.units), std::string::npos) << text;
+        EXPECT_EQ(landXmlSchemaErrors(path), "");
+    }
+}
+
+TEST(LandXmlExport, NamesAreUtf8WithMarkupEscapedAndNoControlCharacters)
+{
+    TempDir dir;
+    const std::string path = dir.file("names.xml");
+    AlignmentDocument doc = threePiProject();
+    ProjectInfo info = doc.projectInfo();
+    info.projectName = "Caf\x82 \"A\" & <B>\r\n\f"; // 0x82 is e acute in the PC set
+    doc.setProjectInfo(info);
+    const std::string text = exported(doc, path, {info.projectName, LinearUnit::meter});
+    EXPECT_NE(text.find("<Project name=\"Caf\xC3\xA9 &quot;A&quot; &amp; &lt;B&gt;   \"/>"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(landXmlSchemaErrors(path), "");
+}
+
+TEST(LandXmlExport, RefusesOverlapsAndWritesNothingWithoutPis)
+{
+    TempDir dir;
+    const std::string path = dir.file("out.xml");
+    RecordingInteraction ui;
+    writeLandXmlFile(path, {"x", LinearUnit::meter}, march1994, AlignmentDocument(), ui);
+    EXPECT_TRUE(ui.log().empty());
+    EXPECT_FALSE(fileExists(path));
+
+    const AlignmentDocument overlapping =
+        makeProject({{100.0, 10.0, 100.0, 11}, {150.0, 12.0, 100.0, 11}}, 1.0, -1.0);
+    writeLandXmlFile(path, {"x", LinearUnit::meter}, march1994, overlapping, ui);
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{"beep warning", "box error: Curves overlap at number 2."}));
+    EXPECT_FALSE(fileExists(path));
+
+    // A value that is not a number (only a damaged project holds one) is not written either.
+    ui.clear();
+    const AlignmentDocument broken = makeProject({{100.0, NAN, 0.0, 11}}, 1.0, -1.0);
+    writeLandXmlFile(path, {"x", LinearUnit::meter}, march1994, broken, ui);
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{"The profile holds a value that is not a "
+                                        "number. It cannot be written as LandXML."}));
+    EXPECT_FALSE(fileExists(path));
+}
+
+TEST(LandXmlExport, AFileThatCannotBeCreatedSaysWhy)
+{
+    TempDir dir;
+    RecordingInteraction ui;
+    writeLandXmlFile(dir.file("no/such/dir.xml"), {"x", LinearUnit::meter}, march1994,
+                     threePiProject(), ui);
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{
+                  "beep error", "box error: Could not open file\rError 2  File not found."}));
+}
+
+TEST(LandXmlRoundTrip, ReadsBackTheSamePisGradesAndLengthsExactly)
+{
+    const AlignmentDocument projects[] = {
+        threePiProject(),
+        // Numbers that no short decimal holds, and a grade that two points do not give back.
+        makeProject({{1234.5678901234567, 98.76543210987654, 123.456789, 0},
+                     {2000.0 / 3.0 + 1500.0, 101.1, 0.0, 4},
+                     {3141.592653589793, 99.99999999999999, 0.1, 9}},
+                    1.0 / 3.0, -0.7071067811865476),
+        makeProject({{0.0, 0.0, 0.0, 11}}, -99.9, 99.9),
+    };
+    TempDir dir;
+    for (const AlignmentDocument& project : projects) {
+        SCOPED_TRACE(project.piAt(0).station);
+        const std::string path = dir.file("round.xml");
+        exported(project, path);
+        EXPECT_EQ(landXmlSchemaErrors(path), "");
+
+        AlignmentDocument doc;
+        RecordingInteraction ui;
+        readLandXmlFile(path, doc, ui);
+        EXPECT_EQ(ui.log(), (std::vector<std::string>{
+                                "status show", "status: Reading LandXML File", "status close",
+                                "box information: File imported from\r" + path}));
+        EXPECT_EQ(doc.endGrades(), project.endGrades());
+        ASSERT_EQ(doc.piCount(), project.piCount());
+        for (int i = 0; i < doc.piCount(); ++i) {
+            PiRecord expected = project.piAt(i);
+            expected.designSpeed = designSpeedNotApplicable;
+            EXPECT_EQ(doc.piAt(i), expected) << i;
+        }
+        EXPECT_TRUE(doc.isModified());
+    }
+}
+
+TEST(LandXmlImport, ReadsTheExampleOfTheSchema)
+{
+    AlignmentDocument doc;
+    RecordingInteraction ui;
+    const std::string path = landXmlFixtures + "/example-profile.xml";
+    EXPECT_EQ(landXmlSchemaErrors(path), "");
+    readLandXmlFile(path, doc, ui);
+    EXPECT_EQ(doc.endGrades(), (EndGrades{2.0, -2.0}));
+    ASSERT_EQ(doc.piCount(), 1);
+    EXPECT_EQ(doc.piAt(0), (PiRecord{200.0, 104.0, 80.0, designSpeedNotApplicable}));
+}
+
+TEST(LandXmlImport, FileOfAnotherProgramWithTwoAlignmentsOffersBoth)
+{
+    const std::string path = landXmlFixtures + "/two_alignments.xml";
+    std::vector<ProfileName> offered;
+    const auto choosing = [&offered](std::optional<std::size_t> answer) {
+        return [&offered, answer](const std::vector<ProfileName>& profiles) {
+            offered = profiles;
+            return answer;
+        };
+    };
+
+    // The main line: the ProfSurf and the Feature are passed over; the unsymmetric parabola
+    // and the circular curve become symmetric ones of their whole length.
+    AlignmentDocument doc;
+    RecordingInteraction ui;
+    readLandXmlFile(path, doc, ui, choosing(0));
+    EXPECT_EQ(offered,
+              (std::vector<ProfileName>{{"Route 9", "Route 9 FG"}, {"Ramp A", "Ramp A FG"}}));
+    EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{
+                                 "File imported from\r" + path +
+                                 "\r2 unsymmetric or circular curves were taken as symmetric "
+                                 "parabolas."}));
+    const std::vector<PiRecord> expected = {
+        {10500.0, 522.5, 400.0, 11},
+        {11250.123456789012, 508.99999999999994, 150.0, 11},
+        {12000.0, 515.0, 300.0, 11},
+        {12500.0, 512.0, 120.0, 11},
+    };
+    ASSERT_EQ(doc.piCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(doc.piAt(i), expected[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(doc.endGrades().beginGrade, (522.5 - 510.0) / (10500.0 - 10000.0) * 100.0);
+    EXPECT_EQ(doc.endGrades().endGrade, (509.5 - 512.0) / (13000.0 - 12500.0) * 100.0);
+
+    // The ramp, read on a second pass; Cancel imports nothing.
+    AlignmentDocument ramp;
+    readLandXmlFile(path, ramp, ui, choosing(1));
+    ASSERT_EQ(ramp.piCount(), 1);
+    EXPECT_EQ(ramp.piAt(0), (PiRecord{300.0, 106.0, 0.0, 11}));
+    EXPECT_EQ(ramp.endGrades(), (EndGrades{2.0, -1.0}));
+
+    AlignmentDocument cancelled = earlierWork();
+    ui.clear();
+    readLandXmlFile(path, cancelled, ui, choosing(std::nullopt));
+    EXPECT_EQ(pisOf(cancelled), pisOf(earlierWork()));
+    EXPECT_EQ(ui.log(), (std::vector<std::string>{"status show", "status: Reading LandXML File",
+                                                  "status close"}));
+
+    EXPECT_EQ(profileNamed(offered, "Ramp A FG"), 1u);
+    EXPECT_EQ(profileNamed(offered, "Route 9"), 0u);
+    EXPECT_EQ(profileNamed(offered, "Ramp"), std::nullopt);
+}
+
+// A LandXML file around the given ProfAlign elements.
+std::string landXml(const std::string& points,
+                    const std::string& root = "<LandXML xmlns=\"http://www.landxml.org/"
+                                              "schema/LandXML-1.2\" date=\"2025-01-01\" "
+                                              "time=\"00:00:00\" version=\"1.2\">")
+{
+    const std::string rootName = root.substr(1, root.find_first_of(" >") - 1);
+    return "<?xml version=\"1.0\"?>\n" + root +
+           "\n<Alignments><Alignment name=\"A\" staStart=\"0\" length=\"1\"><Profile>\n"
+           "<ProfAlign name=\"P\">\n" +
+           points + "\n</ProfAlign>\n</Profile></Alignment></Alignments>\n</" + rootName + ">\n";
+}
+
+const std::string goodPoints = "<PVI>0 10</PVI>\n<ParaCurve length=\"50\">100 12</ParaCurve>\n"
+                               "<PVI>200 11</PVI>";
+
+TEST(LandXmlImport, RootInTheNamespaceUnderAPrefixOrInNone)
+{
+    const std::string texts[] = {
+        landXml(goodPoints, "<LandXML>"),
+        "<lx:LandXML xmlns:lx=\"http://www.landxml.org/schema/LandXML-1.2\">\n"
+        "<lx:Alignments><lx:Alignment name=\"A\"><lx:Profile><lx:ProfAlign name=\"P\">\n"
+        "<lx:PVI>0 10</lx:PVI>\n<lx:ParaCurve length=\"50\">100 12</lx:ParaCurve>\n"
+        "<lx:PVI>200 11</lx:PVI>\n"
+        "</lx:ProfAlign></lx:Profile></lx:Alignment></lx:Alignments></lx:LandXML>\n",
+    };
+    TempDir dir;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::string path = dir.file("root.xml");
+        writeBytes(path, text);
+        AlignmentDocument doc;
+        RecordingInteraction ui;
+        readLandXmlFile(path, doc, ui);
+        EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{"File imported from\r" + path}));
+        ASSERT_EQ(doc.piCount(), 1);
+        EXPECT_EQ(doc.piAt(0), (PiRecord{100.0, 12.0, 50.0, 11}));
+        EXPECT_EQ(doc.endGrades(), (EndGrades{2.0, -1.0}));
+    }
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string content;
+    // The error box's text; with a trailing '*' only its beginning (libxml2's own words).
+    std::string message;
+};
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+std::vector<DamagedCase> damagedCases()
+{
+    std::string entityBomb =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE LandXML [\n<!ENTITY a \"0123456789\">\n";
+    for (char c = 'b'; c <= 'j'; ++c)
+        entityBomb += std::string("<!ENTITY ") + c + " \"" +
+                      repeated(std::string("&") + char(c - 1) + ";", 10) + "\">\n";
+    entityBomb += "]>\n<LandXML><Alignments><Alignment name=\"&j;\"/></Alignments></LandXML>\n";
+
+    const std::string externalEntity =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE LandXML [\n<!ENTITY ext SYSTEM "
+        "\"file:///etc/passwd\">\n]>\n" +
+        landXml("<PVI>0 10</PVI>\n<PVI>&ext;</PVI>\n<PVI>200 11</PVI>").substr(22);
+
+    return {
+        {"not XML", "* g1(%)\n1.5\n", "File format error: not well-formed XML: *"},
+        {"empty", "", "File format error: the file is empty."},
+        {"cut short", landXml(goodPoints).substr(0, 200),
+         "File format error: not well-formed XML: *"},
+        {"mismatched tags", landXml("<PVI>0 10</PVI><PVI>100 12</ParaCurve><PVI>200 11</PVI>"),
+         "File format error: not well-formed XML: *"},
+        {"text after the root", landXml(goodPoints) + "<PVI>1 2</PVI>\n",
+         "File format error: not well-formed XML: *"},
+        {"another root", "<?xml version=\"1.0\"?>\n<DXF><PVI>0 1</PVI></DXF>\n",
+         "File format error: the root element is \"DXF\", not LandXML (line 2)."},
+        {"LandXML 1.1",
+         landXml(goodPoints, "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.1\">"),
+         "File format error: LandXML of the namespace "
+         "\"http://www.landxml.org/schema/LandXML-1.1\" is not LandXML 1.2 (line 2)."},
+        {"no ProfAlign",
+         "<LandXML><Alignments><Alignment name=\"A\"><Profile><ProfSurf name=\"EG\">"
+         "<PntList2D>0 1 2 3</PntList2D></ProfSurf></Profile></Alignment></Alignments></LandXML>",
+         "File format error: the file holds no profile (ProfAlign)."},
+        {"one point", landXml("<PVI>0 10</PVI>"),
+         "File format error: the profile \"P\" holds 1 point; it needs a start and an end point "
+         "(line 4)."},
+        {"no point", landXml(""),
+         "File format error: the profile \"P\" holds 0 points; it needs a start and an end point "
+         "(line 4)."},
+        {"stations that decrease", landXml("<PVI>0 10</PVI>\n<PVI>100 12</PVI>\n<PVI>90 11</PVI>"),
+         "File format error: the station \"90\" of PVI does not lie after the station before it "
+         "(line 7)."},
+        {"equal stations", landXml("<PVI>0 10</PVI>\n<PVI>0 12</PVI>\n<PVI>90 11</PVI>"),
+         "File format error: the station \"0\" of PVI does not lie after the station before it "
+         "(line 6)."},
+        {"a decimal comma", landXml("<PVI>0 10</PVI>\n<PVI>100 12,5</PVI>\n<PVI>200 11</PVI>"),
+         "File format error: PVI \"100 12,5\" is not a station and an elevation (line 6)."},
+        {"three numbers", landXml("<PVI>0 10 3</PVI>\n<PVI>200 11</PVI>"),
+         "File format error: PVI \"0 10 3\" is not a station and an elevation (line 5)."},
+        {"not a number", landXml("<PVI>NaN 10</PVI>\n<PVI>200 11</PVI>"),
+         "File format error: PVI \"NaN 10\" is not a station and an elevation (line 5)."},
+        {"missing length",
+         landXml("<PVI>0 10</PVI>\n<ParaCurve>100 12</ParaCurve>\n<PVI>200 11</PVI>"),
+         "File format error: the length of ParaCurve is missing (line 6)."},
+        {"negative length",
+         landXml("<PVI>0 10</PVI>\n<ParaCurve length=\"-5\">100 12</ParaCurve>\n<PVI>200 11</PVI>"),
+         "File format error: the length of ParaCurve \"-5\" lies outside 0 to 100000 (line 6)."},
+        {"missing lengthOut",
+         landXml("<PVI>0 10</PVI>\n<UnsymParaCurve lengthIn=\"5\">100 12</UnsymParaCurve>\n"
+                 "<PVI>200 11</PVI>"),
+         "File format error: the lengthOut of UnsymParaCurve is missing (line 6)."},
+        {"station out of range", landXml("<PVI>0 10</PVI>\n<PVI>1e9 12</PVI>"),
+         "File format error: the station \"1e9\" of PVI lies outside -1000000 to 10000000 (line "
+         "6)."},
+        {"elevation out of range", landXml("<PVI>0 10</PVI>\n<PVI>100 -1e300</PVI>"),
+         "File format error: the elevation \"-1e300\" of PVI lies outside -100000 to 100000 "
+         "(line 6)."},
+        {"a grade out of range", landXml("<PVI>0 10</PVI>\n<PVI>0.5 12</PVI>\n<PVI>200 11</PVI>"),
+         "File format error: the grade 400.0000 % from the start point lies outside -100 to 100 "
+         "(line 6)."},
+        {"an entity expansion bomb", entityBomb, "File format error: not well-formed XML: *"},
+        {"an external entity", externalEntity,
+         "File format error: the entity reference &ext; in PVI is not allowed (line 9)."},
+        {"a long point text",
+         landXml("<PVI>0 10</PVI>\n<PVI>" + std::string(300, ' ') + "100 12</PVI>"),
+         "File format error: the text of PVI is too long (line 6)."},
+        {"a huge text node",
+         landXml("<PVI>0 10</PVI>\n<PVI>100 12</PVI>\n<Feature>" +
+                 std::string(11 * 1024 * 1024, ' ') + "</Feature>"),
+         "File format error: not well-formed XML: *"},
+        {"deep nesting",
+         landXml("<PVI>0 10</PVI>\n<PVI>100 12</PVI>\n" + repeated("<Feature>", 300) +
+                 repeated("</Feature>", 300)),
+         "File format error: not well-formed XML: *"},
+    };
+}
+
+TEST(LandXmlImport, ADamagedFileSaysWhatAndWhereAndChangesNothing)
+{
+    TempDir dir;
+    for (const DamagedCase& c : damagedCases()) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("damaged.xml");
+        writeBytes(path, c.content);
+        AlignmentDocument doc = earlierWork();
+        RecordingInteraction ui;
+        readLandXmlFile(path, doc, ui);
+        EXPECT_EQ(pisOf(doc), pisOf(earlierWork()));
+        EXPECT_EQ(doc.endGrades(), earlierWork().endGrades());
+        ASSERT_EQ(ui.boxTexts().size(), 1u) << ::testing::PrintToString(ui.log());
+        const std::string text = ui.boxTexts()[0];
+        if (c.message.back() == '*')
+            EXPECT_EQ(text.substr(0, c.message.size() - 1),
+                      c.message.substr(0, c.message.size() - 1))
+                << text;
+        else
+            EXPECT_EQ(text, c.message);
+        EXPECT_EQ(std::count(ui.log().begin(), ui.log().end(), "beep error"), 1);
+        EXPECT_FALSE(ui.statusShown());
+    }
+}
+
+TEST(LandXmlImport, AProblemInAnotherProfileDoesNotStopTheOneChosen)
+{
+    TempDir dir;
+    const std::string path = dir.file("two.xml");
+    std::string text = landXml("<PVI>0 10</PVI>\n<PVI>100 x</PVI>");
+    text.replace(text.find("</Profile>"), 0,
+                 "<ProfAlign name=\"Q\"><PVI>0 1</PVI><PVI>10 2</PVI><PVI>20 1</PVI></ProfAlign>");
+    writeBytes(path, text);
+
+    for (std::size_t chosen : {0u, 1u}) {
+        AlignmentDocument doc;
+        RecordingInteraction ui;
+        readLandXmlFile(path, doc, ui,
+                        [chosen](const std::vector<ProfileName>&) { return chosen; });
+        if (chosen == 0) {
+            EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{
+                                         "File format error: PVI \"100 x\" is not a station and an "
+                                         "elevation (line 6)."}));
+            EXPECT_EQ(doc.piCount(), 0);
+        } else {
+            EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{"File imported from\r" + path}));
+            ASSERT_EQ(doc.piCount(), 1);
+            EXPECT_EQ(doc.piAt(0).station, 10.0);
+        }
+    }
+}
+
+TEST(LandXmlImport, MorePisThanTheListHoldsFillItAndEndOnTheGradeLeavingTheLast)
+{
+    TempDir dir;
+    const std::string path = dir.file("long.xml");
+    const int pis = maxListItems + 5;
+    std::string points = "<PVI>0 100</PVI>\n";
+    for (int i = 1; i <= pis + 1; ++i)
+        points += "<PVI>" + std::to_string(i * 10) + " " + (i % 2 ? "101" : "100") + "</PVI>\n";
+    writeBytes(path, landXml(points));
+
+    AlignmentDocument doc;
+    RecordingInteraction ui;
+    readLandXmlFile(path, doc, ui);
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{std::string(listFullText), "File imported from\r" + path}));
+    ASSERT_EQ(doc.piCount(), maxListItems);
+    EXPECT_EQ(doc.piAt(maxListItems - 1).station, maxListItems * 10.0);
+    // The last PI read, at 163800, lies at 100; the point after it at 101.
+    EXPECT_EQ(doc.endGrades(), (EndGrades{10.0, 10.0}));
+
+    // A document that already holds PIs (New cancelled) takes only as many as still fit.
+    AlignmentDocument partly = earlierWork();
+    readLandXmlFile(path, partly, ui);
+    EXPECT_EQ(partly.piCount(), maxListItems);
+}
+
+TEST(LandXmlImport, AFileThatCannotBeOpenedSaysWhy)
+{
+    TempDir dir;
+    for (const auto& [path, status] :
+         {std::pair{dir.file("missing.xml"), "Error 2  File not found."},
+          std::pair{dir.path().string(), "Error 5  File access denied."}}) {
+        AlignmentDocument doc;
+        RecordingInteraction ui;
+        readLandXmlFile(path, doc, ui);
+        EXPECT_EQ(ui.log(), (std::vector<std::string>{"beep error", std::string("box error: Could "
+                                                                                "not open file\r") +
+                                                                        status}));
+    }
+}
+
+TEST(LandXmlFile, TheImportBoxNamesAHostPathInPcCharacters)
+{
+    TempDir dir;
+    const std::string path = dir.file("M\xC3\xBCller.xml");
+    exported(threePiProject(), dir.file("ascii.xml"));
+    std::filesystem::rename(dir.file("ascii.xml"), path);
+    AlignmentDocument doc;
+    RecordingInteraction ui;
+    readLandXmlFile(path, doc, ui);
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{"File imported from\r" + dir.file("M\x81ller.xml")}));
+}
+
+} // namespace
+} // namespace gw

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "common/temp_dir.h"
+#include "core/files/defaults.h"
+#include "core/support/recording_interaction.h"
+
+namespace gw {
+namespace {
+
+using testing::readByteVector;
+using testing::TempDir;
+using testing::writeBytes;
+
+TEST(Defaults, FileLivesBesideAWritableProgramElseInTheConfigDirectory)
+{
+    TempDir program;
+    const std::string missing = program.file("no-such-dir");
+    struct Case {
+        DefaultsDirectories dirs;
+        std::string path;
+    };
+    const Case cases[] = {
+        {{program.path(), "/xdg", "/home/u"}, program.file("pelta.def")},
+        {{missing, "/xdg", "/home/u"}, "/xdg/gradewise/pelta.def"},
+        {{missing, "/xdg/", "/home/u"}, "/xdg/gradewise/pelta.def"},
+        // A relative XDG_CONFIG_HOME is not a base directory.
+        {{missing, "relative", "/home/u"}, "/home/u/.config/gradewise/pelta.def"},
+        {{"", "", "/home/u"}, "/home/u/.config/gradewise/pelta.def"},
+        {{"", "", ""}, "pelta.def"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(defaultsFilePath(c.dirs), c.path);
+    }
+}
+
+TEST(Defaults, UpdateWritesTheWholeFileIntoANewConfigDirectory)
+{
+    TempDir home;
+    const std::string path = home.file(".config/gradewise/pelta.def");
+    GeneralDefaults general{"ACME Roads", "Bypass", "42-7", printToFile};
+    DxfDefaults dxf;
+    dxf.textSize = 2.5;
+    RecordingInteraction ui;
+    saveDefaults(path, general, dxf, ui);
+    EXPECT_EQ(ui.log(), (std::vector<std::string>{"status show",
+                                                  "status: Defaults updated successfully.",
+                                                  "delay 1500", "status close"}));
+    auto bytes = readByteVector(path);
+    ASSERT_EQ(bytes.size(), 136u);
+    EXPECT_TRUE(std::equal(defaultsFileSignature.begin(), defaultsFileSignature.end(),
+                           bytes.begin()));
+
+    GeneralDefaults readGeneral;
+    DxfDefaults readDxf;
+    loadDefaults(path, readGeneral, readDxf, ui);
+    EXPECT_EQ(readGeneral, general);
+    EXPECT_EQ(readDxf, dxf);
+    EXPECT_EQ(ui.boxTexts().size(), 0u);
+}
+
+TEST(Defaults, UpdateFailures)
+{
+    TempDir dir;
+    writeBytes(dir.file("plain"), {1, 2, 3});
+    struct Case {
+        std::string path;
+        const char* log;
+    };
+    const Case cases[] = {
+        {dir.file("plain/pelta.def"), "box error: Could not create defaults file"},
+        {"/dev/full", "box error: Error writing defaults file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RecordingInteraction ui;
+        saveDefaults(c.path, GeneralDefaults{}, DxfDefaults{}, ui);
+        EXPECT_EQ(ui.log(), (std::vector<std::string>{c.log}));
+    }
+}
+
+TEST(Defaults, StartUpMessagesLeaveTheBuiltInValues)
+{
+    TempDir dir;
+    GeneralDefaults named{"ACME Roads", "Bypass", "42-7", printToLpt2};
+    auto good = defaultsFileBytes(named, DxfDefaults{});
+    auto foreign = good;
+    foreign[0] = 'X';
+    // The general record is whole, the DXF record is cut: neither is taken.
+    auto cut = std::vector<std::uint8_t>(good.begin(), good.begin() + 20 + 80 + 10);
+    writeBytes(dir.file("foreign.def"), foreign);
+    writeBytes(dir.file("cut.def"), cut);
+    writeBytes(dir.file("short.def"), {'P', 'E'});
+    struct Case {
+        std::string path;
+        const char* log;
+    };
+    const Case cases[] = {
+        {dir.file("missing.def"), "box error: Could not open defaults file"},
+        {dir.file("foreign.def"), "box error: Error: Invalid defaults file."},
+        {dir.file("short.def"), "box error: Error: Invalid defaults file."},
+        {dir.file("cut.def"), "box error: Error reading defaults file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        GeneralDefaults general;
+        DxfDefaults dxf;
+        RecordingInteraction ui;
+        loadDefaults(c.path, general, dxf, ui);
+        EXPECT_EQ(ui.log(), (std::vector<std::string>{c.log}));
+        EXPECT_EQ(general, GeneralDefaults{});
+        EXPECT_EQ(dxf, DxfDefaults{});
+    }
+}
+
+TEST(Defaults, LongerFileIsReadAndTheRestIgnored)
+{
+    TempDir dir;
+    GeneralDefaults named{"ACME Roads", "", "", printToLpt3};
+    auto bytes = defaultsFileBytes(named, DxfDefaults{});
+    bytes.resize(200, 0xEE);
+    writeBytes(dir.file("pelta.def"), bytes);
+    GeneralDefaults general;
+    DxfDefaults dxf;
+    RecordingInteraction ui;
+    loadDefaults(dir.file("pelta.def"), general, dxf, ui);
+    EXPECT_TRUE(ui.log().empty());
+    EXPECT_EQ(general, named);
+}
+
+TEST(Defaults, NewProjectTakesTheThreeNames)
+{
+    auto info = newProjectInfo({"ACME Roads", "Bypass", "42-7", printToFile});
+    ProjectInfo expected;
+    expected.companyName = "ACME Roads";
+    expected.projectName = "Bypass";
+    expected.projectNumber = "42-7";
+    EXPECT_EQ(info, expected);
+}
+
+TEST(Defaults, ApplyingToTheCurrentFileChangesOnlyTheThreeNames)
+{
+    ProjectInfo info;
+    info.companyName = "Old";
+    info.taskDescription = "Grade line";
+    info.designer = "R. Smith";
+    info.memoText = "line 1\r\nline 2";
+    const GeneralDefaults general{"ACME Roads", "Bypass", "42-7", printToLpt1};
+
+    AlignmentDocument kept;
+    kept.initNew(info);
+    RecordingInteraction ui;
+    ui.answer(cmd::no);
+    EXPECT_FALSE(applyGeneralDefaults(general, kept, ui));
+    EXPECT_EQ(ui.log(), (std::vector<std::string>{
+                            "box confirmation: Do you want to apply these changes to the current file?"}));
+    EXPECT_EQ(kept.projectInfo(), info);
+    EXPECT_FALSE(kept.isModified());
+
+    AlignmentDocument applied;
+    applied.initNew(info);
+    ui.answer(cmd::yes);
+    EXPECT_TRUE(applyGeneralDefaults(general, applied, ui));
+    ProjectInfo expected = info;
+    expected.companyName = "ACME Roads";
+    expected.projectName = "Bypass";
+    expected.projectNumber = "42-7";
+    EXPECT_EQ(applied.projectInfo(), expected);
+    EXPECT_TRUE(applied.isModified());
+}
+
+}  // namespace
+}  // namespace gw

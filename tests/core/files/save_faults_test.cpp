@@ -1,0 +1,256 @@
+// Save and Save As with a file system that fails one step at a time: whichever step fails,
+// the old project stays in the project file and the old backup stays as it was, the message
+// names the step's failure and the document stays modified.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "core/files/defaults_file.h"
+#include "core/files/project_commands.h"
+#include "core/files/project_file.h"
+#include "core/support/io_error.h"
+#include "core/support/recording_interaction.h"
+#include "common/temp_dir.h"
+
+namespace gw {
+namespace {
+
+using testing::TempDir;
+using testing::writeBytes;
+
+std::vector<std::uint8_t> readBytes(const std::string& path)
+{
+    const std::string bytes = testing::readBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The machine's files, but the step numbered failAt (from 1) fails with `error`; the steps
+// before and after it work. Every step is logged as its name and the file's name.
+class FailingFileSystem final : public FileSystem {
+public:
+    int failAt = 0;
+    int error = 0;
+    std::vector<std::string> steps;
+
+    int create(const std::string& path, bool exclusive, std::unique_ptr<Output>& out) override
+    {
+        if (fails("create " + name(path))) return error;
+        std::unique_ptr<Output> real;
+        const int result = host().create(path, exclusive, real);
+        if (result == 0) out = std::make_unique<FailingOutput>(*this, std::move(real));
+        return result;
+    }
+    int rename(const std::string& from, const std::string& to) override
+    {
+        if (fails("rename " + name(from) + " " + name(to))) return error;
+        return host().rename(from, to);
+    }
+    int remove(const std::string& path) override
+    {
+        if (fails("remove " + name(path))) return error;
+        return host().remove(path);
+    }
+    bool exists(const std::string& path) const override { return host().exists(path); }
+    bool isDirectory(const std::string& path) const override { return host().isDirectory(path); }
+
+private:
+    class FailingOutput final : public Output {
+    public:
+        FailingOutput(FailingFileSystem& fs, std::unique_ptr<Output> real)
+            : fs_(fs), real_(std::move(real))
+        {
+        }
+        int write(std::span<const std::uint8_t> bytes) override
+        {
+            return fs_.fails("write") ? fs_.error : real_->write(bytes);
+        }
+        int close() override
+        {
+            const int result = real_->close();
+            return fs_.fails("close") ? fs_.error : result;
+        }
+
+    private:
+        FailingFileSystem& fs_;
+        std::unique_ptr<Output> real_;
+    };
+
+    static FileSystem& host() { return hostFileSystem(); }
+    static std::string name(const std::string& path)
+    {
+        return std::filesystem::path(path).filename().string();
+    }
+    bool fails(const std::string& step)
+    {
+        steps.push_back(step);
+        return static_cast<int>(steps.size()) == failAt;
+    }
+};
+
+// Big enough that the file is written in several pieces.
+AlignmentDocument projectOfPis(int count, double elevation)
+{
+    AlignmentDocument doc;
+    for (int i = 0; i < count; ++i)
+        doc.addPi({10.0 * i, elevation, 0.0, 11});
+    return doc;
+}
+
+const std::vector<std::uint8_t> oldProject = projectFileBytes(projectOfPis(3, 1.0));
+const std::vector<std::uint8_t> oldBackup = projectFileBytes(projectOfPis(2, 2.0));
+
+struct SaveRun {
+    TempDir dir;
+    AlignmentDocument doc = projectOfPis(400, 3.0);
+    std::string fileName;
+    GeneralDefaults defaults;
+    RecordingInteraction ui;
+    FailingFileSystem fs;
+    ProjectCommands commands{doc, fileName, defaults, ui, fs};
+
+    // road.pgd and road.BAK on disk, the document modified and named after project.
+    SaveRun(const std::string& project)
+    {
+        writeBytes(dir.file("road.pgd"), oldProject);
+        writeBytes(dir.file("road.BAK"), oldBackup);
+        fileName = dir.file(project);
+    }
+    bool noFileLeftBehind() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "road.pgd" && name != "road.BAK") return false;
+        }
+        return true;
+    }
+};
+
+enum class Command { save, saveAsOverExisting };
+
+void runCommand(SaveRun& run, Command command)
+{
+    if (command == Command::save) {
+        run.commands.saveFile();
+    } else {
+        run.fileName = run.dir.file("other.pgd");
+        run.ui.chooseFileAnswer(run.dir.file("road.pgd"));
+        run.ui.answer(cmd::yes);
+        run.commands.saveFileAs();
+    }
+}
+
+TEST(SaveFaults, StepsOfASave)
+{
+    SaveRun run("road.pgd");
+    run.commands.saveFile();
+    EXPECT_EQ(run.fs.steps, (std::vector<std::string>{"create road.pgd.new", "write", "write",
+                                                      "write", "close", "rename road.pgd road.BAK",
+                                                      "rename road.pgd.new road.pgd"}));
+    EXPECT_EQ(readBytes(run.dir.file("road.pgd")), projectFileBytes(run.doc));
+    EXPECT_EQ(readBytes(run.dir.file("road.BAK")), oldProject);
+    EXPECT_FALSE(run.doc.isModified());
+    EXPECT_TRUE(run.noFileLeftBehind());
+}
+
+TEST(SaveFaults, EveryFailingStepLosesNothing)
+{
+    const std::string cannotWrite = "box error: Could not write data file\r";
+    const std::string errorWriting = "box error: Error writing data file\r";
+    struct Case {
+        int step;
+        int error;
+        std::string message;
+        bool backupKept;
+    };
+    const Case cases[] = {
+        {1, EACCES, cannotWrite + ioErrorText(io::accessDenied), true}, // create
+        {2, ENOSPC, errorWriting + ioErrorText(io::diskWrite), true},   // first write
+        {3, EIO, errorWriting + ioErrorText(io::diskWrite), true},      // a later write
+        {4, ENOSPC, errorWriting + ioErrorText(io::diskWrite), true},   // last write
+        {5, EIO, errorWriting + ioErrorText(io::diskWrite), true},      // close
+        {6, EACCES, cannotWrite + ioErrorText(io::accessDenied), true}, // rename to BAK
+        // The new file cannot take the project's name: the project file is given back its
+        // name from the backup just made, which held the older backup's place.
+        {7, EPERM, cannotWrite + ioErrorText(io::accessDenied), false},
+    };
+    for (const Command command : {Command::save, Command::saveAsOverExisting}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("command " + std::to_string(static_cast<int>(command)) + ", step " +
+                         std::to_string(c.step));
+            SaveRun run("road.pgd");
+            run.fs.failAt = c.step;
+            run.fs.error = c.error;
+            runCommand(run, command);
+            EXPECT_EQ(readBytes(run.dir.file("road.pgd")), oldProject);
+            if (c.backupKept) {
+                EXPECT_EQ(readBytes(run.dir.file("road.BAK")), oldBackup);
+            }
+            EXPECT_TRUE(run.noFileLeftBehind());
+            const auto& log = run.ui.log();
+            ASSERT_GE(log.size(), 2u);
+            EXPECT_EQ(log[log.size() - 2], "beep error");
+            EXPECT_EQ(log.back(), c.message);
+            EXPECT_TRUE(run.doc.isModified());
+            EXPECT_EQ(run.fileName, run.dir.file("road.pgd"));
+        }
+    }
+}
+
+TEST(SaveFaults, SaveAsToANewNameLeavesNothingWhenItFails)
+{
+    SaveRun probe("new.pgd");
+    probe.ui.chooseFileAnswer(probe.fileName);
+    probe.commands.saveFileAs();
+    const std::size_t stepCount = probe.fs.steps.size();
+    EXPECT_EQ(probe.fs.steps.back(), "rename new.pgd.new new.pgd");
+    for (std::size_t step = 1; step <= stepCount; ++step) {
+        SCOPED_TRACE(step);
+        SaveRun run("new.pgd");
+        run.fs.failAt = static_cast<int>(step);
+        run.fs.error = ENOSPC;
+        run.ui.chooseFileAnswer(run.fileName);
+        run.commands.saveFileAs();
+        EXPECT_TRUE(run.noFileLeftBehind());
+        EXPECT_EQ(readBytes(run.dir.file("road.pgd")), oldProject);
+        EXPECT_EQ(readBytes(run.dir.file("road.BAK")), oldBackup);
+        EXPECT_TRUE(run.doc.isModified());
+        EXPECT_EQ(run.fileName, run.dir.file("new.pgd"));
+    }
+}
+
+TEST(SaveFaults, ADirectoryOfTheProjectsNameIsNeverMoved)
+{
+    SaveRun run("road.pgd");
+    std::filesystem::create_directory(run.dir.file("dir.pgd"));
+    run.fileName = run.dir.file("dir.pgd");
+    run.commands.saveFile();
+    EXPECT_TRUE(std::filesystem::is_directory(run.dir.file("dir.pgd")));
+    EXPECT_TRUE(run.fs.steps.empty());
+    EXPECT_EQ(run.ui.log().back(),
+              "box error: Could not write data file\r" + ioErrorText(io::accessDenied));
+}
+
+TEST(EmergencyCopy, NeverWritesOverAnExistingFile)
+{
+    TempDir dir;
+    const AlignmentDocument doc = projectOfPis(3, 4.0);
+    const std::string name = dir.file("road.pgd");
+    writeBytes(name + ".save", oldBackup);
+    EXPECT_EQ(writeEmergencyCopy(name, doc), name + ".save.1");
+    EXPECT_EQ(writeEmergencyCopy(name, doc), name + ".save.2");
+    EXPECT_EQ(readBytes(name + ".save"), oldBackup);
+    AlignmentDocument back;
+    EXPECT_TRUE(loadProjectFile(name + ".save.2", back).ok());
+    EXPECT_EQ(projectFileBytes(back), projectFileBytes(doc));
+
+    FailingFileSystem fs;
+    fs.failAt = 2; // the write
+    fs.error = ENOSPC;
+    EXPECT_EQ(writeEmergencyCopy(dir.file("x.pgd"), doc, fs), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.pgd.save")));
+}
+
+} // namespace
+} // namespace gw

@@ -1,0 +1,58 @@
+// The bottom line of the profile view: the cursor's readout and the exaggeration.
+
+#include <gtest/gtest.h>
+
+#include "core/profile/profile_readout.h"
+#include "profile_fixtures.h"
+
+namespace gw {
+namespace {
+
+TEST(ProfileReadout, AtTheCursor)
+{
+    const struct {
+        const char* what;
+        AlignmentDocument doc;
+        double station;
+        const char* text;
+    } cases[] = {
+        {"the PI of the worked example", test::singleCrest(), 100,
+         "Sta 1+00.00  Elev 49.8500  Grade 0.5000%  Curve 1"},
+        {"before the PC", test::singleCrest(), 60,
+         "Sta 0+60.00  Elev 49.2000  Grade 2.0000%  Tangent"},
+        {"a PT belongs to the grade after it", test::singleCrest(), 120,
+         "Sta 1+20.00  Elev 49.8000  Grade -1.0000%  Tangent"},
+        {"at the PC", test::singleCrest(), 80, "Sta 0+80.00  Elev 49.6000  Grade 2.0000%  Curve 1"},
+        {"a curve the code check fails", test::failingCrest(), 100,
+         "Sta 1+00.00  Elev 49.8500  Grade 0.5000%  Curve 1 too short"},
+        {"before zero", test::singleCrest(), -50,
+         "Sta -0+50.00  Elev 47.0000  Grade 2.0000%  Tangent"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cursorReadout(c.doc, c.station), c.text) << c.what;
+}
+
+TEST(ProfileReadout, CurveAtStationFollowsTheProfilesOwnChoice)
+{
+    // Overlapping curves: the earlier one gives the profile until its PT.
+    const AlignmentDocument doc =
+        test::documentOf({{100, 50, 100}, {160, 50, 40}, {300, 40, 0.005}});
+    EXPECT_EQ(curveAtStation(doc, 145), 0);
+    EXPECT_EQ(curveAtStation(doc, 150), 1) << "the first PT is the second curve's";
+    EXPECT_EQ(curveAtStation(doc, 300), -1) << "a curve too short to be a parabola";
+}
+
+TEST(ProfileReadout, BottomLineKeepsTheExaggerationAtTheRight)
+{
+    EXPECT_EQ(exaggerationText(12.5), "Exaggeration 12.50");
+    EXPECT_EQ(bottomLine("Sta 1+00.00", 2, 34), "Sta 1+00.00      Exaggeration 2.00");
+    EXPECT_EQ(bottomLine("Sta 1+00.00  Elev 49.8500", 2, 40),
+              "Sta 1+00.00  Elev 49.8500     Exag. 2.00")
+        << "the short form where the long one leaves no room";
+    EXPECT_EQ(bottomLine("Sta 1+00.00  Elev 49.8500", 2, 23), "Sta 1+00.00  Exag. 2.00")
+        << "the readout is cut, two blanks kept";
+    EXPECT_EQ(bottomLine("a", 1, 0), "");
+}
+
+} // namespace
+} // namespace gw

@@ -1,0 +1,105 @@
+// The start of a run and the shell's own texts, through the user-interaction port.
+
+#include <gtest/gtest.h>
+
+#include "common/temp_dir.h"
+#include "core/session/program_info.h"
+#include "core/session/session.h"
+#include "core/support/recording_interaction.h"
+
+namespace {
+
+using gw::RecordingInteraction;
+using gw::Session;
+using Log = std::vector<std::string>;
+
+TEST(SessionStart, WithoutDefaultsFileSaysSoOnceAndStartsOnBuiltInValues)
+{
+    gw::testing::TempDir dir;
+    RecordingInteraction ui;
+    Session session(ui, dir.file("pelta.def"));
+    session.start();
+
+    EXPECT_EQ(ui.log(), (Log{"box error: Could not open defaults file"}));
+    EXPECT_EQ(session.fileName(), "NONAME.PGD");
+    EXPECT_FALSE(session.document().isModified());
+    EXPECT_EQ(session.document().projectInfo(), gw::ProjectInfo{});
+    EXPECT_EQ(session.generalDefaults().printDestination, gw::printToLpt1);
+    EXPECT_EQ(session.dxfDefaults(), gw::DxfDefaults{});
+    EXPECT_EQ(session.dxfDefaults().textSize, 1.25);
+}
+
+TEST(SessionStart, FirstProjectTakesTheNamesOfTheDefaultsFile)
+{
+    gw::testing::TempDir dir;
+    RecordingInteraction writer;
+    {
+        Session earlier(writer, dir.file("pelta.def"));
+        earlier.generalDefaults() = {"ACME Roads", "Route 9", "R-0009", gw::printToFile};
+        earlier.dxfDefaults().hvRatio = 5.0;
+        earlier.updateDefaults();
+    }
+    EXPECT_EQ(writer.log(), (Log{"status show", "status: Defaults updated successfully.",
+                                 "delay 1500", "status close"}));
+    EXPECT_EQ(gw::testing::readBytes(dir.file("pelta.def")).size(), 136u);
+
+    RecordingInteraction ui;
+    Session session(ui, dir.file("pelta.def"));
+    session.start();
+    EXPECT_TRUE(ui.log().empty());
+    const auto& info = session.document().projectInfo();
+    EXPECT_EQ(info.companyName, "ACME Roads");
+    EXPECT_EQ(info.projectName, "Route 9");
+    EXPECT_EQ(info.projectNumber, "R-0009");
+    EXPECT_TRUE(info.designer.empty());
+    EXPECT_EQ(session.generalDefaults().printDestination, gw::printToFile);
+    EXPECT_EQ(session.dxfDefaults().hvRatio, 5.0);
+}
+
+TEST(SessionStart, DamagedDefaultsFileKeepsBuiltInValuesNotZeros)
+{
+    gw::testing::TempDir dir;
+    auto bytes = gw::defaultsFileBytes({"ACME", "", "", 2}, gw::DxfDefaults{});
+    bytes.resize(100 + 10);  // ends inside the DXF record
+    gw::testing::writeBytes(dir.file("pelta.def"), bytes);
+
+    RecordingInteraction ui;
+    Session session(ui, dir.file("pelta.def"));
+    session.start();
+    EXPECT_EQ(ui.boxTexts(), (Log{"Error reading defaults file"}));
+    EXPECT_EQ(session.dxfDefaults().textSize, 1.25);
+    EXPECT_EQ(session.dxfDefaults().hvRatio, 10.0);
+}
+
+TEST(SessionStart, ForeignDefaultsFileIsRejectedBySignature)
+{
+    gw::testing::TempDir dir;
+    gw::testing::writeBytes(dir.file("pelta.def"), std::vector<std::uint8_t>(136, 'x'));
+    RecordingInteraction ui;
+    Session session(ui, dir.file("pelta.def"));
+    session.start();
+    EXPECT_EQ(ui.log(), (Log{"box error: Error: Invalid defaults file."}));
+    EXPECT_EQ(session.generalDefaults(), gw::GeneralDefaults{});
+}
+
+TEST(ProgramInfo, TitleLine)
+{
+    EXPECT_EQ(gw::titleLine(), "Gradewise version 1.20");
+}
+
+TEST(ProgramInfo, FileStatusShowsTheNameAndWhetherItIsModified)
+{
+    struct Case {
+        const char* fileName;
+        bool modified;
+        const char* text;
+    };
+    for (const auto& c :
+         {Case{"NONAME.PGD", false, "  NONAME.PGD"}, Case{"NONAME.PGD", true, "* NONAME.PGD"},
+          Case{"/home/ann/roads/ROUTE9.PGD", false, "  ROUTE9.PGD"},
+          Case{"C:\\DIR.X\\OLD.PGD", true, "* OLD.PGD"},
+          Case{"/home/ann/M\xC3\xBCller.pgd", false, "  M\x81ller.pgd"}})
+        EXPECT_EQ(gw::fileStatusText(c.fileName, c.modified), c.text) << c.fileName;
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "common/screen_test.h"
+#include "ui/editing/add_edit_pi_dialog.h"
+#include "core/model/alignment_commands.h"
+#include "ui/editing/curve_restrictions_dialog.h"
+#include "ui/editing/dialog_records.h"
+#include "ui/editing/grade_values_dialog.h"
+#include "ui/fields/real_input_line.h"
+#include "tv/button.h"
+#include "tv/keys.h"
+#include "tv/radio_buttons.h"
+
+namespace gw {
+namespace {
+
+using testing::ScreenTest;
+
+class EditingDialogs : public ScreenTest {};
+
+// The screen cell of a point of a dialog whose top-left corner is (left, top) on the desktop,
+// which starts on screen row 1.
+tv::Point onScreen(int left, int top, int x, int y)
+{
+    return {left + x, 1 + top + y};
+}
+
+TEST_F(EditingDialogs, PiDialogTabOrderAndRecord)
+{
+    AddEditPiDialog dialog;
+    const auto& views = dialog.subviews();
+    std::vector<tv::View*> selectable;
+    for (tv::View* v : views)
+        if (v->options & tv::ofSelectable) selectable.push_back(v);
+    ASSERT_EQ(selectable.size(), 7u); // three lines, the speeds, OK, Cancel, Help
+    EXPECT_EQ(selectable[0], dialog.stationLine());
+    EXPECT_EQ(selectable[1], dialog.elevationLine());
+    EXPECT_EQ(selectable[2], dialog.curveLengthLine());
+    EXPECT_NE(dynamic_cast<tv::RadioButtons*>(selectable[3]), nullptr);
+    EXPECT_EQ(dynamic_cast<tv::Button*>(selectable[4])->command(), tv::cmOK);
+    EXPECT_FALSE(dynamic_cast<tv::Button*>(selectable[4])->flags() & tv::bfDefault);
+    EXPECT_EQ(dynamic_cast<tv::Button*>(selectable[6])->command(), tv::cmHelp);
+    EXPECT_EQ(dialog.current(), dialog.stationLine());
+    EXPECT_EQ(dialog.dataSize(), 26u);
+
+    for (int i = 1; i < 7; ++i) {
+        term.key(tv::kbTab);
+        term.check(
+            [&, i] { EXPECT_EQ(dialog.current(), selectable[static_cast<std::size_t>(i)]); });
+    }
+    term.key(tv::kbTab);
+    term.check([&] { EXPECT_EQ(dialog.current(), dialog.stationLine()); });
+    term.key(tv::kbEsc);
+    program.execView(dialog);
+}
+
+TEST_F(EditingDialogs, NewPiOpensEmptyWithNoDesignSpeedAndTakesAClickedSpeed)
+{
+    // The speeds fill four columns of three, 8 cells apart: " ( ) 65" heads the fourth. The
+    // mark stands in the third cell of an item, its text in the sixth.
+    const tv::Point speed65 = onScreen(20, 2, 3 + 3 * 8 + 5, 9);
+    const tv::Point markNA = onScreen(20, 2, 3 + 3 * 8 + 2, 11);
+    term.check([&] {
+        EXPECT_EQ(row(5, 39, 6), "0.0000");
+        EXPECT_EQ(row(speed65.y, speed65.x - 5, 7), " ( ) 65");
+        EXPECT_EQ(row(markNA.y, markNA.x + 3, 2), "NA");
+        EXPECT_EQ(term.screen().at(markNA.x, markNA.y).ch, 0x07) << screenText();
+    });
+    term.click(speed65);
+    term.key(tv::kbAltO);
+    const auto pi = runPiDialog(newPiRecord());
+    ASSERT_TRUE(pi.has_value());
+    EXPECT_EQ(*pi, (PiRecord{0.0, 0.0, 0.0, 9}));
+}
+
+TEST_F(EditingDialogs, PiDialogRecordIsStationElevationLengthAndSpeed)
+{
+    const PiRecordBytes bytes = toBytes(PiRecord{1.0, -2.0, 3.5, 11});
+    EXPECT_EQ(getReal(bytes, 0), 1.0);
+    EXPECT_EQ(getReal(bytes, 8), -2.0);
+    EXPECT_EQ(getReal(bytes, 16), 3.5);
+    EXPECT_EQ(bytes[24], 11);
+    EXPECT_EQ(bytes[25], 0);
+    EXPECT_EQ(piRecordFrom(bytes), (PiRecord{1.0, -2.0, 3.5, 11}));
+}
+
+TEST_F(EditingDialogs, GradeValuesStoreUnlessCancelled)
+{
+    AlignmentDocument doc;
+    doc.setEndGrades({-2.5, 1.0});
+    doc.markStored();
+
+    term.check([&] { EXPECT_EQ(row(1 + 4 + 2, 11 + 35 + 1, 7), "-2.5000"); });
+    term.key(tv::kbEsc);
+    editGradeValues(doc);
+    EXPECT_FALSE(doc.isModified());
+
+    term.key(tv::kbEnter); // Ok is the default button
+    editGradeValues(doc);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(doc.endGrades(), (EndGrades{-2.5, 1.0}));
+
+    // 100 is refused; after the box, 99.9999 is taken.
+    term.type("100");
+    term.key(tv::kbTab);
+    term.type("-99.9999");
+    term.key(tv::kbEnter);
+    term.check([&] { EXPECT_TRUE(screenShows("and < 100.0.")) << screenText(); });
+    term.key(tv::kbEnter);
+    term.type("99.9999");
+    term.key(tv::kbEnter);
+    editGradeValues(doc);
+    EXPECT_EQ(doc.endGrades(), (EndGrades{99.9999, -99.9999}));
+}
+
+TEST_F(EditingDialogs, CurveRestrictionsStoreTheChosenCriterionUnlessCancelled)
+{
+    AlignmentDocument doc;
+    doc.setCodeCriterion(ccAreaMainTrack);
+    doc.markStored();
+
+    term.key(tv::kbDown);
+    term.key(tv::kbEsc);
+    editCurveRestrictions(doc);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(doc.codeCriterion(), ccAreaMainTrack);
+
+    term.check([&] {
+        // The criteria stand one a row below their label, the chosen one marked; a label's
+        // text starts one cell into it.
+        EXPECT_EQ(row(1 + 5 + 2, 5 + 3 + 1, 23), "Governing Restrictions:");
+        EXPECT_EQ(row(1 + 5 + 3 + 2, 5 + 2 + 5, 32), "AREA 1993 High Speed Main Tracks");
+        EXPECT_EQ(term.screen().at(5 + 2 + 2, 1 + 5 + 3 + 2).ch, 0x07);
+    });
+    term.key(tv::kbEnter);
+    editCurveRestrictions(doc);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(doc.codeCriterion(), ccAreaMainTrack);
+
+    term.key(tv::kbDown);
+    term.key(tv::kbDown);
+    term.key(tv::kbEnter);
+    editCurveRestrictions(doc);
+    EXPECT_EQ(doc.codeCriterion(), ccNoCheck);
+}
+
+} // namespace
+} // namespace gw
