@@ -1,8 +1,8 @@
 # The program is built in layers: each folder of src/ that holds code is one static library,
 # and a layer links only the layers below it (ARCHITECTURE.md).
 #
-# gradewise_layer(NAME [LINKS layer...] [PRIVATE_LINKS lib...])
-#   in the folder's CMakeLists.txt: the library NAME of every .cpp file of that folder.
+# gradewise_layer(NAME [SOURCES file.cpp...] [LINKS layer...] [PRIVATE_LINKS lib...])
+#   in the folder's CMakeLists.txt: the library NAME of the folder's source files.
 #   Its headers are included by their path below src/ ("core/model/geometry.h"), and only the
 #   layer itself and the layers that link it see them: the layer's include root holds one
 #   link, to its own folder. A file that includes a header of a layer it does not link, above
@@ -11,8 +11,8 @@
 # The framework's layers (src/tv/*) keep their headers in include/tv/ and are included as
 # "tv/NAME.h"; gradewise_layer(NAME HEADERS include ...) makes that folder their include root.
 function(gradewise_layer target)
-  cmake_parse_arguments(L "" "HEADERS" "LINKS;PRIVATE_LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(L "" "HEADERS" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  set(sources ${L_SOURCES})
   # A layer of headers alone is an interface library: it only passes its headers on.
   if(sources)
     add_library(${target} STATIC ${sources})
