@@ -115,7 +115,7 @@ TEST(Cp437Text, BecomesUtf8WithTheTextControlsKept)
     };
     for (const auto& c : cases)
         EXPECT_EQ(cp437TextToUtf8(c.cp437), c.utf8) << c.cp437;
-    EXPECT_EQ(cp437ToUnicode(0x0D), U'♪');  // as a glyph on screen, a control in a file
+    EXPECT_EQ(cp437ToUnicode(0x0D), U'♪'); // as a glyph on screen, a control in a file
 }
 
 TEST(Cp437Text, HostTextTakesThePcCodesItHas)
@@ -128,9 +128,9 @@ TEST(Cp437Text, HostTextTakesThePcCodesItHas)
         {"/home/ann/road.pgd", "/home/ann/road.pgd"},
         {"/tmp/José/Straße", "/tmp/Jos\x82/Stra\xE1"
                              "e"},
-        {"€ ☺ 日", "? ? ?"},                   // not in the PC set, or only as a control's picture
-        {"bad \xC3 \xFF end", "bad ? ? end"},  // malformed sequences
-        {"\xE2\x82", "?"},                     // cut short
+        {"€ ☺ 日", "? ? ?"},                  // not in the PC set, or only as a control's picture
+        {"bad \xC3 \xFF end", "bad ? ? end"}, // malformed sequences
+        {"\xE2\x82", "?"},                    // cut short
     };
     for (const auto& c : cases)
         EXPECT_EQ(utf8ToCp437(c.utf8), c.cp437) << c.utf8;

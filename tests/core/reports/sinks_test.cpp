@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "common/temp_dir.h"
-#include "report_fixture.h"
 #include "core/reports/file_report_sink.h"
 #include "core/reports/print_report.h"
 #include "core/reports/printer_report_sink.h"
+#include "report_fixture.h"
 #include "text/cp437.h"
 
 namespace gw::test {
@@ -147,7 +147,7 @@ TEST_F(Spooler, PortPrintsOnItsQueueAsUtf8)
     addQueue("lpt2");
     const auto doc = threeCurveRoad();
     const Log log = print(destLpt2, doc);
-    EXPECT_EQ(log.back(), "drain");  // a printed report needs no box
+    EXPECT_EQ(log.back(), "drain"); // a printed report needs no box
     EXPECT_EQ(spooled("args"), "-P lpt2");
     EXPECT_EQ(spooled("printed"), cp437TextToUtf8(reportText(doc)));
 }
@@ -167,7 +167,7 @@ TEST_F(Spooler, FailuresAreClearDeviceErrors)
     struct Case {
         const char* name;
         int port;
-        const char* behaviour;  // for the stand-in lpr, or nullptr
+        const char* behaviour; // for the stand-in lpr, or nullptr
         bool spoolerInstalled;
         const char* error;
     };
@@ -206,5 +206,5 @@ TEST_F(Spooler, SpoolerThatStopsReadingEndsTheReportWithoutKillingTheProgram)
     EXPECT_EQ(log.back(), "box error: Error 160  Device write fault.");
 }
 
-}  // namespace
-}  // namespace gw::test
+} // namespace
+} // namespace gw::test
