@@ -14,7 +14,7 @@ namespace gw {
 
 inline constexpr std::uint16_t cmPrint = 113;
 inline constexpr std::uint16_t cmPrintPreview = 114;
-inline constexpr std::uint16_t cmPreviewQuery = 333;  // broadcast: the selected preview answers
+inline constexpr std::uint16_t cmPreviewQuery = 333; // broadcast: the selected preview answers
 inline constexpr std::uint16_t hcPrintReport = 47;
 
 struct PrintJob {
@@ -48,4 +48,4 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
 // its status alone.
 void reportPrintFailure(UserInteraction& ui, std::int16_t status);
 
-}  // namespace gw
+} // namespace gw

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "ui/base/dialog_focus.h"
 #include "core/reports/print_report.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/label.h"
 #include "tv/program.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/dialog_focus.h"
 
 namespace gw {
 
@@ -30,9 +30,8 @@ std::optional<std::int16_t> choosePrintDestination(std::int16_t destination)
     dialog.helpCtx = hcPrintReport;
     std::array<std::uint8_t, 2> record{};
     tv::putU16(record, 0, static_cast<std::uint16_t>(destination));
-    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel)
-        return std::nullopt;
+    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel) return std::nullopt;
     return static_cast<std::int16_t>(tv::getU16(record, 0));
 }
 
-}  // namespace gw
+} // namespace gw
