@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <span>
 
+#include <unistd.h>
+
 #include "batch/batch_commands.h"
 #include "batch/exchange_formats.h"
+#include "batch/staged_file.h"
+#include "core/support/file_system.h"
 #include "core/support/io_error.h"
 #include "core/support/version.h"
 
@@ -205,11 +210,32 @@ int dispatch(const std::vector<std::string>& words, BatchContext& context)
     return subcommand->run(command, context);
 }
 
+// A command stopped from outside (Ctrl-C, a kill, the terminal hung up, a reader that went
+// away) leaves no temporary file behind and ends as a shell reports a signal: 128 + its
+// number. An output already in place stays as it was.
+extern "C" void endOnSignal(int number)
+{
+    removePendingStagedFiles();
+    ::_exit(128 + number);
+}
+
+void removeStagedFilesOnSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = endOnSignal;
+    sigfillset(&action.sa_mask);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        ::sigaction(number, &action, nullptr);
+}
+
 } // namespace
 
 int runBatch(const std::vector<std::string>& words, std::FILE* out, std::FILE* messages,
              std::optional<std::string> sourceDateEpoch)
 {
+    removeStagedFilesOnSignals();
+    // Scripts pipe into the command: a FIFO is read like a file.
+    acceptInputs(InputKinds::regularFilesAndPipes);
     BatchInteraction ui(messages);
     BatchContext context{ui, out, std::move(sourceDateEpoch)};
     int status = exitFailure;

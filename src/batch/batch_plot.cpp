@@ -7,6 +7,7 @@
 #include "batch/batch_commands.h"
 #include "batch/output_file.h"
 #include "batch/project_io.h"
+#include "batch/staged_file.h"
 #include "core/profile/profile_svg.h"
 #include "core/support/io_error.h"
 #include "core/support/text_util.h"
@@ -79,9 +80,10 @@ int runPlot(const ParsedCommand& command, BatchContext& context)
     context.ui.showPathAs(*out, *out);
     const std::string svg = profileSvg(doc, picture);
     const int status =
-        writeOutputFile(*out, context.ui, pictureOutputMessages,
+        writeOutputFile(*out, true, context.ui, pictureOutputMessages,
                         [&](const std::string& path) { writeText(path, svg, context.ui); });
-    if (status == exitSuccess) reportFileDone(context.ui, fileText::fileWritten, *out);
+    if (status == exitSuccess && *out != standardOutputName)
+        reportFileDone(context.ui, fileText::fileWritten, *out);
     return status;
 }
 

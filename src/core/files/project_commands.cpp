@@ -30,7 +30,11 @@ void reportCannotWriteProject(UserInteraction& ui, std::int16_t status)
 bool saveProjectAndReport(const std::string& path, const std::string& backupPath,
                           AlignmentDocument& doc, UserInteraction& ui, FileSystem& fs)
 {
-    const FileStatus status = saveProjectFile(path, backupPath, doc, fs);
+    return reportProjectStore(saveProjectFile(path, backupPath, doc, fs), ui);
+}
+
+bool reportProjectStore(const FileStatus& status, UserInteraction& ui)
+{
     switch (status.outcome) {
     case FileOutcome::ok:
         return true;
@@ -158,8 +162,10 @@ void ProjectCommands::startNewDocument()
 
 void ProjectCommands::writeProject()
 {
-    if (saveProjectAndReport(fileName_, forceExtension(fileName_, backupExtension), document_, ui_,
-                             fs_))
+    // Through a symbolic link, the file it names is saved and backed up beside itself; the
+    // link stays.
+    const std::string target = fs_.resolveLinks(fileName_);
+    if (saveProjectAndReport(target, forceExtension(target, backupExtension), document_, ui_, fs_))
         showSuccessNote(ui_, "File saved successfully.");
 }
 

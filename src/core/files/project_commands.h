@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/file_status.h"
 #include "core/support/file_system.h"
 
 namespace gw {
@@ -27,6 +28,10 @@ inline constexpr std::string_view noNameFile = "NONAME.PGD";
 bool saveProjectAndReport(const std::string& path, const std::string& backupPath,
                           AlignmentDocument& doc, UserInteraction& ui,
                           FileSystem& fs = hostFileSystem());
+
+// Says a failed write of a project file as Save says it (see saveProjectAndReport). True
+// when status is ok.
+bool reportProjectStore(const FileStatus& status, UserInteraction& ui);
 
 // errorBeep and the error box "Could not write data file" with the host error of status.
 void reportCannotWriteProject(UserInteraction& ui, std::int16_t status);

@@ -49,6 +49,13 @@ FileStatus storeProjectFile(const std::string& path, AlignmentDocument& doc,
 //  - writeError: writing or closing the new file failed.
 // Clears doc's modified flag only when the save is complete. A project whose own name is
 // its backup name (X.BAK) is replaced without a backup.
+//  - An existing file that the user may not write is refused (cannotCreate, access denied)
+//    before anything is renamed, as truncating it would be; the new file takes the old
+//    one's mode (and, for root, its owner and group).
+//  - A directory of that name is refused; a device or FIFO is written in place, without a
+//    backup (storeProjectFile).
+// path names the file itself: the caller follows a symbolic link first (resolveLinks), so
+// that the target is replaced and the link kept.
 FileStatus saveProjectFile(const std::string& path, const std::string& backupPath,
                            AlignmentDocument& doc, FileSystem& fs = hostFileSystem());
 

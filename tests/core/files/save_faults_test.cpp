@@ -32,6 +32,8 @@ class FailingFileSystem final : public FileSystem {
 public:
     int failAt = 0;
     int error = 0;
+    // A file the user may not write (a file of mode 444 to anyone but root), by its name.
+    std::string unwritable;
     std::vector<std::string> steps;
 
     int create(const std::string& path, bool exclusive, std::unique_ptr<Output>& out) override
@@ -53,7 +55,24 @@ public:
         return host().remove(path);
     }
     bool exists(const std::string& path) const override { return host().exists(path); }
-    bool isDirectory(const std::string& path) const override { return host().isDirectory(path); }
+    Kind kind(const std::string& path) const override { return host().kind(path); }
+    std::string resolveLinks(const std::string& path) const override
+    {
+        return host().resolveLinks(path);
+    }
+    bool writable(const std::string& path) const override
+    {
+        return name(path) != unwritable && host().writable(path);
+    }
+    int copyAttributes(const std::string& from, const std::string& to) override
+    {
+        return host().copyAttributes(from, to);
+    }
+    int makeDirectories(const std::string& path) override
+    {
+        if (fails("mkdir " + name(path))) return error;
+        return host().makeDirectories(path);
+    }
 
 private:
     class FailingOutput final : public Output {
