@@ -8,6 +8,7 @@
 #include "batch/output_file.h"
 #include "batch/project_io.h"
 #include "batch/staged_file.h"
+#include "core/model/document_messages.h"
 #include "core/profile/profile_svg.h"
 #include "core/support/io_error.h"
 #include "core/support/text_util.h"
@@ -71,6 +72,8 @@ int runPlot(const ParsedCommand& command, BatchContext& context)
     if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
     if (doc.piCount() == 0)
         throw BatchError{"the project has no PIs: there is no profile to draw", exitRefused};
+    // A damaged project: the picture would hold "nan" for a coordinate.
+    if (refuseValuesThatAreNotNumbers(doc, context.ui)) return exitFailure;
     const gw::StationRange whole = wholeProfileRange(doc);
     picture.range = {command.real("--from", whole.from), command.real("--to", whole.to)};
     if (!(picture.range.from < picture.range.to))

@@ -6,11 +6,23 @@
 #include <memory>
 
 #include "core/model/document_stream.h"
+#include "core/support/file_names.h"
 #include "core/support/io_error.h"
 
 namespace gw {
 
 namespace {
+
+// A copy of doc at base, or a numbered name beside it; a half-written copy is removed.
+std::optional<std::string> writeCopy(const std::string& base, const AlignmentDocument& doc,
+                                     FileSystem& fs)
+{
+    std::string created;
+    const WriteFailure written = writeNewNumberedFile(fs, base, projectFileBytes(doc), created);
+    if (written.ok()) return created;
+    if (written.step != WriteFailure::Step::create) fs.remove(created);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -110,12 +122,32 @@ FileStatus saveProjectFile(const std::string& path, const std::string& backupPat
 std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
                                               const AlignmentDocument& doc, FileSystem& fs)
 {
-    std::string created;
-    const WriteFailure written =
-        writeNewNumberedFile(fs, fileName + ".save", projectFileBytes(doc), created);
-    if (written.ok()) return created;
-    if (written.step != WriteFailure::Step::create) fs.remove(created);
-    return std::nullopt;
+    return writeCopy(fileName + ".save", doc, fs);
+}
+
+std::string emergencyFallbackName(const std::string& fileName, const EmergencyFallback& fallback)
+{
+    return addBackslash(fallback.directory) + justFileName(fileName) + "." + fallback.stamp +
+           ".save";
+}
+
+std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
+                                              const AlignmentDocument& doc,
+                                              const EmergencyFallback& fallback, FileSystem& fs)
+{
+    if (auto beside = writeEmergencyCopy(fileName, doc, fs)) return beside;
+    if (fallback.directory.empty() || fs.makeDirectories(fallback.directory) != 0)
+        return std::nullopt;
+    return writeCopy(emergencyFallbackName(fileName, fallback), doc, fs);
+}
+
+std::string emergencyCopyStamp(std::time_t when)
+{
+    std::tm local{};
+    ::localtime_r(&when, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
 }
 
 } // namespace gw

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,5 +66,24 @@ FileStatus saveProjectFile(const std::string& path, const std::string& backupPat
 std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
                                               const AlignmentDocument& doc,
                                               FileSystem& fs = hostFileSystem());
+
+// Where the emergency copy goes when the project's own directory cannot take it (a full
+// disk, a read-only directory): the user's state directory, the copy named after the
+// project with the date and time ("road.pgd.20261222-182631.save"), so that copies of
+// projects of the same name in other directories do not meet.
+struct EmergencyFallback {
+    std::string directory; // created (for the user alone) when missing
+    std::string stamp;     // the date and time, as emergencyCopyStamp gives it
+};
+// The copy beside the project, else in the fallback directory; the name written, or
+// nothing when neither worked.
+std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
+                                              const AlignmentDocument& doc,
+                                              const EmergencyFallback& fallback,
+                                              FileSystem& fs = hostFileSystem());
+// The name the fallback gives the copy of fileName (before a number is added).
+std::string emergencyFallbackName(const std::string& fileName, const EmergencyFallback& fallback);
+// A time as the fallback's stamp: YYYYMMDD-HHMMSS, local time.
+std::string emergencyCopyStamp(std::time_t when);
 
 } // namespace gw
