@@ -83,8 +83,7 @@ void dropPending(int slot)
 int putInPlace(const std::string& from, const std::string& to, bool replace)
 {
     if (replace) return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
     if (::link(from.c_str(), to.c_str()) != 0) return errno;
     ::unlink(from.c_str());
@@ -135,8 +134,8 @@ std::int16_t StagedFile::create()
     case Kind::standardOutput: {
         std::error_code error;
         const fs::path directory = fs::temp_directory_path(error);
-        return createTemporary(((error ? fs::path("/tmp") : directory) / "gradewise-batch.XXXXXX")
-                                   .string());
+        return createTemporary(
+            ((error ? fs::path("/tmp") : directory) / "gradewise-batch.XXXXXX").string());
     }
     case Kind::staged:
         break;
@@ -148,7 +147,8 @@ std::int16_t StagedFile::create()
     const fs::path target(target_);
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string name = target.filename().string().substr(0, maxNamePart);
-    if (const std::int16_t status = createTemporary((directory / ("." + name + ".XXXXXX")).string()))
+    if (const std::int16_t status =
+            createTemporary((directory / ("." + name + ".XXXXXX")).string()))
         return status;
     if (hostFileSystem().kind(target_) == FileSystem::Kind::regular)
         hostFileSystem().copyAttributes(target_, path_);
@@ -212,8 +212,8 @@ StagedFile::Outcome StagedFile::copyToStandardOutput()
             break;
         }
         for (ssize_t done = 0; done < got && error == 0;) {
-            const ssize_t put = ::write(STDOUT_FILENO, buffer.data() + done,
-                                        static_cast<std::size_t>(got - done));
+            const ssize_t put =
+                ::write(STDOUT_FILENO, buffer.data() + done, static_cast<std::size_t>(got - done));
             if (put < 0 && errno != EINTR) error = errno;
             if (put > 0) done += put;
         }

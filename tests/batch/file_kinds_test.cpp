@@ -52,8 +52,8 @@ protected:
     {
         std::vector<std::string> others;
         for (const std::string& name : dir.entries())
-            if (name != "road.pgd" && std::find(expected.begin(), expected.end(), name) ==
-                                          expected.end())
+            if (name != "road.pgd" &&
+                std::find(expected.begin(), expected.end(), name) == expected.end())
                 others.push_back(name);
         return others;
     }
@@ -70,8 +70,8 @@ const std::vector<std::vector<std::string>> oneOutputCommands = {
     {"export", "inroads", "P", "OUT", "--force", "--from", "900", "--to", "2100"},
 };
 
-std::vector<std::string> withNames(const std::vector<std::string>& words, const std::string& project,
-                                   const std::string& out)
+std::vector<std::string> withNames(const std::vector<std::string>& words,
+                                   const std::string& project, const std::string& out)
 {
     std::vector<std::string> args;
     for (const std::string& word : words)
@@ -217,7 +217,8 @@ TEST_F(BatchFileKinds, EveryImportKindReadsStandardInputAndAFifo)
     for (const std::string kind : kinds) {
         SCOPED_TRACE(kind);
         std::vector<std::string> exportArgs = {"export", kind, project, "-"};
-        if (kind == "inroads") exportArgs.insert(exportArgs.end(), {"--from", "900", "--to", "2100"});
+        if (kind == "inroads")
+            exportArgs.insert(exportArgs.end(), {"--from", "900", "--to", "2100"});
         const RunResult exported = runBatch(exportArgs, dated(march1994));
         ASSERT_EQ(exported.status, 0) << exported.err;
 

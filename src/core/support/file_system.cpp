@@ -153,7 +153,11 @@ int openInputFile(const std::string& path)
     FileSystem::Kind kind{};
     bool fifo = false;
     int fd = openInputOnce(path, O_NONBLOCK, kind, fifo);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        // A socket, or a device without its driver, does not open at all: no regular file.
+        if (errno == ENXIO) errno = EACCES;
+        return -1;
+    }
     const bool pipeAccepted = fifo && acceptedInputs == InputKinds::regularFilesAndPipes;
     if (kind != FileSystem::Kind::regular && !pipeAccepted) {
         ::close(fd);
