@@ -124,7 +124,7 @@ public:
     }
 };
 
-// Opens path without waiting for a FIFO's writer; the kind decides whether it is read.
+// Opens path for reading and tells what kind of file it turned out to be.
 int openInputOnce(const std::string& path, int flags, FileSystem::Kind& kind, bool& fifo)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
@@ -150,33 +150,26 @@ void acceptInputs(InputKinds kinds)
 
 int openInputFile(const std::string& path)
 {
+    // An accepted FIFO is opened as it is, waiting for its writer as a script expects: opened
+    // without waiting and then again, the reader would come and go in between, and a writer
+    // that came then would find no reader and lose what it wrote.
+    struct stat info {};
+    const bool pipe = acceptedInputs == InputKinds::regularFilesAndPipes &&
+                      ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
     FileSystem::Kind kind{};
     bool fifo = false;
-    int fd = openInputOnce(path, O_NONBLOCK, kind, fifo);
+    const int fd = openInputOnce(path, pipe ? 0 : O_NONBLOCK, kind, fifo);
     if (fd < 0) {
         // A socket, or a device without its driver, does not open at all: no regular file.
         if (errno == ENXIO) errno = EACCES;
         return -1;
     }
-    const bool pipeAccepted = fifo && acceptedInputs == InputKinds::regularFilesAndPipes;
-    if (kind != FileSystem::Kind::regular && !pipeAccepted) {
+    if (kind != FileSystem::Kind::regular && !(pipe && fifo)) {
         ::close(fd);
         errno = kind == FileSystem::Kind::directory ? EISDIR : EACCES;
         return -1;
     }
-    if (pipeAccepted) {
-        // Opened again without O_NONBLOCK, to wait for the writer as a script expects; read
-        // before one came, the FIFO would seem empty.
-        ::close(fd);
-        fd = openInputOnce(path, 0, kind, fifo);
-        if (fd >= 0 && kind != FileSystem::Kind::regular && !fifo) {
-            ::close(fd);
-            errno = EACCES;
-            return -1;
-        }
-        return fd;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!pipe) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 

@@ -72,14 +72,16 @@ std::vector<std::pair<std::string, std::vector<std::string>>> readEach(const std
     };
     import("generic", [](const std::string& p, AlignmentDocument& d, UserInteraction& u) {
         readGenericFile(p, d, u);
-    });
+});
     import("inroads", [](const std::string& p, AlignmentDocument& d, UserInteraction& u) {
         readInroadsFile(p, d, u);
-    });
+    } // namespace
+);
     import("landxml", [](const std::string& p, AlignmentDocument& d, UserInteraction& u) {
         readLandXmlFile(p, d, u);
-    });
-    return said;
+    } // namespace gw
+);
+return said;
 }
 
 TEST(InputKinds, OnlyRegularFilesAreReadAndNothingWaits)
@@ -97,9 +99,10 @@ TEST(InputKinds, OnlyRegularFilesAreReadAndNothingWaits)
         for (const auto& [reader, log] : readEach(path)) {
             SCOPED_TRACE(reader);
             ASSERT_FALSE(log.empty());
-            const bool saysDenied = std::any_of(log.begin(), log.end(), [&](const std::string& line) {
-                return line.find(denied) != std::string::npos;
-            });
+            const bool saysDenied =
+                std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+                    return line.find(denied) != std::string::npos;
+                });
             EXPECT_TRUE(saysDenied) << ::testing::PrintToString(log);
         }
     }
