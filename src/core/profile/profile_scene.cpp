@@ -89,6 +89,14 @@ double tangentElevationAt(const AlignmentDocument& doc, double station)
     return piElevation(doc, n - 1) + gradeOut(doc, n - 1) * (station - piStation(doc, n - 1)) / 100;
 }
 
+double tangentGradeAt(const AlignmentDocument& doc, double station)
+{
+    const int n = doc.piCount();
+    for (int i = 0; i < n; ++i)
+        if (piStation(doc, i) > station) return gradeIn(doc, i);
+    return gradeOut(doc, n - 1);
+}
+
 ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range, int columns)
 {
     ProfileScene scene;
@@ -107,6 +115,9 @@ ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range,
         if (s > range.from && s < range.to) scene.tangents.push_back({s, piElevation(doc, i)});
     }
     scene.tangents.push_back({range.to, tangentElevationAt(doc, range.to)});
+    scene.tangentGrades.reserve(scene.tangents.size() - 1);
+    for (std::size_t k = 0; k + 1 < scene.tangents.size(); ++k)
+        scene.tangentGrades.push_back(tangentGradeAt(doc, scene.tangents[k].station));
 
     for (int i = 0; i < doc.piCount(); ++i) {
         const double pc = pcStation(doc, i);
@@ -117,6 +128,9 @@ ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range,
         marks.pi = {piStation(doc, i), piElevation(doc, i)};
         marks.pc = {pc, pcElevation(doc, i)};
         marks.pt = {pt, ptElevation(doc, i)};
+        marks.length = curveLength(doc, i);
+        marks.k = kValue(doc, i);
+        marks.crest = isCrest(doc, i);
         marks.tooShort = isCurveTooShort(doc, i);
         scene.curves.push_back(marks);
     }
