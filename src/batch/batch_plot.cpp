@@ -43,8 +43,9 @@ PictureKind pictureKindOf(const std::string& path)
     const std::string_view extension =
         dot ? std::string_view(path).substr(*dot + 1) : std::string_view();
     const auto is = [&](std::string_view name) {
-        return std::equal(extension.begin(), extension.end(), name.begin(), name.end(),
-                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+        return std::equal(
+            extension.begin(), extension.end(), name.begin(), name.end(),
+            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
     if (is("svg")) return PictureKind::svg;
     if (is("pdf")) return PictureKind::pdf;
@@ -139,8 +140,8 @@ std::string pictureBytes(const ProfilePlot& plot, PictureKind kind)
                                  " pixels is too large: write a PDF or SVG, or a smaller picture",
                              exitFailure};
     }
-    const std::optional<std::string> bytes = kind == PictureKind::pdf ? plotPdf(plot)
-                                                                      : plotPng(plot);
+    const std::optional<std::string> bytes =
+        kind == PictureKind::pdf ? plotPdf(plot) : plotPng(plot);
     if (!bytes) throw BatchError{"cairo could not draw the picture", exitFailure};
     return *bytes;
 }

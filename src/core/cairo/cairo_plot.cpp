@@ -144,10 +144,11 @@ PicturePoint pngExtent(const ProfilePlot& plot)
 std::optional<std::string> plotPdf(const ProfilePlot& plot)
 {
     std::string bytes;
-    Surface surface(
-        cairo_pdf_surface_create_for_stream(appendTo, &bytes, plot.width, plot.height),
-        cairo_surface_destroy);
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, plot.title.c_str());
+    Surface surface(cairo_pdf_surface_create_for_stream(appendTo, &bytes, plot.width, plot.height),
+                    cairo_surface_destroy);
+    // Cairo takes UTF-8 only: a title in code page 437 would leave the surface in error.
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                   cp437TextToUtf8(plot.title).c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Gradewise");
     if (!drawOn(surface.get(), plot, 1.0)) return std::nullopt;
     cairo_surface_finish(surface.get());
@@ -164,8 +165,7 @@ std::optional<std::string> plotPng(const ProfilePlot& plot)
                     cairo_surface_destroy);
     if (!drawOn(surface.get(), plot, pngScale(plot))) return std::nullopt;
     std::string bytes;
-    if (cairo_surface_write_to_png_stream(surface.get(), appendTo, &bytes) !=
-        CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_write_to_png_stream(surface.get(), appendTo, &bytes) != CAIRO_STATUS_SUCCESS)
         return std::nullopt;
     return bytes;
 }

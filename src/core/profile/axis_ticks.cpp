@@ -43,7 +43,8 @@ std::vector<AxisTick> stationTicks(StationRange range, int maxTicks, StationForm
 {
     const double step =
         std::max(smallestStationStep, roundStep(range.span() / std::max(maxTicks, 1)));
-    return ticksOf(range.from, range.to, step, [format](double s) { return gridStationText(s, format); });
+    return ticksOf(range.from, range.to, step,
+                   [format](double s) { return gridStationText(s, format); });
 }
 
 std::vector<AxisTick> elevationTicks(double low, double high, int maxTicks)

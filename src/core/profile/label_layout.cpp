@@ -41,8 +41,8 @@ std::pair<std::size_t, std::size_t> LabelLayout::bucketsOf(const PictureBox& box
 {
     const double last = static_cast<double>(buckets_.size() - 1);
     const auto bucket = [&](double x) {
-        return static_cast<std::size_t>(std::clamp(std::floor((x - frame_.left) / bucketWidth),
-                                                   0.0, last));
+        return static_cast<std::size_t>(
+            std::clamp(std::floor((x - frame_.left) / bucketWidth), 0.0, last));
     };
     return {bucket(box.left), bucket(box.right)};
 }
@@ -76,8 +76,8 @@ bool LabelLayout::isFree(const PictureBox& box) const
 std::optional<PlacedLabel> LabelLayout::place(const LabelRequest& label)
 {
     const double step = std::max(1.0, label.height * stepShare);
-    for (LabelSide side : {label.side, label.side == LabelSide::above ? LabelSide::below
-                                                                      : LabelSide::above}) {
+    for (LabelSide side :
+         {label.side, label.side == LabelSide::above ? LabelSide::below : LabelSide::above}) {
         for (double shift : sideShifts) {
             for (int k = 0; k <= furtherPositions; ++k) {
                 const double distance = label.gap + k * step;

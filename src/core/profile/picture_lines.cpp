@@ -16,8 +16,7 @@ std::vector<PicturePoint> simplifiedPolyline(std::span<const PicturePoint> point
     while (first < points.size()) {
         const double column = std::floor((points[first].x - origin) / resolution);
         std::size_t end = first + 1, low = first, high = first;
-        while (end < points.size() &&
-               std::floor((points[end].x - origin) / resolution) == column) {
+        while (end < points.size() && std::floor((points[end].x - origin) / resolution) == column) {
             if (points[end].y < points[low].y) low = end;
             if (points[end].y > points[high].y) high = end;
             ++end;

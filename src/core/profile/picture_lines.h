@@ -33,7 +33,7 @@ private:
     void take(int column, double y0, double y1);
 
     double left_;
-    std::vector<float> low_;  // per column; above high_ while the column is empty
+    std::vector<float> low_; // per column; above high_ while the column is empty
     std::vector<float> high_;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 // The parts of the picture, in its units.
 constexpr double pictureMargin = 12;
-constexpr double pageMargin = 28; // about 10 mm
+constexpr double pageMargin = 28;    // about 10 mm
 constexpr double elevationRoom = 64; // left of the frame: the elevation labels and title
 constexpr double rightRoom = 12;
 constexpr double topRoom = 8;
@@ -46,10 +46,27 @@ constexpr double piMarkRadius = 3.5;
 constexpr double tickHalfLength = 6;
 // Two marks of a kind closer than this are one mark at the resolution of the output.
 constexpr double markResolution = 0.5;
+// Of two points of a kind closer than this across, only the first is offered a label: the
+// picture cannot tell which point a label of the second would be about.
+constexpr double labelResolution = 1.0;
 
 constexpr Colour ink{0x40, 0x40, 0x40};
 constexpr Colour captionInk{0x70, 0x70, 0x70};
 constexpr Colour warningInk{0xd0, 0x00, 0x00};
+
+// The points of one kind of label, in order along the profile, that may have a label.
+class LabelSpacing {
+public:
+    bool admits(PicturePoint p)
+    {
+        if (last_ && std::fabs(p.x - *last_) < labelResolution) return false;
+        last_ = p.x;
+        return true;
+    }
+
+private:
+    std::optional<double> last_;
+};
 
 std::string number(double value, int places)
 {
@@ -133,9 +150,9 @@ std::optional<std::string> PlotBuilder::layOut()
                    (onPage ? "the page" : "the picture") + " leaves " +
                    number(std::max(0.0, std::floor(frameHeight)), 0);
     } else if (!(above + needed + below <= plotMaximumSize)) {
-        return "at exaggeration " + number(options_.exaggeration, 2) +
-               " the picture would be " + number(std::ceil(above + needed + below), 0) +
-               " high, more than " + longToText(plotMaximumSize);
+        return "at exaggeration " + number(options_.exaggeration, 2) + " the picture would be " +
+               number(std::ceil(above + needed + below), 0) + " high, more than " +
+               longToText(plotMaximumSize);
     }
     frame.bottom = frame.top + frameHeight;
     const double middle = (scene_.highElevation + scene_.lowElevation) / 2;
@@ -153,18 +170,17 @@ void PlotBuilder::addGrid()
 {
     const PictureBox& f = plot_.frame;
     const TextStyle tickStyle{gridTextSize, TextAnchor::end, ink};
-    for (const AxisTick& tick : elevationTicks(plot_.lowElevation, plot_.highElevation,
-                                               static_cast<int>(f.height() /
-                                                                elevationLabelSpacing))) {
+    for (const AxisTick& tick :
+         elevationTicks(plot_.lowElevation, plot_.highElevation,
+                        static_cast<int>(f.height() / elevationLabelSpacing))) {
         const double y = at(options_.range.from, tick.value).y;
         plot_.gridLines.push_back({{f.left, y}, {f.right, y}});
         plot_.gridTexts.push_back({{f.left - 5, y + 3.5}, tick.label, tickStyle});
     }
-    const double widest =
-        textWidth(gridStationText(-std::max(std::fabs(options_.range.from),
-                                            std::fabs(options_.range.to)),
-                                  options_.stations),
-                  gridTextSize);
+    const double widest = textWidth(
+        gridStationText(-std::max(std::fabs(options_.range.from), std::fabs(options_.range.to)),
+                        options_.stations),
+        gridTextSize);
     TextStyle stationStyle = tickStyle;
     stationStyle.anchor = TextAnchor::middle;
     for (const AxisTick& tick :
@@ -178,9 +194,9 @@ void PlotBuilder::addGrid()
     TextStyle title{axisTitleSize, TextAnchor::middle, ink};
     plot_.gridTexts.push_back({{(f.left + f.right) / 2, f.bottom + 33}, "Station" + unit, title});
     title.upward = true;
-    plot_.gridTexts.push_back(
-        {{f.left - elevationRoom + axisTitleSize, (f.top + f.bottom) / 2}, "Elevation" + unit,
-         title});
+    plot_.gridTexts.push_back({{f.left - elevationRoom + axisTitleSize, (f.top + f.bottom) / 2},
+                               "Elevation" + unit,
+                               title});
 }
 
 void PlotBuilder::addMarks(LabelLayout& layout)
@@ -218,15 +234,15 @@ void PlotBuilder::addLabel(LabelLayout& layout, PicturePoint anchor, LabelSide s
     for (const std::string& line : lines)
         width = std::max(width, textWidth(line, style.size, style.bold));
     const LabelRequest request{anchor, width + 2 * labelPadding,
-                               lineHeight * static_cast<double>(lines.size()) + labelPadding,
-                               side, gap};
+                               lineHeight * static_cast<double>(lines.size()) + labelPadding, side,
+                               gap};
     const std::optional<PlacedLabel> place = layout.place(request);
     if (!place) return;
     PlotLabel label{*place, {}};
     style.anchor = TextAnchor::middle;
     const double x = (place->box.left + place->box.right) / 2;
-    double baseline = place->box.top + labelPadding / 2 + (lineHeight + style.size) / 2 -
-                      textDrop * style.size;
+    double baseline =
+        place->box.top + labelPadding / 2 + (lineHeight + style.size) / 2 - textDrop * style.size;
     for (const std::string& line : lines) {
         label.lines.push_back({{x, baseline}, line, style});
         baseline += lineHeight;
@@ -236,8 +252,10 @@ void PlotBuilder::addLabel(LabelLayout& layout, PicturePoint anchor, LabelSide s
 
 void PlotBuilder::addPiLabels(LabelLayout& layout)
 {
+    LabelSpacing spacing;
     for (const CurveMarks& curve : scene_.curves) {
-        if (curve.pi.station < options_.range.from || curve.pi.station > options_.range.to)
+        if (curve.pi.station < options_.range.from || curve.pi.station > options_.range.to ||
+            !spacing.admits(at(curve.pi)))
             continue;
         std::vector<std::string> lines = {"PI " + stationText(curve.pi.station, options_.stations),
                                           "El " + number(curve.pi.elevation, 2)};
@@ -246,8 +264,7 @@ void PlotBuilder::addPiLabels(LabelLayout& layout)
         if (curve.tooShort) lines.push_back("too short");
         addLabel(layout, at(curve.pi), curve.crest ? LabelSide::above : LabelSide::below,
                  piMarkRadius + 3, lines,
-                 {piTextSize, TextAnchor::middle, curve.tooShort ? warningInk : ink},
-                 piLineHeight);
+                 {piTextSize, TextAnchor::middle, curve.tooShort ? warningInk : ink}, piLineHeight);
     }
 }
 
@@ -270,13 +287,13 @@ void PlotBuilder::addTickLabels(LabelLayout& layout)
     const auto inRange = [&](double s) {
         return s >= options_.range.from && s <= options_.range.to;
     };
+    LabelSpacing spacing;
     for (const CurveMarks& curve : scene_.curves) {
         if (curve.isGradeBreak()) continue;
-        const TextStyle style{tickTextSize, TextAnchor::middle,
-                              curve.tooShort ? warningInk : ink};
+        const TextStyle style{tickTextSize, TextAnchor::middle, curve.tooShort ? warningInk : ink};
         const LabelSide side = curve.crest ? LabelSide::above : LabelSide::below;
         for (const auto& [point, name] : {std::pair{curve.pc, "PC "}, std::pair{curve.pt, "PT "}})
-            if (inRange(point.station))
+            if (inRange(point.station) && spacing.admits(at(point)))
                 addLabel(layout, at(point), side, tickHalfLength + 1,
                          {name + stationText(point.station, options_.stations)}, style,
                          style.size + 2);
@@ -307,14 +324,16 @@ void PlotBuilder::addTitleBlock(double top)
     for (const auto& cell : cells) {
         const double w = (right - left) * cell.share;
         plot_.titleCells.push_back({x, top, x + w, top + titleBlockHeight});
-        plot_.titleTexts.push_back(
-            {{x + 4, top + 4 + captionSize}, cell.caption, {captionSize, TextAnchor::start, captionInk}});
+        plot_.titleTexts.push_back({{x + 4, top + 4 + captionSize},
+                                    cell.caption,
+                                    {captionSize, TextAnchor::start, captionInk}});
         // A value too wide for its cell is written smaller.
         double size = titleValueSize;
         const double room = w - 8;
         const double natural = textWidth(cell.value, size, true);
         if (natural > room) size = std::max(smallestTitleValueSize, size * room / natural);
-        plot_.titleTexts.push_back({{x + 4, top + titleBlockHeight - 9}, cell.value,
+        plot_.titleTexts.push_back({{x + 4, top + titleBlockHeight - 9},
+                                    cell.value,
                                     {size, TextAnchor::start, ink, true}});
         x += w;
     }
@@ -323,9 +342,8 @@ void PlotBuilder::addTitleBlock(double top)
 PlotOutcome PlotBuilder::build()
 {
     if (std::optional<std::string> refusal = layOut()) return {std::nullopt, *refusal};
-    plot_.title = options_.title.projectName.empty()
-                      ? std::string("Profile")
-                      : "Profile of " + options_.title.projectName;
+    plot_.title = options_.title.projectName.empty() ? std::string("Profile")
+                                                     : "Profile of " + options_.title.projectName;
     plot_.tangents = lineOf(scene_.tangents);
     plot_.profile = lineOf(scene_.samples);
     for (const CurveMarks& curve : scene_.curves)

@@ -89,7 +89,7 @@ struct ProfilePlot {
     double width = 0.0; // of the picture, in its units
     double height = 0.0;
     bool onPage = false; // units are points of a page, else pixels
-    std::string title;   // what the picture is of, for its metadata
+    std::string title;   // what the picture is of, for its metadata (code page 437)
     PictureBox frame;    // the plot inside the grid's frame
     double exaggeration = 0.0;
     double lowElevation = 0.0; // at the frame's bottom and top

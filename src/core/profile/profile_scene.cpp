@@ -109,15 +109,16 @@ ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range,
         scene.samples.push_back({station, profile.elevationAt(station)});
     }
 
+    // Each piece of the tangent polyline has the grade leaving the point it starts at.
     scene.tangents.push_back({range.from, tangentElevationAt(doc, range.from)});
+    scene.tangentGrades.push_back(tangentGradeAt(doc, range.from));
     for (int i = 0; i < doc.piCount(); ++i) {
         const double s = piStation(doc, i);
-        if (s > range.from && s < range.to) scene.tangents.push_back({s, piElevation(doc, i)});
+        if (!(s > range.from && s < range.to)) continue;
+        scene.tangents.push_back({s, piElevation(doc, i)});
+        scene.tangentGrades.push_back(gradeOut(doc, i));
     }
     scene.tangents.push_back({range.to, tangentElevationAt(doc, range.to)});
-    scene.tangentGrades.reserve(scene.tangents.size() - 1);
-    for (std::size_t k = 0; k + 1 < scene.tangents.size(); ++k)
-        scene.tangentGrades.push_back(tangentGradeAt(doc, scene.tangents[k].station));
 
     for (int i = 0; i < doc.piCount(); ++i) {
         const double pc = pcStation(doc, i);

@@ -11,6 +11,7 @@
 #include "core/files/project_commands.h"
 #include "core/model/alignment_document.h"
 #include "core/support/interaction.h"
+#include "core/support/station_text.h"
 
 namespace gw {
 
@@ -35,6 +36,8 @@ public:
     // New, Open, Save, Save As and the quit question.
     ProjectCommands& projectCommands() { return files_; }
     UserInteraction& ui() { return ui_; }
+    // How the pictures of the run write stations; US form until the designer changes it.
+    StationFormat& stationFormat() { return stationFormat_; }
     const std::string& defaultsPath() const { return defaultsPath_; }
 
     // Update: writes both default records to the defaults file.
@@ -56,6 +59,7 @@ private:
     AlignmentDocument document_;
     std::string fileName_;
     ProjectCommands files_;
+    StationFormat stationFormat_ = StationFormat::us;
 };
 
 } // namespace gw

@@ -45,8 +45,7 @@ std::string stationText(double station, StationFormat format)
     const double rest = std::fmod(hundredths, g.group * 100.0);
     const double whole = std::floor(hundredths / (g.group * 100.0));
     return signOf(station, hundredths) + realToText(whole, 0, 0) + "+" +
-           padLeftWith(realToText(rest / 100.0, 0, 2), '0',
-                       g.restWidth + 3);
+           padLeftWith(realToText(rest / 100.0, 0, 2), '0', g.restWidth + 3);
 }
 
 std::string gridStationText(double station, StationFormat format)

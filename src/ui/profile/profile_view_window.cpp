@@ -6,13 +6,14 @@
 
 namespace gw {
 
-ProfileViewWindow::ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc)
+ProfileViewWindow::ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc,
+                                     StationFormat& stations)
     : tv::Window(bounds, profileViewTitle)
 {
     growMode = tv::gfGrowHiX | tv::gfGrowHiY;
     tv::Rect interior = getExtent();
     interior.grow(-1, -1);
-    view_ = insert(std::make_unique<ProfileView>(interior, doc));
+    view_ = insert(std::make_unique<ProfileView>(interior, doc, stations));
 }
 
 void ProfileViewWindow::handleEvent(tv::Event& event)
@@ -34,7 +35,8 @@ void openProfileView(AlignmentApp& app)
         open->select();
         return;
     }
-    auto window = std::make_unique<ProfileViewWindow>(desktop->getExtent(), app.document());
+    auto window = std::make_unique<ProfileViewWindow>(desktop->getExtent(), app.document(),
+                                                      app.session().stationFormat());
     window->helpCtx = hcProfileView;
     app.insertWindow(std::move(window));
 }

@@ -68,7 +68,8 @@ TEST(PictureLines, SimplifiedToFourVerticesAColumnKeepingTheExtremes)
     for (int column = 0; column < 10; ++column) {
         double low = 1e9, high = -1e9, keptLow = 1e9, keptHigh = -1e9;
         for (const PicturePoint& p : line)
-            if (static_cast<int>(p.x) == column) low = std::min(low, p.y), high = std::max(high, p.y);
+            if (static_cast<int>(p.x) == column)
+                low = std::min(low, p.y), high = std::max(high, p.y);
         for (const PicturePoint& p : kept)
             if (static_cast<int>(p.x) == column)
                 keptLow = std::min(keptLow, p.y), keptHigh = std::max(keptHigh, p.y);
@@ -82,9 +83,9 @@ TEST(PictureLines, EnvelopeSeesEveryColumnALineCrosses)
     LineEnvelope envelope(0, 100);
     const std::vector<PicturePoint> line = {{10, 10}, {20, 90}, {20.5, 50}};
     envelope.add(line);
-    EXPECT_TRUE(envelope.crosses({14, 40, 16, 60}));   // the steep piece passes y 50 at x 15
-    EXPECT_FALSE(envelope.crosses({14, 80, 16, 90}));  // below it there
-    EXPECT_FALSE(envelope.crosses({30, 0, 90, 100}));  // beyond its end
+    EXPECT_TRUE(envelope.crosses({14, 40, 16, 60}));     // the steep piece passes y 50 at x 15
+    EXPECT_FALSE(envelope.crosses({14, 80, 16, 90}));    // below it there
+    EXPECT_FALSE(envelope.crosses({30, 0, 90, 100}));    // beyond its end
     EXPECT_TRUE(envelope.crosses({20.2, 60, 20.4, 70})); // inside the last column
 }
 

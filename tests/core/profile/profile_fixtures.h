@@ -33,8 +33,8 @@ inline AlignmentDocument denseProfile()
 {
     AlignmentDocument doc;
     for (int i = 0; i < 30; ++i)
-        doc.addPi({50.0 + 100.0 * i, 100.0 + 3.0 * ((i * 7) % 5) - (i % 2) * 2.5,
-                   20.0 * (i % 4), designSpeedNotApplicable});
+        doc.addPi({50.0 + 100.0 * i, 100.0 + 3.0 * ((i * 7) % 5) - (i % 2) * 2.5, 20.0 * (i % 4),
+                   designSpeedNotApplicable});
     doc.setEndGrades({1.0, -1.0});
     return doc;
 }

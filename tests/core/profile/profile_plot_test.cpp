@@ -183,9 +183,12 @@ TEST(ProfilePlot, LabelsNeverCollide)
         std::optional<int> height;
         double exaggeration;
     } cases[] = {
-        {"road 1200", road, 1200, {}, 10},    {"road 600x300", road, 600, 300, 10},
-        {"road 200", road, 200, {}, 10},      {"dense 1200", dense, 1200, {}, 10},
-        {"dense 600", dense, 600, {}, 30},    {"dense 3000", dense, 3000, {}, 5},
+        {"road 1200", road, 1200, {}, 10},
+        {"road 600x300", road, 600, 300, 10},
+        {"road 200", road, 200, {}, 10},
+        {"dense 1200", dense, 1200, {}, 10},
+        {"dense 600", dense, 600, {}, 30},
+        {"dense 3000", dense, 3000, {}, 5},
         {"dense 2000x1200", dense, 2000, 1200, 10},
     };
     for (const auto& c : cases) {

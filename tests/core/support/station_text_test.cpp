@@ -17,8 +17,8 @@ TEST(StationText, MetricGroupsByThousands)
     for (const auto& [station, text] : stations)
         EXPECT_EQ(stationText(station, StationFormat::metric), text) << station;
     const std::pair<double, const char*> grid[] = {
-        {1250.0, "1+250"}, {307600.0, "307+600"}, {25.0, "0+025"}, {-100.0, "-0+100"},
-        {1999.7, "2+000"},
+        {1250.0, "1+250"},  {307600.0, "307+600"}, {25.0, "0+025"},
+        {-100.0, "-0+100"}, {1999.7, "2+000"},
     };
     for (const auto& [station, text] : grid)
         EXPECT_EQ(gridStationText(station, StationFormat::metric), text) << station;
