@@ -29,7 +29,7 @@ constexpr double samplesPerUnit = 2;
 constexpr double lineResolution = 0.5;
 // Labels need about this much room along the axes.
 constexpr double stationLabelSpacing = 24; // added to the widest label
-constexpr double elevationLabelSpacing = 40;
+constexpr double elevationLabelSpacing = 25;
 
 constexpr double gridTextSize = 10;
 constexpr double axisTitleSize = 11;
@@ -39,7 +39,7 @@ constexpr double gradeTextSize = 9;
 constexpr double tickTextSize = 8;
 constexpr double captionSize = 7;
 constexpr double titleValueSize = 10;
-constexpr double smallestTitleValueSize = 5;
+constexpr double smallestTitleSize = 4;
 constexpr double labelPadding = 2;
 constexpr double labelClearance = 2;
 constexpr double piMarkRadius = 3.5;
@@ -324,17 +324,20 @@ void PlotBuilder::addTitleBlock(double top)
     for (const auto& cell : cells) {
         const double w = (right - left) * cell.share;
         plot_.titleCells.push_back({x, top, x + w, top + titleBlockHeight});
-        plot_.titleTexts.push_back({{x + 4, top + 4 + captionSize},
-                                    cell.caption,
-                                    {captionSize, TextAnchor::start, captionInk}});
-        // A value too wide for its cell is written smaller.
-        double size = titleValueSize;
-        const double room = w - 8;
-        const double natural = textWidth(cell.value, size, true);
-        if (natural > room) size = std::max(smallestTitleValueSize, size * room / natural);
-        plot_.titleTexts.push_back({{x + 4, top + titleBlockHeight - 9},
-                                    cell.value,
-                                    {size, TextAnchor::start, ink, true}});
+        // A text too wide for its cell is written smaller, down to a size still legible,
+        // and cut where even that is too wide.
+        const auto fitted = [w](PicturePoint at, std::string text, double size, bool bold) {
+            const double room = w - 8;
+            const double natural = textWidth(text, size, bold);
+            if (natural > room) size = std::max(smallestTitleSize, size * room / natural);
+            while (!text.empty() && textWidth(text, size, bold) > room)
+                text.pop_back();
+            return PlotText{at, text, {size, TextAnchor::start, bold ? ink : captionInk, bold}};
+        };
+        plot_.titleTexts.push_back(
+            fitted({x + 4, top + 4 + captionSize}, cell.caption, captionSize, false));
+        plot_.titleTexts.push_back(
+            fitted({x + 4, top + titleBlockHeight - 9}, cell.value, titleValueSize, true));
         x += w;
     }
 }

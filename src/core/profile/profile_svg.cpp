@@ -149,7 +149,7 @@ std::string plotSvg(const ProfilePlot& plot)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       w + "\" height=\"" + h + "\" viewBox=\"0 0 " +
                       (plot.onPage ? px(plot.width) + " " + px(plot.height) : w + " " + h) +
-                      "\" font-family=\"DejaVu Sans, sans-serif\">\n";
+                      "\" font-family=\"DejaVu Sans, sans-serif\" xml:space=\"preserve\">\n";
     out += "<title>" + xmlText(plot.title) + "</title>\n";
     SvgDrawing drawing(out);
     drawProfilePlot(plot, drawing);
