@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/defaults.h"
 #include "core/files/defaults_file.h"
 #include "core/files/project_commands.h"
 #include "core/model/alignment_document.h"
@@ -16,8 +17,8 @@ namespace gw {
 
 class Session {
 public:
-    // `defaultsPath` is where the defaults file is read at start and written by Update.
-    Session(UserInteraction& ui, std::string defaultsPath);
+    // `defaults` says which defaults file the start reads and which one Update writes.
+    Session(UserInteraction& ui, DefaultsLocation defaults);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -35,7 +36,7 @@ public:
     // New, Open, Save, Save As and the quit question.
     ProjectCommands& projectCommands() { return files_; }
     UserInteraction& ui() { return ui_; }
-    const std::string& defaultsPath() const { return defaultsPath_; }
+    const DefaultsLocation& defaultsLocation() const { return defaults_; }
 
     // Update: writes both default records to the defaults file.
     void updateDefaults();
@@ -50,7 +51,7 @@ public:
 
 private:
     UserInteraction& ui_;
-    std::string defaultsPath_;
+    DefaultsLocation defaults_;
     GeneralDefaults general_;
     DxfDefaults dxf_;
     AlignmentDocument document_;

@@ -18,10 +18,11 @@ class FileStatusView;
 
 // Where the program's own files are for this run.
 struct AppFiles {
-    std::string defaultsFile;
+    DefaultsLocation defaults;
     std::string helpFile;
 };
-// Beside the program (its directory from /proc/self/exe) as design.md's rules place them.
+// Found from the program's directory (from /proc/self/exe) and the user's configuration
+// directory.
 AppFiles appFilesOfThisRun();
 
 class AlignmentApp : public tv::Application {
