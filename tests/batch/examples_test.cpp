@@ -46,8 +46,7 @@ TEST(Examples, EachChecksAndReportsAsItsReadmeSays)
          ccAashtoComfortSag,
          0,
          {},
-         {"POINT DATA", "Tie-in west", "Bridge begin", "Bridge end", "Tie-in east",
-          "End Sta."}},
+         {"POINT DATA", "Tie-in west", "Bridge begin", "Bridge end", "Tie-in east", "End Sta."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
