@@ -4,6 +4,7 @@
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 #include "ui/base/help_contexts.h"
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "tv/program.h"
@@ -25,11 +26,11 @@ std::unique_ptr<RealInputLine> realLine(tv::Rect bounds, RangeBound lowKind, dou
 
 AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
 {
-    station_ = insert(realLine({18, 2, 33, 3}, rbGreater, -1000000.0, 10000000.0));
+    station_ = insert(realLine({18, 2, 33, 3}, rbGreater, stationAbove, stationBelow));
     insert(std::make_unique<tv::Label>(tv::Rect{5, 2, 17, 3}, "PI ~S~tation:", station_));
-    elevation_ = insert(realLine({18, 4, 33, 5}, rbGreater, -100000.0, 100000.0));
+    elevation_ = insert(realLine({18, 4, 33, 5}, rbGreater, elevationAbove, elevationBelow));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 4, 17, 5}, "PI ~E~levation:", elevation_));
-    curveLength_ = insert(realLine({18, 6, 33, 7}, rbOrEqual, 0.0, 100000.0));
+    curveLength_ = insert(realLine({18, 6, 33, 7}, rbOrEqual, 0.0, curveLengthBelow));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 6, 17, 7}, "Curve ~L~ength:", curveLength_));
     auto* speeds = insert(std::make_unique<tv::RadioButtons>(
         tv::Rect{3, 9, 35, 12}, std::vector<std::string>{"20", "25", "30", "35", "40", "45", "50",

@@ -4,6 +4,7 @@
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 #include "ui/base/help_contexts.h"
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "tv/program.h"
@@ -60,10 +61,10 @@ FitDialog::FitDialog() : tv::Dialog({36, 4, 77, 17}, "Fit")
 {
     method_ = insert(std::make_unique<FitMethodButtons>(tv::Rect{3, 3, 38, 5}));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 2, 15, 3}, "Fit ~M~ethod:", method_));
-    station_ = insert(realLine({14, 6, 28, 7}, 12, -1000000.0, 10000000.0));
+    station_ = insert(realLine({14, 6, 28, 7}, 12, stationAbove, stationBelow));
     stationLabel_ =
         insert(std::make_unique<tv::Label>(tv::Rect{3, 6, 14, 7}, "~S~tation  :", station_));
-    elevation_ = insert(realLine({14, 8, 28, 9}, 12, -100000.0, 100000.0));
+    elevation_ = insert(realLine({14, 8, 28, 9}, 12, elevationAbove, elevationBelow));
     elevationLabel_ =
         insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 14, 9}, "~E~levation:", elevation_));
     g1_ = insert(realLine({14, 6, 27, 7}, 9, -100.0, 100.0));

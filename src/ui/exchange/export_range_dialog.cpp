@@ -5,6 +5,7 @@
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 #include "ui/base/help_contexts.h"
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "tv/program.h"
@@ -17,8 +18,7 @@ std::unique_ptr<RealInputLine> stationLine(const tv::Rect& bounds)
 {
     return std::make_unique<RealInputLine>(
         bounds, 12, 2,
-        std::make_unique<RealRangeValidator>(rbGreater, exportStationAbove, rbLess,
-                                             exportStationBelow));
+        std::make_unique<RealRangeValidator>(rbGreater, stationAbove, rbLess, stationBelow));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 #include "core/model/document_stream.h"
+#include "core/model/value_limits.h"
 #include "ui/base/dialog_focus.h"
 #include "core/reports/report_point_commands.h"
 #include "ui/base/help_contexts.h"
@@ -38,12 +39,11 @@ ReportSetup reportSetupFrom(const ReportSetupBytes& bytes)
     return readReportSetup(in);
 }
 
-// Stations lie strictly between -1000000 and 10000000.
 std::unique_ptr<RealInputLine> stationLine(tv::Rect bounds)
 {
     return std::make_unique<RealInputLine>(
         bounds, 13, 4,
-        std::make_unique<RealRangeValidator>(rbGreater, -1000000.0, rbLess, 10000000.0));
+        std::make_unique<RealRangeValidator>(rbGreater, stationAbove, rbLess, stationBelow));
 }
 
 std::unique_ptr<RealInputLine> openIntervalLine(tv::Rect bounds, int maxLen, double limit)
