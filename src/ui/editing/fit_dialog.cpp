@@ -67,9 +67,9 @@ FitDialog::FitDialog() : tv::Dialog({36, 4, 77, 17}, "Fit")
     elevation_ = insert(realLine({14, 8, 28, 9}, 12, elevationAbove, elevationBelow));
     elevationLabel_ =
         insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 14, 9}, "~E~levation:", elevation_));
-    g1_ = insert(realLine({14, 6, 27, 7}, 9, -100.0, 100.0));
+    g1_ = insert(realLine({14, 6, 27, 7}, 9, gradeAbove, gradeBelow));
     g1Label_ = insert(std::make_unique<tv::Label>(tv::Rect{7, 6, 14, 7}, "g~1~(%):", g1_));
-    g2_ = insert(realLine({14, 8, 27, 9}, 9, -100.0, 100.0));
+    g2_ = insert(realLine({14, 8, 27, 9}, 9, gradeAbove, gradeBelow));
     g2Label_ = insert(std::make_unique<tv::Label>(tv::Rect{7, 8, 14, 9}, "g~2~(%):", g2_));
     insert(std::make_unique<tv::Button>(tv::Rect{7, 10, 17, 12}, "~O~K", tv::cmOK));
     insert(std::make_unique<tv::Button>(tv::Rect{23, 10, 33, 12}, "Cancel", tv::cmCancel));

@@ -4,6 +4,7 @@
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 #include "ui/base/help_contexts.h"
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "tv/program.h"
@@ -12,11 +13,11 @@ namespace gw {
 
 namespace {
 
-// A grade lies strictly between -100 and 100 percent.
 std::unique_ptr<RealInputLine> gradeLine(tv::Rect bounds)
 {
     return std::make_unique<RealInputLine>(
-        bounds, 9, 4, std::make_unique<RealRangeValidator>(rbGreater, -100.0, rbLess, 100.0));
+        bounds, 9, 4,
+        std::make_unique<RealRangeValidator>(rbGreater, gradeAbove, rbLess, gradeBelow));
 }
 
 } // namespace
