@@ -12,17 +12,12 @@
 
 #include "core/exchange/dxf_defaults.h"
 #include "core/files/file_status.h"
+#include "core/reports/print_destination.h"
 
 namespace gw {
 
 class ByteReader;
 class ByteWriter;
-
-// Print destinations of GeneralDefaults::printDestination.
-inline constexpr std::int16_t printToLpt1 = 0;
-inline constexpr std::int16_t printToLpt2 = 1;
-inline constexpr std::int16_t printToLpt3 = 2;
-inline constexpr std::int16_t printToFile = 3;
 
 // Company, project name and number copied into new projects, and the Print command's
 // preferred destination. 80 bytes in the file.
@@ -31,7 +26,7 @@ struct GeneralDefaults {
     std::string companyName;  // each at most textMax characters
     std::string projectName;
     std::string projectNumber;
-    std::int16_t printDestination = printToLpt1;
+    PrintDestination printDestination = destLpt1;
     friend bool operator==(const GeneralDefaults&, const GeneralDefaults&) = default;
 };
 

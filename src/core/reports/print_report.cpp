@@ -23,6 +23,10 @@ struct OpenedSink {
     ReportSink* sink = nullptr;
 };
 
+// A printer destination is handed on as the port number.
+static_assert(destLpt1 == 0 && destLpt2 == 1 && destLpt3 == 2,
+              "destLpt1 to destLpt3 are the ports 0 to 2 of PrinterReportSink::open");
+
 OpenedSink openDestination(const PrintJob& job, PreviewDestination* preview)
 {
     OpenedSink opened;

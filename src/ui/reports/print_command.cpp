@@ -5,8 +5,9 @@
 
 namespace gw {
 
-void printProject(UserInteraction& ui, PreviewWindow*& previewWindow, std::int16_t destination,
-                  const std::string& projectFileName, const AlignmentDocument& doc)
+void printProject(UserInteraction& ui, PreviewWindow*& previewWindow,
+                  PrintDestination destination, const std::string& projectFileName,
+                  const AlignmentDocument& doc)
 {
     PrintJob job;
     job.destination = destination;

@@ -12,6 +12,10 @@
 
 namespace gw {
 
+// The radio buttons' value is the destination itself.
+static_assert(destLpt1 == 0 && destLpt2 == 1 && destLpt3 == 2 && destFile == 3,
+              "the Print Report buttons list Lpt1, Lpt2, Lpt3, File in destination order");
+
 // The buttons go in before the radio buttons, so the focus starts on "Ok" and Tab walks
 // Ok, Cancel, the destinations.
 PrintReportDialog::PrintReportDialog() : tv::Dialog({23, 3, 51, 14}, "Print Report")
@@ -24,7 +28,7 @@ PrintReportDialog::PrintReportDialog() : tv::Dialog({23, 3, 51, 14}, "Print Repo
     selectFirstControl(*this);
 }
 
-std::optional<std::int16_t> choosePrintDestination(std::int16_t destination)
+std::optional<PrintDestination> choosePrintDestination(PrintDestination destination)
 {
     PrintReportDialog dialog;
     dialog.helpCtx = hcPrintReport;
@@ -32,7 +36,7 @@ std::optional<std::int16_t> choosePrintDestination(std::int16_t destination)
     tv::putU16(record, 0, static_cast<std::uint16_t>(destination));
     if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel)
         return std::nullopt;
-    return static_cast<std::int16_t>(tv::getU16(record, 0));
+    return static_cast<PrintDestination>(tv::getU16(record, 0));
 }
 
 }  // namespace gw
