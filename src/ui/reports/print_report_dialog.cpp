@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ui/base/dialog_focus.h"
-#include "core/reports/print_report.h"
+#include "ui/base/help_contexts.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/label.h"
@@ -12,9 +12,13 @@
 
 namespace gw {
 
-// The radio buttons' value is the destination itself.
 static_assert(destLpt1 == 0 && destLpt2 == 1 && destLpt3 == 2 && destFile == 3,
-              "the Print Report buttons list Lpt1, Lpt2, Lpt3, File in destination order");
+              "the destination buttons list Lpt1, Lpt2, Lpt3, File in destination order");
+
+std::vector<std::string> printDestinationLabels()
+{
+    return {"Lpt~1~", "Lpt~2~", "Lpt~3~", "~F~ile"};
+}
 
 // The buttons go in before the radio buttons, so the focus starts on "Ok" and Tab walks
 // Ok, Cancel, the destinations.
@@ -22,8 +26,8 @@ PrintReportDialog::PrintReportDialog() : tv::Dialog({23, 3, 51, 14}, "Print Repo
 {
     insert(std::make_unique<tv::Button>(tv::Rect{3, 8, 13, 10}, "~O~k", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{14, 8, 24, 10}, "Cancel", tv::cmCancel));
-    auto* ports = insert(std::make_unique<tv::RadioButtons>(
-        tv::Rect{9, 3, 19, 7}, std::vector<std::string>{"Lpt~1~", "Lpt~2~", "Lpt~3~", "~F~ile"}));
+    auto* ports = insert(
+        std::make_unique<tv::RadioButtons>(tv::Rect{9, 3, 19, 7}, printDestinationLabels()));
     insert(std::make_unique<tv::Label>(tv::Rect{7, 2, 20, 3}, "Destination:", ports));
     selectFirstControl(*this);
 }

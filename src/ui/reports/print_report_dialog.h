@@ -3,11 +3,17 @@
 // data record is the 16-bit destination, destLpt1 to destFile.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/reports/print_destination.h"
 #include "tv/dialog.h"
 
 namespace gw {
+
+// The destination buttons of this dialog and of the General Defaults dialog, Lpt1 to File:
+// a button's value is its destination.
+std::vector<std::string> printDestinationLabels();
 
 class PrintReportDialog : public tv::Dialog {
 public:
