@@ -33,7 +33,14 @@ struct GeneralDefaults {
 inline constexpr std::array<std::uint8_t, 20> defaultsFileSignature = {
     'P', 'E', 'L', 'T', 'A', ' ', 'D', 'e', 'f', 'a', 'u', 'l', 't', 's',
     ' ', 'F', 'i', 'l', 'e', 0x1A};
+// The two records: three strings of textMax and the destination word; six words, two reals,
+// four words. They are also the data records of the two dialogs.
+inline constexpr std::size_t generalDefaultsRecordSize = 3 * (1 + GeneralDefaults::textMax) + 2;
+inline constexpr std::size_t dxfDefaultsRecordSize = 6 * 2 + 2 * 8 + 4 * 2;
 inline constexpr std::size_t defaultsFileSize = 136;
+static_assert(defaultsFileSize ==
+                  defaultsFileSignature.size() + generalDefaultsRecordSize + dxfDefaultsRecordSize,
+              "the defaults file is the signature and the two records");
 
 // The two records as the file holds them, which are also the data records of the General
 // Defaults and DXF Export Defaults dialogs. A read that runs out of bytes or finds a string

@@ -20,7 +20,6 @@ namespace gw {
 
 namespace {
 
-constexpr std::size_t reportSetupRecordSize = 53;
 using ReportSetupBytes = std::array<std::uint8_t, reportSetupRecordSize>;
 
 // The dialog's record is the record of the project file, field for field.
