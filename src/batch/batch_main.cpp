@@ -176,8 +176,8 @@ void say(std::FILE* messages, const BatchError& error)
 int finishOutput(std::FILE* out, std::FILE* messages, int status)
 {
     if (std::fflush(out) == 0 && !std::ferror(out)) return status;
-    const std::int16_t ioStatus = ioStatusFromErrno(errno, io::diskWrite);
-    say(messages, {"standard output: " + ioErrorText(ioStatus)});
+    const IoStatus ioStatus = ioStatusFromErrno(errno, io::diskWrite);
+    say(messages, {"standard output: " + ioStatus.text()});
     return exitFailure;
 }
 

@@ -66,19 +66,19 @@ public:
         }
     }
 
-    bool failed() const { return status_ != 0; }
-    std::int16_t status() const { return status_; }
+    bool failed() const { return !status_.ok(); }
+    IoStatus status() const { return status_; }
 
 private:
     bool fail(int error)
     {
         status_ = ioStatusFromErrno(error, io::diskRead);
-        if (status_ == 0) status_ = io::diskRead;
+        if (status_.ok()) status_ = io::diskRead;
         return false;
     }
 
     int fd_ = -1;
-    std::int16_t status_ = 0;
+    IoStatus status_;
 };
 
 void reportProblem(UserInteraction& ui, const LandXmlProblem& problem)

@@ -78,7 +78,7 @@ FileStatus loadDefaults(std::span<const std::uint8_t> bytes, GeneralDefaults& ge
     const std::size_t signatureSize = defaultsFileSignature.size();
     if (bytes.size() < signatureSize ||
         !std::equal(defaultsFileSignature.begin(), defaultsFileSignature.end(), bytes.begin()))
-        return {FileOutcome::invalidSignature, 0};
+        return {FileOutcome::invalidSignature, io::ok};
     // Each record is read from its own slice, so that damage in one cannot shift the other,
     // and taken only when it was read whole.
     bool whole = true;
@@ -97,7 +97,7 @@ FileStatus loadDefaults(std::span<const std::uint8_t> bytes, GeneralDefaults& ge
         dxf = readDxfRecord;
     else
         whole = false;
-    if (!whole) return {FileOutcome::readError, 0};
+    if (!whole) return {FileOutcome::readError, io::ok};
     return {};
 }
 

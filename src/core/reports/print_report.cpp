@@ -15,7 +15,7 @@ namespace gw {
 namespace {
 
 // A destination outside 0..4 (a damaged defaults file) is no unit we know.
-constexpr std::int16_t unknownDestination = PrinterReportSink::noSuchQueue;
+constexpr IoStatus unknownDestination = PrinterReportSink::noSuchQueue;
 
 // The opened destination: either owned here (file, printer) or the preview's.
 struct OpenedSink {
@@ -75,16 +75,16 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
     if (!job.projectFileName.empty()) run.setProjectFileName(job.projectFileName);
     writeReport(run);
 
-    std::int16_t status = run.ioStatus();
-    const std::int16_t closeStatus = sink.close();
-    if (status == 0) status = closeStatus;
+    IoStatus status = run.ioStatus();
+    const IoStatus closeStatus = sink.close();
+    if (status.ok()) status = closeStatus;
 
     ui.closeStatusWindow();
     ui.drainEvents();
 
     if (run.terminated())
         ui.messageBox("Printing terminated by user.", MessageKind::information, button::ok);
-    if (status == 0) {
+    if (status.ok()) {
         if (job.destination == destPreview)
             preview->showFromTop();
         else if (job.destination == destFile)
@@ -94,10 +94,10 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
     }
 }
 
-void reportPrintFailure(UserInteraction& ui, std::int16_t status)
+void reportPrintFailure(UserInteraction& ui, IoStatus status)
 {
     ui.errorBeep();
-    ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
+    ui.messageBox(status.text(), MessageKind::error, button::ok);
 }
 
 }  // namespace gw

@@ -59,8 +59,8 @@ public:
     bool stopWhenCancelled();
 
     // Nothing has failed and the user has not cancelled.
-    bool going() const { return ioStatus_ == 0 && !terminated_; }
-    std::int16_t ioStatus() const { return ioStatus_; }
+    bool going() const { return ioStatus_.ok() && !terminated_; }
+    IoStatus ioStatus() const { return ioStatus_; }
     bool terminated() const { return terminated_; }
     std::uint16_t pageNumber() const { return pageNumber_; }
     void setPageNumber(std::uint16_t number) { pageNumber_ = number; }
@@ -89,7 +89,7 @@ private:
     UserInteraction& interaction_;
     ReportClock clock_;
     std::uint16_t pageNumber_ = 1;
-    std::int16_t ioStatus_ = 0;
+    IoStatus ioStatus_;
     bool terminated_ = false;
     std::string line_;
 };
