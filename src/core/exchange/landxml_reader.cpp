@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/exchange/file_number.h"
 #include "core/exchange/landxml_names.h"
@@ -134,7 +136,13 @@ struct ReaderDeleter {
 };
 
 // A failure that ends the scan, by kind.
-struct ScanStop {
+struct ScanStop : std::exception {
+    ScanStop(bool isFileLevel, LandXmlProblem found)
+        : fileLevel(isFileLevel), problem(std::move(found))
+    {
+    }
+    const char* what() const noexcept override { return problem.what.c_str(); }
+
     bool fileLevel; // the file is unusable; otherwise only the profile being read
     LandXmlProblem problem;
 };
