@@ -19,7 +19,7 @@ std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"
 
 }  // namespace
 
-BatchError usageError(std::string message) { return BatchError(message, exitFailure, true); }
+BatchError usageError(const std::string& message) { return BatchError(message, exitFailure, true); }
 
 ParsedCommand::ParsedCommand(const CommandGrammar& grammar, const std::vector<std::string>& words)
 {

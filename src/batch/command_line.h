@@ -33,7 +33,7 @@ struct BatchError : std::runtime_error {
 };
 
 // A usage error: the line names the bad word, and the usage follows.
-BatchError usageError(std::string message);
+BatchError usageError(const std::string& message);
 
 struct OptionRule {
     std::string_view name;  // "--from", "-o"
