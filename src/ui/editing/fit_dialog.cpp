@@ -32,6 +32,9 @@ void setShown(tv::View& view, bool shown)
 
 } // namespace
 
+static_assert(fitLengthThroughPoint == 0 && fitPiFromGrades == 1,
+              "the method buttons are in the order of the methods");
+
 FitMethodButtons::FitMethodButtons(const tv::Rect& bounds)
     : tv::RadioButtons(bounds, {"Find L to fit through point", "Find PI with g1 and g2 known"})
 {

@@ -20,6 +20,11 @@ namespace gw {
 
 namespace {
 
+static_assert(roPcPiPt == 1 << 0 && roMaxMin == 1 << 1 && roListedRange == 1 << 2 &&
+                  roIndividualPoints == 1 << 3 && roCurveData == 1 << 4 &&
+                  roForceEvenStation == 1 << 5,
+              "box n of the report options is bit n");
+
 using ReportSetupBytes = std::array<std::uint8_t, reportSetupRecordSize>;
 
 // The dialog's record is the record of the project file, field for field.
