@@ -12,4 +12,4 @@ struct ExportRange {
     friend bool operator==(const ExportRange&, const ExportRange&) = default;
 };
 
-}  // namespace gw
+} // namespace gw

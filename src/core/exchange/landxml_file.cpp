@@ -14,11 +14,11 @@
 #include "core/model/document_messages.h"
 #include "core/model/station_collection.h"
 #include "core/model/value_limits.h"
-#include "text/cp437.h"
 #include "core/support/interaction.h"
 #include "core/support/io_error.h"
 #include "core/support/text_util.h"
 #include "core/support/user_messages.h"
+#include "text/cp437.h"
 
 namespace gw {
 

@@ -53,4 +53,4 @@ private:
     IoStatus status_;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -51,4 +51,4 @@ private:
     IoStatus status_;
 };
 
-}  // namespace gw
+} // namespace gw

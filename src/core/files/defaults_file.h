@@ -23,7 +23,7 @@ class ByteWriter;
 // preferred destination. 80 bytes in the file.
 struct GeneralDefaults {
     static constexpr std::size_t textMax = 25;
-    std::string companyName;  // each at most textMax characters
+    std::string companyName; // each at most textMax characters
     std::string projectName;
     std::string projectNumber;
     PrintDestination printDestination = destLpt1;
@@ -31,8 +31,8 @@ struct GeneralDefaults {
 };
 
 inline constexpr std::array<std::uint8_t, 20> defaultsFileSignature = {
-    'P', 'E', 'L', 'T', 'A', ' ', 'D', 'e', 'f', 'a', 'u', 'l', 't', 's',
-    ' ', 'F', 'i', 'l', 'e', 0x1A};
+    'P', 'E', 'L', 'T', 'A', ' ', 'D', 'e', 'f', 'a',
+    'u', 'l', 't', 's', ' ', 'F', 'i', 'l', 'e', 0x1A};
 // The two records: three strings of textMax and the destination word; six words, two reals,
 // four words. They are also the data records of the two dialogs.
 inline constexpr std::size_t generalDefaultsRecordSize = 3 * (1 + GeneralDefaults::textMax) + 2;
@@ -64,4 +64,4 @@ FileStatus loadDefaultsFile(const std::string& path, GeneralDefaults& general, D
 FileStatus storeDefaultsFile(const std::string& path, const GeneralDefaults& general,
                              const DxfDefaults& dxf);
 
-}  // namespace gw
+} // namespace gw

@@ -78,4 +78,4 @@ private:
     IoStatus status_;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -17,4 +17,4 @@ inline constexpr double curveLengthBelow = 100000.0;
 inline constexpr double gradeAbove = -100.0;
 inline constexpr double gradeBelow = 100.0;
 
-}  // namespace gw
+} // namespace gw

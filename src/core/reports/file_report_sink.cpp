@@ -56,4 +56,4 @@ IoStatus FileReportSink::finish()
     return result == 0 || errno == EINTR ? io::ok : ioStatusFromErrno(errno, io::diskWrite);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -15,4 +15,4 @@ inline constexpr PrintDestination destLpt3 = 2;
 inline constexpr PrintDestination destFile = 3;
 inline constexpr PrintDestination destPreview = 4;
 
-}  // namespace gw
+} // namespace gw

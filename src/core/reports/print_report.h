@@ -14,7 +14,7 @@ namespace gw {
 
 inline constexpr std::uint16_t cmPrint = 113;
 inline constexpr std::uint16_t cmPrintPreview = 114;
-inline constexpr std::uint16_t cmPreviewQuery = 333;  // broadcast: the selected preview answers
+inline constexpr std::uint16_t cmPreviewQuery = 333; // broadcast: the selected preview answers
 
 struct PrintJob {
     PrintDestination destination = destLpt1;
@@ -47,4 +47,4 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
 // status alone.
 void reportPrintFailure(UserInteraction& ui, IoStatus status);
 
-}  // namespace gw
+} // namespace gw

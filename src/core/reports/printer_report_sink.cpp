@@ -96,7 +96,7 @@ private:
     bool wasPending_ = false;
 };
 
-}  // namespace
+} // namespace
 
 std::string PrinterReportSink::queueName(int port)
 {
@@ -166,4 +166,4 @@ IoStatus PrinterReportSink::finish()
     return printed ? io::ok : spoolerFailed;
 }
 
-}  // namespace gw
+} // namespace gw

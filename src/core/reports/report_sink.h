@@ -25,4 +25,4 @@ public:
     virtual IoStatus close() = 0;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -25,4 +25,4 @@ private:
     IoStatus status_;
 };
 
-}  // namespace gw
+} // namespace gw

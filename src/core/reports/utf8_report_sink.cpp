@@ -33,4 +33,4 @@ IoStatus Utf8ReportSink::close()
     return status_;
 }
 
-}  // namespace gw
+} // namespace gw

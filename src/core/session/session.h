@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "core/model/alignment_document.h"
 #include "core/files/defaults_file.h"
 #include "core/files/project_commands.h"
+#include "core/model/alignment_document.h"
 #include "core/support/interaction.h"
 
 namespace gw {
@@ -58,4 +58,4 @@ private:
     ProjectCommands files_;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -40,11 +40,11 @@ inline constexpr IoStatus invalidHandle{6};
 inline constexpr IoStatus diskRead{100};
 inline constexpr IoStatus diskWrite{101};
 inline constexpr IoStatus invalidNumericFormat{106};
-}  // namespace io
+} // namespace io
 
 // Maps a host errno onto a status code. ENOENT 2, ENOTDIR 3, EMFILE 4,
 // EACCES/EPERM/EISDIR/EROFS 5, EBADF 6, ENOSPC 101; `otherwise` for any other error
 // (io::diskRead after a read, io::diskWrite after a write), 0 for 0.
 IoStatus ioStatusFromErrno(int error, IoStatus otherwise);
 
-}  // namespace gw
+} // namespace gw

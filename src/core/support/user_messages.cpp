@@ -1,7 +1,7 @@
 #include "core/support/user_messages.h"
 
-#include "text/cp437.h"
 #include "core/support/interaction.h"
+#include "text/cp437.h"
 
 namespace gw {
 
@@ -24,4 +24,4 @@ bool confirmOverwrite(UserInteraction& ui)
            cmd::yes;
 }
 
-}  // namespace gw
+} // namespace gw

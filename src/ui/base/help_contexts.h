@@ -94,4 +94,4 @@ inline constexpr std::array allHelpContexts = {
     hcProfileView, hcDosShell, hcExit, hcHelpWindow};
 // clang-format on
 
-}  // namespace gw
+} // namespace gw

@@ -1,11 +1,11 @@
 #include "ui/editing/curve_restrictions_dialog.h"
 
-#include "ui/editing/dialog_records.h"
-#include "ui/base/help_contexts.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "tv/program.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/help_contexts.h"
+#include "ui/editing/dialog_records.h"
 
 namespace gw {
 

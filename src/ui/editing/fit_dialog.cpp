@@ -1,13 +1,13 @@
 #include "ui/editing/fit_dialog.h"
 
-#include "ui/editing/dialog_records.h"
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
-#include "ui/base/help_contexts.h"
 #include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "tv/program.h"
+#include "ui/base/help_contexts.h"
+#include "ui/editing/dialog_records.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
 
 namespace gw {
 

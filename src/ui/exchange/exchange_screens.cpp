@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "ui/exchange/dxf_defaults_dialog.h"
 #include "core/exchange/exchange_commands.h"
+#include "ui/exchange/dxf_defaults_dialog.h"
 #include "ui/exchange/export_range_dialog.h"
 #include "ui/exchange/landxml_dialogs.h"
 #include "ui/shell/alignment_app.h"
@@ -23,7 +23,7 @@ ExchangeCommands exchangeCommands(AlignmentApp& app)
         editExportRange, [&app] { app.session().projectCommands().newFile(); }, std::move(landXml));
 }
 
-}  // namespace
+} // namespace
 
 ExportRange& programExportRange()
 {
@@ -37,11 +37,26 @@ LandXmlExport& programLandXmlExport()
     return settings;
 }
 
-void exportInroads(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::inroads); }
-void exportGeneric(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::generic); }
-void exportDxf(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::dxf); }
-void importInroads(AlignmentApp& app) { exchangeCommands(app).importFile(ImportKind::inroads); }
-void importGeneric(AlignmentApp& app) { exchangeCommands(app).importFile(ImportKind::generic); }
+void exportInroads(AlignmentApp& app)
+{
+    exchangeCommands(app).exportFile(ExportKind::inroads);
+}
+void exportGeneric(AlignmentApp& app)
+{
+    exchangeCommands(app).exportFile(ExportKind::generic);
+}
+void exportDxf(AlignmentApp& app)
+{
+    exchangeCommands(app).exportFile(ExportKind::dxf);
+}
+void importInroads(AlignmentApp& app)
+{
+    exchangeCommands(app).importFile(ImportKind::inroads);
+}
+void importGeneric(AlignmentApp& app)
+{
+    exchangeCommands(app).importFile(ImportKind::generic);
+}
 void exportLandXml(AlignmentApp& app)
 {
     exchangeCommands(app).exportFile(ExportKind::landxml);
@@ -50,6 +65,9 @@ void importLandXml(AlignmentApp& app)
 {
     exchangeCommands(app).importFile(ImportKind::landxml);
 }
-void editDxfExportDefaults(AlignmentApp& app) { editDxfDefaults(app.dxfDefaults()); }
+void editDxfExportDefaults(AlignmentApp& app)
+{
+    editDxfDefaults(app.dxfDefaults());
+}
 
-}  // namespace gw
+} // namespace gw

@@ -27,4 +27,4 @@ void exportLandXml(AlignmentApp& app);
 void importLandXml(AlignmentApp& app);
 void editDxfExportDefaults(AlignmentApp& app);
 
-}  // namespace gw
+} // namespace gw

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
-#include "ui/base/help_contexts.h"
 #include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "tv/program.h"
+#include "ui/base/help_contexts.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
 
 namespace gw {
 
@@ -21,7 +21,7 @@ std::unique_ptr<RealInputLine> stationLine(const tv::Rect& bounds)
         std::make_unique<RealRangeValidator>(rbGreater, stationAbove, rbLess, stationBelow));
 }
 
-}  // namespace
+} // namespace
 
 ExportRangeDialog::ExportRangeDialog() : tv::Dialog({0, 0, 35, 8}, "File Export Range")
 {
@@ -58,4 +58,4 @@ bool editExportRange(ExportRange& range)
     return true;
 }
 
-}  // namespace gw
+} // namespace gw

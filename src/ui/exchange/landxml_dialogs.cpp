@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/base/help_contexts.h"
-#include "text/cp437.h"
 #include "core/support/text_util.h"
+#include "text/cp437.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/input_line.h"
@@ -15,6 +14,7 @@
 #include "tv/radio_buttons.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
+#include "ui/base/help_contexts.h"
 
 namespace gw {
 

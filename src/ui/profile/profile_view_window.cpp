@@ -1,8 +1,8 @@
 #include "ui/profile/profile_view_window.h"
 
+#include "tv/desktop.h"
 #include "ui/profile/profile_view.h"
 #include "ui/shell/alignment_app.h"
-#include "tv/desktop.h"
 
 namespace gw {
 

@@ -5,9 +5,8 @@
 
 namespace gw {
 
-void printProject(UserInteraction& ui, PreviewWindow*& previewWindow,
-                  PrintDestination destination, const std::string& projectFileName,
-                  const AlignmentDocument& doc)
+void printProject(UserInteraction& ui, PreviewWindow*& previewWindow, PrintDestination destination,
+                  const std::string& projectFileName, const AlignmentDocument& doc)
 {
     PrintJob job;
     job.destination = destination;
@@ -17,7 +16,7 @@ void printProject(UserInteraction& ui, PreviewWindow*& previewWindow,
     printReport(ui, &preview, job, doc);
 }
 
-}  // namespace gw
+} // namespace gw
 
 namespace gw {
 
@@ -27,4 +26,4 @@ void previewProject(UserInteraction& ui, PreviewWindow*& previewWindow,
     printProject(ui, previewWindow, destPreview, projectFileName, doc);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "ui/base/dialog_focus.h"
-#include "ui/base/help_contexts.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/label.h"
 #include "tv/program.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/dialog_focus.h"
+#include "ui/base/help_contexts.h"
 
 namespace gw {
 
@@ -26,8 +26,8 @@ PrintReportDialog::PrintReportDialog() : tv::Dialog({23, 3, 51, 14}, "Print Repo
 {
     insert(std::make_unique<tv::Button>(tv::Rect{3, 8, 13, 10}, "~O~k", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{14, 8, 24, 10}, "Cancel", tv::cmCancel));
-    auto* ports = insert(
-        std::make_unique<tv::RadioButtons>(tv::Rect{9, 3, 19, 7}, printDestinationLabels()));
+    auto* ports =
+        insert(std::make_unique<tv::RadioButtons>(tv::Rect{9, 3, 19, 7}, printDestinationLabels()));
     insert(std::make_unique<tv::Label>(tv::Rect{7, 2, 20, 3}, "Destination:", ports));
     selectFirstControl(*this);
 }
@@ -38,9 +38,8 @@ std::optional<PrintDestination> choosePrintDestination(PrintDestination destinat
     dialog.helpCtx = hcPrintReport;
     std::array<std::uint8_t, 2> record{};
     tv::putU16(record, 0, static_cast<std::uint16_t>(destination));
-    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel)
-        return std::nullopt;
+    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel) return std::nullopt;
     return static_cast<PrintDestination>(tv::getU16(record, 0));
 }
 
-}  // namespace gw
+} // namespace gw

@@ -23,4 +23,4 @@ public:
 // Runs the dialog on a destination; the chosen one, or nothing when it was cancelled.
 std::optional<PrintDestination> choosePrintDestination(PrintDestination destination);
 
-}  // namespace gw
+} // namespace gw

@@ -29,9 +29,12 @@ PreviewWindow*& previewWindowOf(AlignmentApp& app)
     return previewWindowOf(app.document());
 }
 
-}  // namespace
+} // namespace
 
-void reportSetupCommand(AlignmentApp& app) { openReportSetup(app.document(), app.ui()); }
+void reportSetupCommand(AlignmentApp& app)
+{
+    openReportSetup(app.document(), app.ui());
+}
 
 void printCommand(AlignmentApp& app)
 {
@@ -52,4 +55,4 @@ void closePreviewOfDisposedDocument(AlignmentApp& app)
     ScreenPreview(app.ui(), previewWindowOf(app.document())).documentDisposed();
 }
 
-}  // namespace gw
+} // namespace gw

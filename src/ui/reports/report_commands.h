@@ -18,4 +18,4 @@ void printPreviewCommand(AlignmentApp& app);
 // selected window closes. The print commands make it the document's dispose listener.
 void closePreviewOfDisposedDocument(AlignmentApp& app);
 
-}  // namespace gw
+} // namespace gw

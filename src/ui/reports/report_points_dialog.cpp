@@ -1,13 +1,13 @@
 #include "ui/reports/report_points_dialog.h"
 
-#include "ui/base/dialog_focus.h"
 #include "core/reports/report_point_commands.h"
-#include "ui/base/help_contexts.h"
-#include "ui/reports/report_station_dialog.h"
 #include "tv/button.h"
 #include "tv/program.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
+#include "ui/base/dialog_focus.h"
+#include "ui/base/help_contexts.h"
+#include "ui/reports/report_station_dialog.h"
 
 namespace gw {
 
@@ -62,7 +62,8 @@ void ReportPointsDialog::handleEvent(tv::Event& event)
             insertPoint();
             clearEvent(event);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     tv::Dialog::handleEvent(event);
@@ -97,4 +98,4 @@ void openReportPoints(AlignmentDocument& doc, UserInteraction& ui)
     tv::Program::current()->execView(dialog);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -1,16 +1,16 @@
 #include "ui/reports/report_station_dialog.h"
 
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
-#include "ui/base/dialog_focus.h"
-#include "core/reports/report_point_commands.h"
 #include "core/model/value_limits.h"
-#include "ui/base/help_contexts.h"
+#include "core/reports/report_point_commands.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/program.h"
+#include "ui/base/dialog_focus.h"
+#include "ui/base/help_contexts.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
 
 namespace gw {
 
@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t descriptionOffset = 8;
 constexpr std::size_t adjustmentOffset = descriptionOffset + ReportPoint::descriptionMax + 1;
 
-}  // namespace
+} // namespace
 
 ReportStationBytes toStationBytes(const ReportPoint& point)
 {
@@ -39,7 +39,8 @@ ReportPoint reportPointFrom(const ReportStationBytes& bytes)
     return point;
 }
 
-ReportStationDialog::ReportStationDialog() : tv::Dialog({33, 4, 74, 17}, "Individual Report Station")
+ReportStationDialog::ReportStationDialog()
+    : tv::Dialog({33, 4, 74, 17}, "Individual Report Station")
 {
     auto* station = insert(std::make_unique<RealInputLine>(
         tv::Rect{21, 2, 35, 3}, 13, 4,
@@ -66,4 +67,4 @@ std::optional<ReportPoint> runReportStationDialog(const ReportPoint& point)
     return reportPointFrom(record);
 }
 
-}  // namespace gw
+} // namespace gw

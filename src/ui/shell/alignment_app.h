@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "ui/base/help_contexts.h"
-#include "ui/shell/screen_interaction.h"
 #include "core/session/session.h"
 #include "tv/application.h"
+#include "ui/base/help_contexts.h"
+#include "ui/shell/screen_interaction.h"
 
 namespace gw {
 
@@ -73,4 +73,4 @@ private:
     std::string helpFile_;
 };
 
-}  // namespace gw
+} // namespace gw

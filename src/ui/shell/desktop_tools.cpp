@@ -1,9 +1,9 @@
 #include "ui/shell/desktop_tools.h"
 
-#include "ui/shell/alignment_app.h"
 #include "tv/calculator_window.h"
 #include "tv/change_dir_dialog.h"
 #include "tv/desktop.h"
+#include "ui/shell/alignment_app.h"
 
 namespace gw {
 
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int directoryHistory = 101;
 
-}  // namespace
+} // namespace
 
 void changeDirectory(AlignmentApp& app)
 {
@@ -30,4 +30,4 @@ void openCalculator(AlignmentApp& app)
     app.insertWindow(std::move(calculator));
 }
 
-}  // namespace gw
+} // namespace gw
