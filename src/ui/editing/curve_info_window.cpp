@@ -1,8 +1,8 @@
 #include "ui/editing/curve_info_window.h"
 
 #include "core/reports/curve_lines.h"
+#include "ui/base/run_dialog.h"
 #include "tv/button.h"
-#include "tv/program.h"
 #include "tv/static_text.h"
 
 namespace gw {
@@ -27,8 +27,7 @@ void showCurveInfo(const AlignmentDocument& doc, int i)
 {
     if (i < 0 || i >= doc.piCount()) return;
     CurveInfoWindow window(doc, i);
-    window.helpCtx = tv::hcNoContext;
-    tv::Program::current()->execView(window);
+    runDialog(window, tv::hcNoContext);
 }
 
 } // namespace gw

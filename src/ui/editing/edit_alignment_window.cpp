@@ -5,9 +5,8 @@
 #include "ui/editing/curve_info_window.h"
 #include "ui/editing/fit_dialog.h"
 #include "ui/editing/pi_list_box.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "tv/button.h"
-#include "tv/program.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
 
@@ -130,8 +129,7 @@ void EditAlignmentWindow::handleEvent(tv::Event& event)
 void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui)
 {
     EditAlignmentWindow window(doc, ui);
-    window.helpCtx = hcEditAlignment;
-    tv::Program::current()->execView(window);
+    runDialog(window, hcEditAlignment);
 }
 
 } // namespace gw

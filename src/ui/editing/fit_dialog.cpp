@@ -3,10 +3,9 @@
 #include "ui/editing/dialog_records.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
 
 namespace gw {
 
@@ -129,9 +128,8 @@ bool runFitCommand(AlignmentDocument& doc, int i, UserInteraction& ui)
 {
     if (i < 0 || i >= doc.piCount()) return false;
     FitDialog dialog;
-    dialog.helpCtx = hcFit;
     FitRequestBytes record = toBytes(fitRequest());
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return false;
+    if (runDialog(dialog, hcFit, record) != tv::cmOK) return false;
     fitRequest() = fitRequestFrom(record);
     const FitOutcome outcome = fitSelectedCurve(doc, i, fitRequest(), ui);
     return outcome.piChanged || outcome.reportPointAdded;

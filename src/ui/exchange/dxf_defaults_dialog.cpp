@@ -10,12 +10,11 @@
 #include "ui/fields/real_range_validator.h"
 #include "core/exchange/dxf_profile.h"
 #include "core/model/byte_stream.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "core/support/text_util.h"
 #include "tv/button.h"
 #include "tv/check_boxes.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "tv/radio_buttons.h"
 #include "tv/range_validator.h"
 
@@ -100,7 +99,7 @@ void editDxfDefaults(DxfDefaults& defaults)
 {
     DxfDefaultsDialog dialog;
     DxfDefaultsBytes record = toBytes(correctedDxfDefaults(defaults));
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return;
+    if (runDialog(dialog, hcDxfExportDefaults, record) != tv::cmOK) return;
     defaults = dxfDefaultsFrom(record);
 }
 

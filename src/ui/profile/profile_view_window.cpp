@@ -1,6 +1,7 @@
 #include "ui/profile/profile_view_window.h"
 
 #include "ui/profile/profile_view.h"
+#include "ui/base/run_dialog.h"
 #include "ui/shell/alignment_app.h"
 #include "tv/desktop.h"
 
@@ -34,9 +35,8 @@ void openProfileView(AlignmentApp& app)
         open->select();
         return;
     }
-    auto window = std::make_unique<ProfileViewWindow>(desktop->getExtent(), app.document());
-    window->helpCtx = hcProfileView;
-    app.insertWindow(std::move(window));
+    openWindow(std::make_unique<ProfileViewWindow>(desktop->getExtent(), app.document()),
+               hcProfileView);
 }
 
 } // namespace gw

@@ -4,12 +4,11 @@
 #include "ui/fields/real_range_validator.h"
 #include "ui/base/dialog_focus.h"
 #include "core/reports/report_point_commands.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
-#include "tv/program.h"
 
 namespace gw {
 
@@ -59,9 +58,8 @@ ReportStationDialog::ReportStationDialog() : tv::Dialog({33, 4, 74, 17}, "Indivi
 std::optional<ReportPoint> runReportStationDialog(const ReportPoint& point)
 {
     ReportStationDialog dialog;
-    dialog.helpCtx = hcReportStation;
     ReportStationBytes record = toStationBytes(point);
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return std::nullopt;
+    if (runDialog(dialog, hcReportStation, record) != tv::cmOK) return std::nullopt;
     return reportPointFrom(record);
 }
 

@@ -45,9 +45,6 @@ public:
 
     // Opens the help window on a context and runs it; nothing while help is open already.
     void openHelp(HelpContext context);
-    // Runs a dialog modally on the desktop with a help context; disposes it after. The
-    // record (may be empty) goes in before and comes back unless it ended with Cancel.
-    tv::Command runDialog(tv::View& dialog, HelpContext context, tv::DataOut record = {});
 
     ClockView* clockView() const { return clockView_; }
     FileStatusView* fileStatusView() const { return fileStatusView_; }

@@ -1,6 +1,7 @@
 #include "ui/shell/general_defaults_dialog.h"
 
 #include "core/model/byte_stream.h"
+#include "ui/base/run_dialog.h"
 #include "ui/shell/alignment_app.h"
 #include "tv/button.h"
 #include "tv/input_line.h"
@@ -57,7 +58,7 @@ void editGeneralDefaults(AlignmentApp& app)
 {
     auto dialog = makeGeneralDefaultsDialog();
     auto record = generalDefaultsRecord(app.generalDefaults());
-    if (app.runDialog(*dialog, hcGeneralDefaults, record) != tv::cmOK) return;
+    if (runDialog(*dialog, hcGeneralDefaults, record) != tv::cmOK) return;
     app.generalDefaults() = generalDefaultsFromRecord(record);
     app.session().generalDefaultsAccepted();
 }

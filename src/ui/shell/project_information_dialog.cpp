@@ -2,6 +2,7 @@
 
 #include "core/model/byte_stream.h"
 #include "core/model/document_stream.h"
+#include "ui/base/run_dialog.h"
 #include "ui/shell/alignment_app.h"
 #include "tv/button.h"
 #include "tv/input_line.h"
@@ -50,7 +51,7 @@ void editProjectInformation(AlignmentApp& app)
     writeProjectInfo(app.document().projectInfo(), out);
     std::vector<std::uint8_t> record = out.bytes();
     auto dialog = makeProjectInformationDialog();
-    if (app.runDialog(*dialog, hcProjectInformation, record) == tv::cmCancel) return;
+    if (runDialog(*dialog, hcProjectInformation, record) == tv::cmCancel) return;
     ByteReader in(record);
     ProjectInfo info = readProjectInfo(in);
     if (in.ok()) app.document().setProjectInfo(std::move(info));

@@ -1,6 +1,7 @@
 #include "ui/reports/print_report_dialog.h"
 
 #include "core/reports/print_report.h"
+#include "ui/base/help_contexts.h"
 #include "ui/reports/screen_fixture.h"
 #include "tv/button.h"
 #include "tv/frame.h"
