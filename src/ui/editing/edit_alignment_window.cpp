@@ -12,8 +12,9 @@
 
 namespace gw {
 
-EditAlignmentWindow::EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui)
-    : tv::Dialog({2, 1, 76, 19}, "Edit Alignment"), doc_(doc), ui_(ui)
+EditAlignmentWindow::EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui,
+                                         FitRequest& fitRequest)
+    : tv::Dialog({2, 1, 76, 19}, "Edit Alignment"), doc_(doc), ui_(ui), fitRequest_(fitRequest)
 {
     auto* scrollBar = insert(std::make_unique<tv::ScrollBar>(tv::Rect{69, 3, 70, 13}));
     list_ = insert(std::make_unique<PiListBox>(tv::Rect{4, 3, 69, 13}, scrollBar));
@@ -77,7 +78,7 @@ void EditAlignmentWindow::showInfo()
 
 void EditAlignmentWindow::fit()
 {
-    if (runFitCommand(doc_, focusedPi(), ui_)) listChanged();
+    if (runFitCommand(doc_, focusedPi(), fitRequest_, ui_)) listChanged();
 }
 
 bool EditAlignmentWindow::actOn(tv::Command command)
@@ -126,9 +127,9 @@ void EditAlignmentWindow::handleEvent(tv::Event& event)
     clearEvent(event);
 }
 
-void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui)
+void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui, FitRequest& fitRequest)
 {
-    EditAlignmentWindow window(doc, ui);
+    EditAlignmentWindow window(doc, ui, fitRequest);
     runDialog(window, hcEditAlignment);
 }
 

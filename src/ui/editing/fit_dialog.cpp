@@ -124,14 +124,14 @@ bool FitDialog::valid(tv::Command command)
     return tv::Dialog::valid(command);
 }
 
-bool runFitCommand(AlignmentDocument& doc, int i, UserInteraction& ui)
+bool runFitCommand(AlignmentDocument& doc, int i, FitRequest& request, UserInteraction& ui)
 {
     if (i < 0 || i >= doc.piCount()) return false;
     FitDialog dialog;
-    FitRequestBytes record = toBytes(fitRequest());
+    FitRequestBytes record = toBytes(request);
     if (runDialog(dialog, hcFit, record) != tv::cmOK) return false;
-    fitRequest() = fitRequestFrom(record);
-    const FitOutcome outcome = fitSelectedCurve(doc, i, fitRequest(), ui);
+    request = fitRequestFrom(record);
+    const FitOutcome outcome = fitSelectedCurve(doc, i, request, ui);
     return outcome.piChanged || outcome.reportPointAdded;
 }
 

@@ -16,26 +16,14 @@ ExchangeCommands exchangeCommands(AlignmentApp& app)
 {
     LandXmlSide landXml;
     landXml.editExport = editLandXmlExport;
-    landXml.settings = &programLandXmlExport();
+    landXml.settings = &app.session().landXmlExport();
     landXml.chooseProfile = chooseLandXmlProfile;
     return ExchangeCommands(
-        app.document(), app.fileName(), programExportRange(), app.dxfDefaults(), app.ui(),
+        app.document(), app.fileName(), app.session().exportRange(), app.dxfDefaults(), app.ui(),
         editExportRange, [&app] { app.session().projectCommands().newFile(); }, std::move(landXml));
 }
 
 }  // namespace
-
-ExportRange& programExportRange()
-{
-    static ExportRange range;
-    return range;
-}
-
-LandXmlExport& programLandXmlExport()
-{
-    static LandXmlExport settings;
-    return settings;
-}
 
 void exportInroads(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::inroads); }
 void exportGeneric(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::generic); }

@@ -11,12 +11,6 @@ namespace gw {
 
 class AlignmentApp;
 
-// The program-wide export range: 0.0 and 0.0 at start, kept for the rest of the run.
-ExportRange& programExportRange();
-// The program-wide LandXML export settings: the unit chosen last (meter at start) is kept
-// for the rest of the run; the name is proposed anew at every export.
-LandXmlExport& programLandXmlExport();
-
 // The actions of the File > Export and File > Import items and of Defaults > DXF export.
 void exportInroads(AlignmentApp& app);
 void exportGeneric(AlignmentApp& app);

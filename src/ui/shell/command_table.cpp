@@ -40,7 +40,9 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmHelpContents, [](AlignmentApp& app) { app.openHelp(hcContents); }},
         // Alignment editing.
         {cmEditAlignment,
-         [](AlignmentApp& app) { openEditAlignmentWindow(app.document(), app.ui()); }},
+         [](AlignmentApp& app) {
+             openEditAlignmentWindow(app.document(), app.ui(), app.session().fitRequest());
+         }},
         {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
         {cmCurveRestrictions, [](AlignmentApp& app) { editCurveRestrictions(app.document()); }},
         {cmProfileView, openProfileView},
