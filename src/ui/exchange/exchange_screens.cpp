@@ -6,38 +6,50 @@
 #include "core/exchange/exchange_commands.h"
 #include "ui/exchange/export_range_dialog.h"
 #include "ui/exchange/landxml_dialogs.h"
-#include "ui/shell/alignment_app.h"
+#include "ui/base/workspace.h"
 
 namespace gw {
 
 namespace {
 
-ExchangeCommands exchangeCommands(AlignmentApp& app)
+ExchangeCommands exchangeCommands(Workspace& workspace)
 {
     LandXmlSide landXml;
     landXml.editExport = editLandXmlExport;
-    landXml.settings = &app.session().landXmlExport();
+    landXml.settings = &workspace.landXmlExport();
     landXml.chooseProfile = chooseLandXmlProfile;
-    return ExchangeCommands(
-        app.document(), app.fileName(), app.session().exportRange(), app.dxfDefaults(), app.ui(),
-        editExportRange, [&app] { app.session().projectCommands().newFile(); }, std::move(landXml));
+    return ExchangeCommands(workspace.document(), workspace.fileName(), workspace.exportRange(),
+                            workspace.dxfDefaults(), workspace.ui(), editExportRange,
+                            [&workspace] { workspace.newProject(); }, std::move(landXml));
 }
 
 }  // namespace
 
-void exportInroads(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::inroads); }
-void exportGeneric(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::generic); }
-void exportDxf(AlignmentApp& app) { exchangeCommands(app).exportFile(ExportKind::dxf); }
-void importInroads(AlignmentApp& app) { exchangeCommands(app).importFile(ImportKind::inroads); }
-void importGeneric(AlignmentApp& app) { exchangeCommands(app).importFile(ImportKind::generic); }
-void exportLandXml(AlignmentApp& app)
+void exportInroads(Workspace& workspace)
 {
-    exchangeCommands(app).exportFile(ExportKind::landxml);
+    exchangeCommands(workspace).exportFile(ExportKind::inroads);
 }
-void importLandXml(AlignmentApp& app)
+void exportGeneric(Workspace& workspace)
 {
-    exchangeCommands(app).importFile(ImportKind::landxml);
+    exchangeCommands(workspace).exportFile(ExportKind::generic);
 }
-void editDxfExportDefaults(AlignmentApp& app) { editDxfDefaults(app.dxfDefaults()); }
+void exportDxf(Workspace& workspace) { exchangeCommands(workspace).exportFile(ExportKind::dxf); }
+void importInroads(Workspace& workspace)
+{
+    exchangeCommands(workspace).importFile(ImportKind::inroads);
+}
+void importGeneric(Workspace& workspace)
+{
+    exchangeCommands(workspace).importFile(ImportKind::generic);
+}
+void exportLandXml(Workspace& workspace)
+{
+    exchangeCommands(workspace).exportFile(ExportKind::landxml);
+}
+void importLandXml(Workspace& workspace)
+{
+    exchangeCommands(workspace).importFile(ImportKind::landxml);
+}
+void editDxfExportDefaults(Workspace& workspace) { editDxfDefaults(workspace.dxfDefaults()); }
 
 }  // namespace gw

@@ -2,8 +2,9 @@
 
 #include "ui/profile/profile_view.h"
 #include "ui/base/run_dialog.h"
-#include "ui/shell/alignment_app.h"
+#include "ui/base/workspace.h"
 #include "tv/desktop.h"
+#include "tv/program.h"
 
 namespace gw {
 
@@ -26,16 +27,16 @@ void ProfileViewWindow::handleEvent(tv::Event& event)
     tv::Window::handleEvent(event);
 }
 
-void openProfileView(AlignmentApp& app)
+void openProfileView(Workspace& workspace)
 {
-    tv::Desktop* desktop = app.desktop();
+    tv::Desktop* desktop = tv::Program::current()->desktop();
     if (desktop == nullptr) return;
     if (tv::View* open = desktop->firstThat(
             [](tv::View& v) { return dynamic_cast<ProfileViewWindow*>(&v) != nullptr; })) {
         open->select();
         return;
     }
-    openWindow(std::make_unique<ProfileViewWindow>(desktop->getExtent(), app.document()),
+    openWindow(std::make_unique<ProfileViewWindow>(desktop->getExtent(), workspace.document()),
                hcProfileView);
 }
 
