@@ -5,8 +5,8 @@
 
 #include "bench_documents.h"
 #include "core/exchange/generic_file.h"
-#include "core/model/station_collection.h"
 #include "core/files/project_file.h"
+#include "core/model/station_collection.h"
 #include "core/support/recording_interaction.h"
 
 namespace {

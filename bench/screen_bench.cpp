@@ -8,16 +8,16 @@
 #include <memory>
 
 #include "bench_documents.h"
-#include "ui/editing/edit_alignment_window.h"
-#include "ui/editing/pi_list_box.h"
 #include "core/model/station_collection.h"
-#include "ui/reports/preview_window.h"
-#include "ui/reports/print_command.h"
 #include "core/support/recording_interaction.h"
 #include "tv/desktop.h"
 #include "tv/keys.h"
 #include "tv/program.h"
 #include "tv/scripted_terminal.h"
+#include "ui/editing/edit_alignment_window.h"
+#include "ui/editing/pi_list_box.h"
+#include "ui/reports/preview_window.h"
+#include "ui/reports/print_command.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "fuzz/fuzz_input.h"
 #include "core/files/defaults_file.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "core/exchange/generic_file.h"
-#include "fuzz/fuzz_input.h"
-#include "core/model/alignment_document.h"
 #include "core/files/project_file.h"
+#include "core/model/alignment_document.h"
 #include "core/support/recording_interaction.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <span>
 
-#include "core/model/curve_text.h"
-#include "core/reports/curve_lines.h"
-#include "fuzz/fuzz_input.h"
-#include "core/model/code_check.h"
-#include "core/model/geometry.h"
 #include "core/files/project_file.h"
+#include "core/model/code_check.h"
+#include "core/model/curve_text.h"
+#include "core/model/geometry.h"
+#include "core/reports/curve_lines.h"
 #include "core/support/recording_interaction.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

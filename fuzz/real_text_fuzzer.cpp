@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/support/numeric_text.h"
-#include "ui/fields/real_range_validator.h"
-#include "fuzz/fuzz_input.h"
 #include "core/support/text_util.h"
+#include "fuzz/fuzz_input.h"
+#include "ui/fields/real_range_validator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

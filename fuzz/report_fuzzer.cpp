@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <span>
 
-#include "fuzz/fuzz_input.h"
+#include "core/files/project_file.h"
 #include "core/reports/report_run.h"
 #include "core/reports/string_report_sink.h"
-#include "core/files/project_file.h"
 #include "core/support/date_time.h"
 #include "core/support/recording_interaction.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
 

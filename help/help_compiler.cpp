@@ -37,14 +37,14 @@ int main(int argc, char** argv)
             std::cerr << name << ": cannot be read\n";
             return 2;
         }
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         compiler.addSource(text, name);
     }
     const auto file = compiler.finish();
     for (const std::string& message : compiler.errors())
         std::cerr << message << '\n';
-    if (!file)
-        return 1;
+    if (!file) return 1;
     // Written beside the target and renamed, so that a failed build leaves no half file.
     const std::string partial = output + ".part";
     {

@@ -24,4 +24,4 @@ struct StationRange {
 };
 StationRange stationRange(const ParsedCommand& command);
 
-}  // namespace gw::batch
+} // namespace gw::batch

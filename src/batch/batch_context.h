@@ -20,4 +20,4 @@ struct BatchContext {
     ReportClock clock() const { return batchClock(sourceDateEpoch); }
 };
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -4,10 +4,10 @@
 #include "batch/batch_commands.h"
 #include "batch/exchange_formats.h"
 #include "batch/project_io.h"
-#include "core/support/numeric_text.h"
-#include "core/model/document_messages.h"
 #include "core/files/defaults.h"
+#include "core/model/document_messages.h"
 #include "core/support/file_names.h"
+#include "core/support/numeric_text.h"
 #include "core/support/user_messages.h"
 
 namespace gw::batch {
@@ -63,9 +63,8 @@ int exportDocument(const ExchangeFormat& format, AlignmentDocument& doc, const s
             throw BatchError{"the project has no PIs: nothing to export", exitRefused};
         if (refuseOverlappingCurves(doc, ui)) return exitRefused;
     }
-    return writeOutputFile(out, ui, *format.outputMessages, [&](const std::string& path) {
-        format.write(path, settings, doc, ui);
-    });
+    return writeOutputFile(out, ui, *format.outputMessages,
+                           [&](const std::string& path) { format.write(path, settings, doc, ui); });
 }
 
 // Reads `in` into doc as a new project.
@@ -79,7 +78,7 @@ int importDocument(const ExchangeFormat& format, const std::string& in, Alignmen
     return ui.errorCount() == errorsBefore ? exitSuccess : exitFailure;
 }
 
-}  // namespace
+} // namespace
 
 StationRange stationRange(const ParsedCommand& command)
 {
@@ -151,4 +150,4 @@ int runConvert(const ParsedCommand& command, BatchContext& context)
     return exportDocument(*to, doc, out, settings, context.ui);
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

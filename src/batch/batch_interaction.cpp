@@ -1,8 +1,8 @@
 #include "batch/batch_interaction.h"
 
 #include "core/model/code_check.h"
-#include "text/cp437.h"
 #include "core/support/user_messages.h"
+#include "text/cp437.h"
 
 namespace gw::batch {
 
@@ -31,10 +31,14 @@ std::vector<std::string_view> linesOf(std::string_view text)
 const char* answerName(std::uint16_t answer)
 {
     switch (answer) {
-    case cmd::yes: return "Yes";
-    case cmd::no: return "No";
-    case cmd::ok: return "OK";
-    default: return "Cancel";
+    case cmd::yes:
+        return "Yes";
+    case cmd::no:
+        return "No";
+    case cmd::ok:
+        return "OK";
+    default:
+        return "Cancel";
     }
 }
 
@@ -43,7 +47,7 @@ bool isCurveQuestion(unsigned buttons, const std::optional<CellRect>& bounds)
     return (buttons & button::yes) && bounds == inadequateCurveBoxBounds;
 }
 
-}  // namespace
+} // namespace
 
 void BatchInteraction::showPathAs(const std::string& actual, const std::string& shown)
 {
@@ -70,9 +74,8 @@ std::string BatchInteraction::shownText(std::string_view text) const
                 found = &alias;
             }
         }
-        appendCp437TextAsUtf8(shown, text.substr(start, best == std::string_view::npos
-                                                            ? best
-                                                            : best - start));
+        appendCp437TextAsUtf8(
+            shown, text.substr(start, best == std::string_view::npos ? best : best - start));
         if (!found || best == std::string_view::npos) break;
         shown += found->shown;
         start = best + found->actual.size();
@@ -139,4 +142,4 @@ std::optional<std::string> BatchInteraction::chooseFile(const FileDialogRequest&
     return chosen;
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -57,7 +57,7 @@ public:
 
 private:
     struct PathAlias {
-        std::string actual;  // in the PC character set, as messages carry it
+        std::string actual; // in the PC character set, as messages carry it
         std::string shown;
     };
     std::string shownText(std::string_view text) const;
@@ -75,4 +75,4 @@ private:
     int inadequateCurves_ = 0;
 };
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -15,7 +15,8 @@ namespace gw::batch {
 namespace {
 
 constexpr std::string_view programName = "gradewise-batch";
-const std::string versionText = std::string(gw::programName) + " version " + std::string(gw::programVersion);
+const std::string versionText =
+    std::string(gw::programName) + " version " + std::string(gw::programVersion);
 
 struct Subcommand {
     std::string_view name;
@@ -78,7 +79,8 @@ const std::vector<Subcommand>& subcommands()
          "gradewise-batch convert road.gen road.inr --from 900 --to 2100",
          {{"IN", "OUT"}, {fromOption, toOption, forceOption}},
          runConvert},
-        {"plot", "PROJECT.pgd -o FILE.svg [--from STA] [--to STA] [--width PX] [--height PX]",
+        {"plot",
+         "PROJECT.pgd -o FILE.svg [--from STA] [--to STA] [--width PX] [--height PX]",
          "the profile as an SVG picture, by default of the whole profile",
          "gradewise-batch plot road.pgd -o road.svg --width 1600",
          {{"PROJECT.pgd"},

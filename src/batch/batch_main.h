@@ -13,4 +13,4 @@ namespace gw::batch {
 int runBatch(const std::vector<std::string>& words, std::FILE* out, std::FILE* messages,
              std::optional<std::string> sourceDateEpoch);
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -15,11 +15,17 @@ const OptionRule* findRule(const CommandGrammar& grammar, std::string_view name)
     return it == grammar.options.end() ? nullptr : &*it;
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string quoted(std::string_view word)
+{
+    return "'" + std::string(word) + "'";
+}
 
-}  // namespace
+} // namespace
 
-BatchError usageError(std::string message) { return {std::move(message), exitFailure, true}; }
+BatchError usageError(std::string message)
+{
+    return {std::move(message), exitFailure, true};
+}
 
 ParsedCommand::ParsedCommand(const CommandGrammar& grammar, const std::vector<std::string>& words)
 {
@@ -65,7 +71,10 @@ const ParsedCommand::Given* ParsedCommand::find(std::string_view option) const
     return it == given_.end() ? nullptr : &*it;
 }
 
-bool ParsedCommand::has(std::string_view option) const { return find(option) != nullptr; }
+bool ParsedCommand::has(std::string_view option) const
+{
+    return find(option) != nullptr;
+}
 
 std::optional<std::string> ParsedCommand::value(std::string_view option) const
 {
@@ -97,4 +106,4 @@ double ParsedCommand::requiredReal(std::string_view option) const
     return *number;
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

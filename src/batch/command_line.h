@@ -16,8 +16,8 @@ namespace gw::batch {
 
 // Exit statuses of the command.
 inline constexpr int exitSuccess = 0;
-inline constexpr int exitRefused = 1;  // a check failed, or the command was refused
-inline constexpr int exitFailure = 2;  // bad usage, or a file that cannot be read or written
+inline constexpr int exitRefused = 1; // a check failed, or the command was refused
+inline constexpr int exitFailure = 2; // bad usage, or a file that cannot be read or written
 
 // A failure that the command itself reports in one line; with showUsage the usage follows.
 struct BatchError {
@@ -30,12 +30,12 @@ struct BatchError {
 BatchError usageError(std::string message);
 
 struct OptionRule {
-    std::string_view name;  // "--from", "-o"
+    std::string_view name; // "--from", "-o"
     bool takesValue = false;
 };
 
 struct CommandGrammar {
-    std::vector<std::string_view> positionals;  // their names, for the messages
+    std::vector<std::string_view> positionals; // their names, for the messages
     std::vector<OptionRule> options;
 };
 
@@ -68,4 +68,4 @@ private:
     std::vector<Given> given_;
 };
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -10,9 +10,9 @@
 #include "core/exchange/inroads_file.h"
 #include "core/exchange/landxml_file.h"
 #include "core/files/project_commands.h"
-#include "text/cp437.h"
 #include "core/support/file_names.h"
 #include "core/support/user_messages.h"
+#include "text/cp437.h"
 
 namespace gw::batch {
 
@@ -120,8 +120,7 @@ std::string lowerCase(std::string_view text)
     return lower;
 }
 
-template <typename Wanted>
-std::string joined(Wanted wanted, std::string_view separator, bool kinds)
+template <typename Wanted> std::string joined(Wanted wanted, std::string_view separator, bool kinds)
 {
     std::string text;
     for (const ExchangeFormat& format : formats) {
@@ -132,12 +131,21 @@ std::string joined(Wanted wanted, std::string_view separator, bool kinds)
     return text;
 }
 
-bool written(const ExchangeFormat& format) { return format.write != nullptr; }
-bool read(const ExchangeFormat& format) { return format.read != nullptr; }
+bool written(const ExchangeFormat& format)
+{
+    return format.write != nullptr;
+}
+bool read(const ExchangeFormat& format)
+{
+    return format.read != nullptr;
+}
 
-}  // namespace
+} // namespace
 
-std::span<const ExchangeFormat> exchangeFormats() { return formats; }
+std::span<const ExchangeFormat> exchangeFormats()
+{
+    return formats;
+}
 
 const ExchangeFormat* formatOfKind(std::string_view kind)
 {
@@ -162,9 +170,21 @@ const ExchangeFormat& projectFormat()
                          [](const ExchangeFormat& format) { return format.kind.empty(); });
 }
 
-std::string exportKinds() { return joined(written, "|", true); }
-std::string importKinds() { return joined(read, "|", true); }
-std::string readExtensions() { return joined(read, ", ", false); }
-std::string writeExtensions() { return joined(written, ", ", false); }
+std::string exportKinds()
+{
+    return joined(written, "|", true);
+}
+std::string importKinds()
+{
+    return joined(read, "|", true);
+}
+std::string readExtensions()
+{
+    return joined(read, ", ", false);
+}
+std::string writeExtensions()
+{
+    return joined(written, ", ", false);
+}
 
-}  // namespace gw::batch
+} // namespace gw::batch

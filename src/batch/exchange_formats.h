@@ -12,8 +12,8 @@
 #include "batch/batch_interaction.h"
 #include "batch/output_file.h"
 #include "core/exchange/export_range.h"
-#include "core/model/alignment_document.h"
 #include "core/files/defaults_file.h"
+#include "core/model/alignment_document.h"
 #include "core/support/date_time.h"
 
 namespace gw::batch {
@@ -33,8 +33,8 @@ struct ExchangeFormat {
     // The extension (small letters, no dot) by which convert recognises the file.
     std::string_view extension;
     // The profile in this format; failures are said in error boxes. Null: not written.
-    void (*write)(const std::string& path, const ExportSettings& settings,
-                  AlignmentDocument& doc, UserInteraction& ui);
+    void (*write)(const std::string& path, const ExportSettings& settings, AlignmentDocument& doc,
+                  UserInteraction& ui);
     // Reads the file into doc, a new project; failures are said in error boxes. Null: not
     // read.
     void (*read)(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui);
@@ -61,4 +61,4 @@ std::string importKinds();
 std::string readExtensions();
 std::string writeExtensions();
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -5,8 +5,7 @@
 
 namespace gw::batch {
 
-int writeOutputFile(const std::string& target, BatchInteraction& ui,
-                    const OutputMessages& messages,
+int writeOutputFile(const std::string& target, BatchInteraction& ui, const OutputMessages& messages,
                     const std::function<void(const std::string& path)>& write)
 {
     StagedFile file(target);
@@ -27,4 +26,4 @@ int writeOutputFile(const std::string& target, BatchInteraction& ui,
     return exitSuccess;
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

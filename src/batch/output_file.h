@@ -23,8 +23,7 @@ struct OutputMessages {
 // Creates a temporary file beside target, lets `write` write it by name, and renames it to
 // target when the writing showed no error box. Messages name target, never the temporary
 // file. Returns exitSuccess or exitFailure.
-int writeOutputFile(const std::string& target, BatchInteraction& ui,
-                    const OutputMessages& messages,
+int writeOutputFile(const std::string& target, BatchInteraction& ui, const OutputMessages& messages,
                     const std::function<void(const std::string& path)>& write);
 
-}  // namespace gw::batch
+} // namespace gw::batch

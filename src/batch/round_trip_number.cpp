@@ -17,4 +17,4 @@ std::string jsonNumber(double value)
     return std::isfinite(value) ? roundTripText(value) : "null";
 }
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -13,4 +13,4 @@ std::string roundTripText(double value);
 // As roundTripText, but JSON has no infinities or NaN: those are null.
 std::string jsonNumber(double value);
 
-}  // namespace gw::batch
+} // namespace gw::batch

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "ui/shell/alignment_app.h"
 #include "core/session/program_info.h"
 #include "core/support/sound.h"
 #include "tv/ncurses_terminal.h"
+#include "ui/shell/alignment_app.h"
 
 int main()
 {

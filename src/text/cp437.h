@@ -36,4 +36,4 @@ std::string hostPathToText(std::string_view hostPath);
 // hostPathToText(textToHostPath(t)) == t for every text t.
 std::string textToHostPath(std::string_view text);
 
-}  // namespace gw
+} // namespace gw

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "common/temp_dir.h"
-#include "ui/shell/alignment_app.h"
 #include "core/support/sound.h"
 #include "tv/scripted_terminal.h"
+#include "ui/shell/alignment_app.h"
 
 namespace gw::testing {
 

@@ -41,4 +41,4 @@ private:
     RecordingInteraction& inner_;
 };
 
-}  // namespace gw::testing
+} // namespace gw::testing

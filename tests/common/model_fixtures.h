@@ -17,10 +17,11 @@ inline AlignmentDocument documentOf(std::initializer_list<Pi> pis, double beginG
                                     double endGrade = 0.0)
 {
     AlignmentDocument doc;
-    for (const Pi& pi : pis) doc.addPi({pi.station, pi.elevation, pi.length, pi.speed});
+    for (const Pi& pi : pis)
+        doc.addPi({pi.station, pi.elevation, pi.length, pi.speed});
     doc.setEndGrades({beginGrade, endGrade});
     doc.markStored();
     return doc;
 }
 
-}  // namespace gw::test
+} // namespace gw::test

@@ -21,11 +21,10 @@ namespace {
 
 bool insideOpen(double value, double above, double below)
 {
-    return value > above && value < below;  // false for NaN
+    return value > above && value < below; // false for NaN
 }
 
-template <std::size_t N>
-bool validIndex(std::int16_t index, const std::array<double, N>&)
+template <std::size_t N> bool validIndex(std::int16_t index, const std::array<double, N>&)
 {
     return index >= 0 && static_cast<std::size_t>(index) < N;
 }
@@ -46,8 +45,7 @@ public:
 
     // Calls visit(value) for each step from the index `first` on; stops early when visit
     // returns false.
-    template <typename Visit>
-    void forEach(long first, Visit visit) const
+    template <typename Visit> void forEach(long first, Visit visit) const
     {
         // One step beyond the count, in case the count's rounding fell short of the limit.
         const long last = static_cast<long>(count_);
@@ -409,13 +407,14 @@ void ProfileDrawing::writeStationGrid(DxfWriter& out) const
     });
 }
 
-}  // namespace
+} // namespace
 
 DxfDefaults correctedDxfDefaults(const DxfDefaults& defaults)
 {
     const DxfDefaults builtIn;
     DxfDefaults sound = defaults;
-    if (!insideOpen(sound.textSize, textSizeAbove, textSizeBelow)) sound.textSize = builtIn.textSize;
+    if (!insideOpen(sound.textSize, textSizeAbove, textSizeBelow))
+        sound.textSize = builtIn.textSize;
     if (!insideOpen(sound.hvRatio, hvRatioAbove, hvRatioBelow)) sound.hvRatio = builtIn.hvRatio;
     if (!validIndex(sound.elevGridIncr, elevGridIncrements))
         sound.elevGridIncr = builtIn.elevGridIncr;
@@ -451,4 +450,4 @@ void writeDxfFile(const std::string& path, double startStation, double endStatio
     ui.closeStatusWindow();
 }
 
-}  // namespace gw
+} // namespace gw

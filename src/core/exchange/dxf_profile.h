@@ -38,7 +38,6 @@ inline constexpr double hvRatioBelow = 100.001;
 // by zero or steps without end.
 DxfDefaults correctedDxfDefaults(const DxfDefaults& defaults);
 
-
 // The most entities one stepped pass of the drawing (the profile vertices, the elevation grid
 // lines, the station grid lines) may hold. A profile whose drawing would need more (possible
 // only with stations or elevations far outside what the dialogs accept) is refused before the
@@ -53,4 +52,4 @@ inline constexpr std::string_view drawingTooLargeText = "Drawing too large to ex
 void writeDxfFile(const std::string& path, double startStation, double endStation,
                   const DxfDefaults& defaults, const AlignmentDocument& doc, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

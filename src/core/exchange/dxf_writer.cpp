@@ -20,29 +20,40 @@ struct LineTypeEntry {
 // the reading program supplies them or falls back to its own.
 const LineTypeEntry lineTypeTable[] = {
     {"CONTINUOUS", "Solid line", "0.000000", {}},
-    {"DOT", ". . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", "0.250000",
+    {"DOT",
+     ". . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .",
+     "0.250000",
      {"0.000000", "-0.250000"}},
-    {"HIDDEN", "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __", "0.375000",
+    {"HIDDEN",
+     "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __",
+     "0.375000",
      {"0.250000", "-0.125000"}},
-    {"DASHED", "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __", "0.750000",
+    {"DASHED",
+     "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __",
+     "0.750000",
      {"0.500000", "-0.250000"}},
-    {"DASHDOT", "__ . __ . __ . __ . __ . __ . __ . __ . __ . __ . __ . __ . _", "1.000000",
+    {"DASHDOT",
+     "__ . __ . __ . __ . __ . __ . __ . __ . __ . __ . __ . __ . _",
+     "1.000000",
      {"0.500000", "-0.250000", "0.000000", "-0.250000"}},
-    {"PHANTOM", "______  __  __  ______  __  __  ______  __  __  ______  __  __", "2.500000",
+    {"PHANTOM",
+     "______  __  __  ______  __  __  ______  __  __  ______  __  __",
+     "2.500000",
      {"1.250000", "-0.250000", "0.250000", "-0.250000", "0.250000", "-0.250000"}},
-    {"CENTER", "____ _ ____ _ ____ _ ____ _ ____ _ ____ _ ____ _ ____ _ ____ _", "2.000000",
+    {"CENTER",
+     "____ _ ____ _ ____ _ ____ _ ____ _ ____ _ ____ _ ____ _ ____ _",
+     "2.000000",
      {"1.250000", "-0.250000", "0.250000", "-0.250000"}},
 };
 
 // setLineType's codes 1 to 9, in order.
-const char* const lineTypeNames[] = {"CONTINUOUS", "DASHED", "HIDDEN",  "CENTER", "PHANTOM",
+const char* const lineTypeNames[] = {"CONTINUOUS", "DASHED",  "HIDDEN", "CENTER", "PHANTOM",
                                      "DOT",        "DASHDOT", "BORDER", "DIVIDE"};
 
 // setTextStyle's codes 1 to 5, in order.
 const char* const textStyleNames[] = {"STANDARD", "ROMANS", "TXT", "MONOTXT", "SCRIPTS"};
 
-template <std::size_t N>
-const char* nameOfCode(const char* const (&names)[N], std::int16_t code)
+template <std::size_t N> const char* nameOfCode(const char* const (&names)[N], std::int16_t code)
 {
     return code >= 1 && static_cast<std::size_t>(code) <= N ? names[code - 1] : names[0];
 }
@@ -52,7 +63,7 @@ std::string coordinate(double value)
     return realToText(value, 16, 4);
 }
 
-}  // namespace
+} // namespace
 
 bool DxfWriter::open(const std::string& path)
 {
@@ -67,7 +78,8 @@ bool DxfWriter::open(const std::string& path)
     if (!file_.create(path)) return false;
     writeTables();
     // The ENTITIES section opens, and the file ends, with codes written without leading blanks.
-    for (const char* line : {"0", "SECTION", "2", "ENTITIES"}) file_.writeLine(line);
+    for (const char* line : {"0", "SECTION", "2", "ENTITIES"})
+        file_.writeLine(line);
     return file_.good();
 }
 
@@ -87,7 +99,8 @@ void DxfWriter::writeTables()
         group(72, "65");
         group(73, longToText(static_cast<std::int32_t>(entry.elements.size())));
         group(40, entry.patternLength);
-        for (const char* element : entry.elements) group(49, element);
+        for (const char* element : entry.elements)
+            group(49, element);
     }
     group(0, "ENDTAB");
     group(0, "ENDSEC");
@@ -95,7 +108,8 @@ void DxfWriter::writeTables()
 
 bool DxfWriter::close()
 {
-    for (const char* line : {"0", "ENDSEC", "0", "EOF"}) file_.writeLine(line);
+    for (const char* line : {"0", "ENDSEC", "0", "EOF"})
+        file_.writeLine(line);
     return file_.close();
 }
 
@@ -178,4 +192,4 @@ void DxfWriter::writeComment(std::string_view text)
     group(999, singleLine(text));
 }
 
-}  // namespace gw
+} // namespace gw

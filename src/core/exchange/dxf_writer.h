@@ -50,7 +50,7 @@ inline constexpr std::int16_t alignRight = 2;
 // Vertical text justification (group 73).
 inline constexpr std::int16_t alignBaseline = 0;
 inline constexpr std::int16_t alignTop = 3;
-}  // namespace dxf
+} // namespace dxf
 
 class DxfWriter {
 public:
@@ -113,4 +113,4 @@ private:
     std::int16_t textHAlign_ = 0;
 };
 
-}  // namespace gw
+} // namespace gw

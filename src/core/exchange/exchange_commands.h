@@ -73,4 +73,4 @@ private:
     LandXmlSide landXml_;
 };
 
-}  // namespace gw
+} // namespace gw

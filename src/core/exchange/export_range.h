@@ -16,4 +16,4 @@ struct ExportRange {
 inline constexpr double exportStationAbove = -1000000.0;
 inline constexpr double exportStationBelow = 10000000.0;
 
-}  // namespace gw
+} // namespace gw

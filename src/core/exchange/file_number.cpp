@@ -12,12 +12,13 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-}  // namespace
+} // namespace
 
 std::optional<double> fileTextToReal(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     text.remove_prefix(i);
 
     // Check the syntax first: from_chars alone would accept "inf", "nan" and hexadecimal forms
@@ -30,17 +31,20 @@ std::optional<double> fileTextToReal(std::string_view text)
     }
     const std::size_t numberStart = pos;
     std::size_t digits = 0;
-    while (pos < text.size() && isDigit(text[pos])) ++pos, ++digits;
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos, ++digits;
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
-        while (pos < text.size() && isDigit(text[pos])) ++pos, ++digits;
+        while (pos < text.size() && isDigit(text[pos]))
+            ++pos, ++digits;
     }
     if (digits == 0) return std::nullopt;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         ++pos;
         if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
         std::size_t exponentDigits = 0;
-        while (pos < text.size() && isDigit(text[pos])) ++pos, ++exponentDigits;
+        while (pos < text.size() && isDigit(text[pos]))
+            ++pos, ++exponentDigits;
         if (exponentDigits == 0) return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;
@@ -53,4 +57,4 @@ std::optional<double> fileTextToReal(std::string_view text)
     return negative ? -value : value;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -13,4 +13,4 @@ namespace gw {
 // then take 0. The decimal point is always '.', whatever the locale.
 std::optional<double> fileTextToReal(std::string_view text);
 
-}  // namespace gw
+} // namespace gw

@@ -74,8 +74,8 @@ void readLines(LineReader& in, AlignmentDocument& doc, UserInteraction& ui)
     if (listFull) reportListFull(ui);
     if (formatError) {
         ui.errorBeep();
-        ui.messageBox(std::string(exchangeText::formatErrorOnLine) +
-                          std::to_string(lineNumber) + ".",
+        ui.messageBox(std::string(exchangeText::formatErrorOnLine) + std::to_string(lineNumber) +
+                          ".",
                       MessageKind::error, button::ok);
     }
 }
@@ -108,4 +108,4 @@ void readGenericFile(const std::string& path, AlignmentDocument& doc, UserIntera
                    [&](LineReader& in) { readLines(in, doc, ui); });
 }
 
-}  // namespace gw
+} // namespace gw

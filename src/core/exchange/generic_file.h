@@ -22,4 +22,4 @@ void writeGenericFile(const std::string& path, const AlignmentDocument& doc, Use
 // read before stay.
 void readGenericFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

@@ -129,4 +129,4 @@ void readInroadsFile(const std::string& path, AlignmentDocument& doc, UserIntera
                    [&](LineReader& in) { readRecords(in, doc, ui); });
 }
 
-}  // namespace gw
+} // namespace gw

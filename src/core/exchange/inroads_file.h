@@ -25,4 +25,4 @@ void writeInroadsFile(const std::string& path, double startStation, double endSt
 // are 0; other lines are skipped.
 void readInroadsFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

@@ -13,11 +13,11 @@
 #include "core/model/alignment_document.h"
 #include "core/model/document_messages.h"
 #include "core/model/station_collection.h"
-#include "text/cp437.h"
 #include "core/support/interaction.h"
 #include "core/support/io_error.h"
 #include "core/support/text_util.h"
 #include "core/support/user_messages.h"
+#include "text/cp437.h"
 
 namespace gw {
 

@@ -66,7 +66,7 @@ struct LandXmlProblem {
 // every value lies within the range the program edits, and there are at least two points.
 struct ProfileContent {
     std::vector<ProfAlignElement> points; // the first keepPoints of them
-    std::size_t pointCount = 0;       // all points of the ProfAlign
+    std::size_t pointCount = 0;           // all points of the ProfAlign
     // The grades this program wrote beside the points, when the ProfAlign carries them.
     std::optional<double> notedBeginGrade;
     std::optional<double> notedEndGrade;

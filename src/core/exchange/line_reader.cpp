@@ -95,4 +95,4 @@ bool LineReader::close()
     return !failed_;
 }
 
-}  // namespace gw
+} // namespace gw

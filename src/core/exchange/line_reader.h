@@ -52,4 +52,4 @@ private:
     std::int16_t status_ = 0;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -10,4 +10,4 @@ std::string singleLine(std::string_view text)
     return line;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -10,4 +10,4 @@ namespace gw {
 // can hold one) must not start a line of its own and be read as data or as a DXF group.
 std::string singleLine(std::string_view text);
 
-}  // namespace gw
+} // namespace gw

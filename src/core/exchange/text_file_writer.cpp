@@ -81,4 +81,4 @@ bool TextFileWriter::close()
     return !failed_;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
-#include "core/support/success_note.h"
 #include "core/files/program_directory.h"
 #include "core/support/file_names.h"
+#include "core/support/success_note.h"
 
 namespace gw {
 
@@ -48,7 +48,7 @@ void takeDefaultNames(const GeneralDefaults& general, ProjectInfo& info)
     info.projectNumber = general.projectNumber;
 }
 
-}  // namespace
+} // namespace
 
 std::string defaultsFilePath(const DefaultsDirectories& dirs)
 {
@@ -76,20 +76,32 @@ void loadDefaults(const std::string& path, GeneralDefaults& general, DxfDefaults
         general = readGeneral;
         dxf = readDxf;
         return;
-    case FileOutcome::invalidSignature: showError(ui, "Error: Invalid defaults file."); return;
-    case FileOutcome::readError: showError(ui, "Error reading defaults file"); return;
-    default: showError(ui, "Could not open defaults file"); return;
+    case FileOutcome::invalidSignature:
+        showError(ui, "Error: Invalid defaults file.");
+        return;
+    case FileOutcome::readError:
+        showError(ui, "Error reading defaults file");
+        return;
+    default:
+        showError(ui, "Could not open defaults file");
+        return;
     }
 }
 
-void saveDefaults(const std::string& path, const GeneralDefaults& general,
-                  const DxfDefaults& dxf, UserInteraction& ui)
+void saveDefaults(const std::string& path, const GeneralDefaults& general, const DxfDefaults& dxf,
+                  UserInteraction& ui)
 {
     makeParentDirectory(path);
     switch (storeDefaultsFile(path, general, dxf).outcome) {
-    case FileOutcome::ok: showSuccessNote(ui, "Defaults updated successfully."); return;
-    case FileOutcome::cannotCreate: showError(ui, "Could not create defaults file"); return;
-    default: showError(ui, "Error writing defaults file"); return;
+    case FileOutcome::ok:
+        showSuccessNote(ui, "Defaults updated successfully.");
+        return;
+    case FileOutcome::cannotCreate:
+        showError(ui, "Could not create defaults file");
+        return;
+    default:
+        showError(ui, "Error writing defaults file");
+        return;
     }
 }
 
@@ -112,4 +124,4 @@ bool applyGeneralDefaults(const GeneralDefaults& general, AlignmentDocument& doc
     return true;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/model/alignment_document.h"
 #include "core/files/defaults_file.h"
+#include "core/model/alignment_document.h"
 #include "core/support/interaction.h"
 
 namespace gw {
@@ -16,9 +16,9 @@ inline constexpr std::string_view defaultsFileName = "pelta.def";
 
 // The directories the defaults file may live in.
 struct DefaultsDirectories {
-    std::string programDir;     // the running program's directory
-    std::string xdgConfigHome;  // $XDG_CONFIG_HOME, empty when unset
-    std::string home;           // $HOME, empty when unset
+    std::string programDir;    // the running program's directory
+    std::string xdgConfigHome; // $XDG_CONFIG_HOME, empty when unset
+    std::string home;          // $HOME, empty when unset
 };
 
 // The defaults file: beside the program when that directory is writable (a build tree),
@@ -37,8 +37,8 @@ void loadDefaults(const std::string& path, GeneralDefaults& general, DxfDefaults
 
 // Update: writes the two records to the defaults file, creating its directory when
 // missing. A failure is said in an error box (no beep); success is a status note.
-void saveDefaults(const std::string& path, const GeneralDefaults& general,
-                  const DxfDefaults& dxf, UserInteraction& ui);
+void saveDefaults(const std::string& path, const GeneralDefaults& general, const DxfDefaults& dxf,
+                  UserInteraction& ui);
 
 // The project information of a new project: company, project name and number from the
 // defaults, every other field empty.
@@ -50,4 +50,4 @@ ProjectInfo newProjectInfo(const GeneralDefaults& general);
 bool applyGeneralDefaults(const GeneralDefaults& general, AlignmentDocument& doc,
                           UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

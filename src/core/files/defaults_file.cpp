@@ -132,4 +132,4 @@ FileStatus storeDefaultsFile(const std::string& path, const GeneralDefaults& gen
     return statusOfWrite(writeWholeFile(hostFileSystem(), path, defaultsFileBytes(general, dxf)));
 }
 
-}  // namespace gw
+} // namespace gw

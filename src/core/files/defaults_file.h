@@ -28,7 +28,7 @@ inline constexpr std::int16_t printToFile = 3;
 // preferred destination. 80 bytes in the file.
 struct GeneralDefaults {
     static constexpr std::size_t textMax = 25;
-    std::string companyName;  // each at most textMax characters
+    std::string companyName; // each at most textMax characters
     std::string projectName;
     std::string projectNumber;
     std::int16_t printDestination = printToLpt1;
@@ -36,8 +36,8 @@ struct GeneralDefaults {
 };
 
 inline constexpr std::array<std::uint8_t, 20> defaultsFileSignature = {
-    'P', 'E', 'L', 'T', 'A', ' ', 'D', 'e', 'f', 'a', 'u', 'l', 't', 's',
-    ' ', 'F', 'i', 'l', 'e', 0x1A};
+    'P', 'E', 'L', 'T', 'A', ' ', 'D', 'e', 'f', 'a',
+    'u', 'l', 't', 's', ' ', 'F', 'i', 'l', 'e', 0x1A};
 inline constexpr std::size_t defaultsFileSize = 136;
 
 // The two records as the file holds them, which are also the data records of the General
@@ -62,4 +62,4 @@ FileStatus loadDefaultsFile(const std::string& path, GeneralDefaults& general, D
 FileStatus storeDefaultsFile(const std::string& path, const GeneralDefaults& general,
                              const DxfDefaults& dxf);
 
-}  // namespace gw
+} // namespace gw

@@ -12,11 +12,11 @@ namespace gw {
 
 enum class FileOutcome {
     ok,
-    cannotOpen,        // the file could not be opened for reading
-    invalidSignature,  // its first bytes are not the signature (a short file included)
-    readError,         // reading failed or the content is damaged
-    cannotCreate,      // the file could not be created for writing
-    writeError,        // writing failed
+    cannotOpen,       // the file could not be opened for reading
+    invalidSignature, // its first bytes are not the signature (a short file included)
+    readError,        // reading failed or the content is damaged
+    cannotCreate,     // the file could not be created for writing
+    writeError,       // writing failed
 };
 
 struct FileStatus {
@@ -36,4 +36,4 @@ inline FileStatus statusOfWrite(const WriteFailure& failure)
     return {outcome, ioStatusFromErrno(failure.error, io::diskWrite)};
 }
 
-}  // namespace gw
+} // namespace gw

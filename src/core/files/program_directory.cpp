@@ -13,4 +13,4 @@ std::string programDirectory()
     return exe.parent_path().string();
 }
 
-}  // namespace gw
+} // namespace gw

@@ -10,4 +10,4 @@ namespace gw {
 // found out.
 std::string programDirectory();
 
-}  // namespace gw
+} // namespace gw

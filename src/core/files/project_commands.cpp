@@ -1,10 +1,10 @@
 #include "core/files/project_commands.h"
 
-#include "core/support/success_note.h"
 #include "core/files/defaults.h"
 #include "core/files/project_file.h"
 #include "core/support/file_names.h"
 #include "core/support/io_error.h"
+#include "core/support/success_note.h"
 #include "core/support/user_messages.h"
 
 namespace gw {
@@ -158,9 +158,9 @@ void ProjectCommands::startNewDocument()
 
 void ProjectCommands::writeProject()
 {
-    if (saveProjectAndReport(fileName_, forceExtension(fileName_, backupExtension), document_,
-                             ui_, fs_))
+    if (saveProjectAndReport(fileName_, forceExtension(fileName_, backupExtension), document_, ui_,
+                             fs_))
         showSuccessNote(ui_, "File saved successfully.");
 }
 
-}  // namespace gw
+} // namespace gw

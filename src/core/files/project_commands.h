@@ -70,4 +70,4 @@ private:
     FileSystem& fs_;
 };
 
-}  // namespace gw
+} // namespace gw

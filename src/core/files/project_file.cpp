@@ -17,7 +17,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-}  // namespace
+} // namespace
 
 std::size_t maxProjectFileSize()
 {
@@ -113,4 +113,4 @@ std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
     return std::nullopt;
 }
 
-}  // namespace gw
+} // namespace gw

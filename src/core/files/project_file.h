@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model/alignment_document.h"
 #include "core/files/file_status.h"
+#include "core/model/alignment_document.h"
 #include "core/support/file_system.h"
 
 namespace gw {
@@ -59,4 +59,4 @@ std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
                                               const AlignmentDocument& doc,
                                               FileSystem& fs = hostFileSystem());
 
-}  // namespace gw
+} // namespace gw

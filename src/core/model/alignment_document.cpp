@@ -103,4 +103,4 @@ void AlignmentDocument::deleteReportPoint(int index)
     modified_ = true;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -103,4 +103,4 @@ private:
     DisposeListener disposeListener_;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -12,7 +12,7 @@ const std::uint8_t* ByteReader::take(std::size_t count)
 {
     if (!ok_) return nullptr;
     if (remaining() < count) {
-        fail(0);  // a short read
+        fail(0); // a short read
         return nullptr;
     }
     const std::uint8_t* at = bytes_.data() + position_;
@@ -42,7 +42,8 @@ double ByteReader::readF64()
     const std::uint8_t* at = take(8);
     if (!at) return 0.0;
     std::uint64_t bits = 0;
-    for (int k = 7; k >= 0; --k) bits = (bits << 8) | at[k];
+    for (int k = 7; k >= 0; --k)
+        bits = (bits << 8) | at[k];
     return std::bit_cast<double>(bits);
 }
 
@@ -91,7 +92,8 @@ void ByteWriter::writeI16(std::int16_t value)
 void ByteWriter::writeF64(double value)
 {
     auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int k = 0; k < 8; ++k, bits >>= 8) writeU8(static_cast<std::uint8_t>(bits & 0xFF));
+    for (int k = 0; k < 8; ++k, bits >>= 8)
+        writeU8(static_cast<std::uint8_t>(bits & 0xFF));
 }
 
 void ByteWriter::writeShortString(const std::string& text, std::size_t maxLength)
@@ -126,4 +128,4 @@ void ByteWriter::fail(std::int16_t status)
     status_ = status;
 }
 
-}  // namespace gw
+} // namespace gw

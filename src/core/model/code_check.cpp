@@ -10,7 +10,7 @@ namespace {
 // A curve shorter than this is no curve at all for the check: never reported.
 constexpr double shortestCheckedCurve = 1.0;
 
-}  // namespace
+} // namespace
 
 bool isCurveTooShort(const AlignmentDocument& doc, int i)
 {
@@ -20,8 +20,8 @@ bool isCurveTooShort(const AlignmentDocument& doc, int i)
 std::string inadequateCurveText(int i, double required)
 {
     return "Curve length is inadequate.\rMinimum curve length is " +
-           trimLeading(realToText(required, 13, 4)) + " !\rError at number " +
-           longToText(i + 1) + ".\rContinue check?";
+           trimLeading(realToText(required, 13, 4)) + " !\rError at number " + longToText(i + 1) +
+           ".\rContinue check?";
 }
 
 bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui)
@@ -31,12 +31,11 @@ bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui)
         return true;
     }
     for (int i = 0; i < doc.piCount(); ++i) {
-        if (doc.piAt(i).curveLength < shortestCheckedCurve || !isCurveTooShort(doc, i))
-            continue;
+        if (doc.piAt(i).curveLength < shortestCheckedCurve || !isCurveTooShort(doc, i)) continue;
         ui.warningBeep();
-        auto answer = ui.messageBox(inadequateCurveText(i, requiredLength(doc, i)),
-                                    MessageKind::warning, button::yes | button::no,
-                                    inadequateCurveBoxBounds);
+        auto answer =
+            ui.messageBox(inadequateCurveText(i, requiredLength(doc, i)), MessageKind::warning,
+                          button::yes | button::no, inadequateCurveBoxBounds);
         if (answer != cmd::yes) return false;
     }
     ui.messageBox("All curves have been checked in accordance with the selected code.",
@@ -44,4 +43,4 @@ bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui)
     return true;
 }
 
-}  // namespace gw
+} // namespace gw

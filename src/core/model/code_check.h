@@ -24,4 +24,4 @@ std::string inadequateCurveText(int i, double required);
 // said. Returns true when the check ran to its end (the designer never answered No).
 bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

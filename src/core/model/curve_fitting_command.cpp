@@ -16,7 +16,10 @@ constexpr double longestFittedLength = 9999999.0;
 // Grades closer than this have no intersection worth placing a PI at.
 constexpr double smallestGradeDifference = 0.00001;
 
-std::string fixed4(double value) { return trimBoth(realToText(value, 13, 4)); }
+std::string fixed4(double value)
+{
+    return trimBoth(realToText(value, 13, 4));
+}
 
 void refuse(UserInteraction& ui, std::string_view text, MessageKind kind)
 {
@@ -29,8 +32,7 @@ bool confirm(UserInteraction& ui, const std::string& text)
     return ui.messageBox(text, MessageKind::information, button::yes | button::no) == cmd::yes;
 }
 
-FitOutcome fitLength(AlignmentDocument& doc, int i, const FitRequest& request,
-                     UserInteraction& ui)
+FitOutcome fitLength(AlignmentDocument& doc, int i, const FitRequest& request, UserInteraction& ui)
 {
     FitOutcome outcome;
     const double length = lengthThroughPoint(doc, i, request.station, request.elevation);
@@ -39,8 +41,8 @@ FitOutcome fitLength(AlignmentDocument& doc, int i, const FitRequest& request,
         refuse(ui, "Solution not possible.", MessageKind::information);
         return outcome;
     }
-    if (!confirm(ui, "Suitable length is " + fixed4(length) + "\rfor curve #" +
-                         longToText(i + 1) + ".\rDo you want to use this length?"))
+    if (!confirm(ui, "Suitable length is " + fixed4(length) + "\rfor curve #" + longToText(i + 1) +
+                         ".\rDo you want to use this length?"))
         return outcome;
 
     PiRecord pi = doc.piAt(i);
@@ -86,7 +88,7 @@ FitOutcome fitPi(AlignmentDocument& doc, int i, const FitRequest& request, UserI
     return outcome;
 }
 
-}  // namespace
+} // namespace
 
 ReportPoint fittedReportPoint(const FitRequest& request)
 {
@@ -106,4 +108,4 @@ FitOutcome fitSelectedCurve(AlignmentDocument& doc, int i, const FitRequest& req
     return fitLength(doc, i, request, ui);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -23,10 +23,10 @@ enum FitMethod : std::uint16_t {
 // with the values of its last accepted use; all zeros at start-up.
 struct FitRequest {
     std::uint16_t method = fitLengthThroughPoint;
-    double station = 0.0;    // the point to pass through
+    double station = 0.0; // the point to pass through
     double elevation = 0.0;
-    double g1 = 0.0;         // percent, the grade arriving at the PI
-    double g2 = 0.0;         // percent, the grade leaving it
+    double g1 = 0.0; // percent, the grade arriving at the PI
+    double g2 = 0.0; // percent, the grade leaving it
     friend bool operator==(const FitRequest&, const FitRequest&) = default;
 };
 
@@ -45,4 +45,4 @@ FitOutcome fitSelectedCurve(AlignmentDocument& doc, int i, const FitRequest& req
 // description "EL=" and the elevation, cut to the description's 12 characters.
 ReportPoint fittedReportPoint(const FitRequest& request);
 
-}  // namespace gw
+} // namespace gw

@@ -12,7 +12,7 @@ constexpr int places = 4;
 const std::string gap5(5, ' ');
 const std::string gap10(10, ' ');
 
-}  // namespace
+} // namespace
 
 std::string piRowText(int row, const PiRecord& pi)
 {
@@ -27,4 +27,4 @@ std::string piRowText(int row, const PiRecord& pi)
     return text;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -14,4 +14,4 @@ namespace gw {
 // every number fits.
 std::string piRowText(int row, const PiRecord& pi);
 
-}  // namespace gw
+} // namespace gw

@@ -23,4 +23,4 @@ std::string designSpeedText(std::int16_t index)
     return std::to_string(20 + 5 * index);
 }
 
-}  // namespace gw
+} // namespace gw

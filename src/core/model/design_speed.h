@@ -12,17 +12,26 @@
 namespace gw {
 
 struct DesignSpeedRow {
-    float speed;   // V
-    float sagK;    // length per percent of grade difference
+    float speed; // V
+    float sagK;  // length per percent of grade difference
     float crestK;
 };
 
-inline constexpr int designSpeedCount = 12;  // indexes 0..11, 11 being "NA"
+inline constexpr int designSpeedCount = 12; // indexes 0..11, 11 being "NA"
 
 inline constexpr std::array<DesignSpeedRow, designSpeedCount> designSpeedTable = {{
-    {20, 20, 10},   {25, 30, 20},   {30, 40, 30},   {35, 50, 40},
-    {40, 60, 60},   {45, 70, 80},   {50, 90, 110},  {55, 100, 150},
-    {60, 120, 190}, {65, 130, 230}, {70, 150, 290}, {0, 0, 0},
+    {20, 20, 10},
+    {25, 30, 20},
+    {30, 40, 30},
+    {35, 50, 40},
+    {40, 60, 60},
+    {45, 70, 80},
+    {50, 90, 110},
+    {55, 100, 150},
+    {60, 120, 190},
+    {65, 130, 230},
+    {70, 150, 290},
+    {0, 0, 0},
 }};
 
 // The index itself when it is a speed (0..10), else 11.
@@ -33,4 +42,4 @@ const DesignSpeedRow& designSpeedRow(std::int16_t index);
 // The speed as text ("20" ... "70"), or "NA".
 std::string designSpeedText(std::int16_t index);
 
-}  // namespace gw
+} // namespace gw

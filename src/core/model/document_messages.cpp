@@ -29,4 +29,4 @@ void reportListFull(UserInteraction& ui)
     ui.messageBox(listFullText, MessageKind::error, button::ok);
 }
 
-}  // namespace gw
+} // namespace gw

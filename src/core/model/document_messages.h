@@ -16,4 +16,4 @@ bool refuseOverlappingCurves(const AlignmentDocument& doc, UserInteraction& ui);
 // which the command stops.
 void reportListFull(UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

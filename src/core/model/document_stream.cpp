@@ -36,7 +36,7 @@ StationCollection<Item> readList(ByteReader& in, std::int16_t listId, std::int16
     const std::int16_t id = in.readI16();
     const std::int16_t count = in.readI16();
     const std::int16_t limit = in.readI16();
-    in.readI16();  // delta
+    in.readI16(); // delta
     if (!in.ok()) return {};
     if (id != listId || count < 0 || count > maxListItems || limit < count) {
         in.fail(0);
@@ -51,7 +51,7 @@ StationCollection<Item> readList(ByteReader& in, std::int16_t listId, std::int16
         }
         items.push_back(readItem(in));
     }
-    in.readU8();  // duplicates
+    in.readU8(); // duplicates
     if (!in.ok()) return {};
     return StationCollection<Item>::fromStored(std::move(items), limit);
 }
@@ -70,7 +70,7 @@ EndGrades readEndGrades(ByteReader& in)
     return grades;
 }
 
-}  // namespace
+} // namespace
 
 void writePiRecord(const PiRecord& pi, ByteWriter& out)
 {
@@ -179,10 +179,10 @@ std::optional<DocumentContent> readDocumentStream(ByteReader& in)
     content.projectInfo = readProjectInfo(in);
     content.codeCriterion = in.readU16();
     content.reportSetup = readReportSetup(in);
-    content.reportPoints = readList<ReportPoint>(in, typeIdReportPointCollection,
-                                                 typeIdReportPoint, readReportPoint);
+    content.reportPoints =
+        readList<ReportPoint>(in, typeIdReportPointCollection, typeIdReportPoint, readReportPoint);
     if (!in.ok()) return std::nullopt;
     return content;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -48,4 +48,4 @@ ProjectInfo readProjectInfo(ByteReader& in);
 void writeReportSetup(const ReportSetup& setup, ByteWriter& out);
 ReportSetup readReportSetup(ByteReader& in);
 
-}  // namespace gw
+} // namespace gw

@@ -8,7 +8,7 @@ namespace gw {
 
 namespace {
 using Extended = long double;
-}  // namespace
+} // namespace
 
 double lengthThroughPoint(const AlignmentDocument& doc, int i, double station, double elevation)
 {
@@ -51,4 +51,4 @@ double roundToFourDecimals(double value)
     return static_cast<double>(whole / 10000);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -26,4 +26,4 @@ StationElevation piFromGrades(const AlignmentDocument& doc, int i, double g1, do
 // double magnitude (no 32-bit integer in between).
 double roundToFourDecimals(double value);
 
-}  // namespace gw
+} // namespace gw

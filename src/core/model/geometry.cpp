@@ -50,7 +50,8 @@ int pieceAt(const AlignmentDocument& doc, double x)
 {
     const int n = doc.piCount();
     int i = 0;
-    while (i < n && !(ptStation(doc, i) > x)) ++i;
+    while (i < n && !(ptStation(doc, i) > x))
+        ++i;
     return i;
 }
 
@@ -64,7 +65,7 @@ bool onEnteringGrade(const ProfilePiece& p, double x)
 // such a curve from counting as an overlap, and is far below anything a designer enters.
 constexpr Extended overlapSlack = 1e-8L;
 
-}  // namespace
+} // namespace
 
 double piStation(const AlignmentDocument& doc, int i)
 {
@@ -215,4 +216,4 @@ int firstOverlap(const AlignmentDocument& doc)
     return 0;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -10,11 +10,11 @@
 
 namespace gw {
 
-inline constexpr double minimumStationSpacing = 0.0001;  // closer PIs: grade 0 between them
-inline constexpr double overlapTolerance = 0.0001;       // a PC may lie this far before the PT
+inline constexpr double minimumStationSpacing = 0.0001; // closer PIs: grade 0 between them
+inline constexpr double overlapTolerance = 0.0001;      // a PC may lie this far before the PT
 inline constexpr double minimumGradeDifferenceForK = 0.00001;
 inline constexpr double kValueOfNoGradeChange = 99999.0;
-inline constexpr double minimumParabolaLength = 0.01;    // shorter: a plain grade break
+inline constexpr double minimumParabolaLength = 0.01; // shorter: a plain grade break
 inline constexpr double minimumTurningPointLength = 0.1;
 inline constexpr double minimumTurningPointCoefficient = 0.0000001;
 
@@ -54,4 +54,4 @@ double gradeAt(const AlignmentDocument& doc, double x);
 // the previous PT, or 0 when no curves overlap (always 0 for fewer than two PIs).
 int firstOverlap(const AlignmentDocument& doc);
 
-}  // namespace gw
+} // namespace gw

@@ -26,7 +26,7 @@ struct ReportPoint {
     static constexpr std::size_t descriptionMax = 12;
     double station = 0.0;
     double elevationAdjustment = 0.0;
-    std::string description;  // at most descriptionMax characters
+    std::string description; // at most descriptionMax characters
     friend bool operator==(const ReportPoint&, const ReportPoint&) = default;
 };
 
@@ -42,12 +42,12 @@ struct EndGrades {
 struct ProjectInfo {
     static constexpr std::size_t textMax = 25;
     static constexpr std::size_t memoMax = 120;
-    std::string companyName;      // each text at most textMax characters
+    std::string companyName; // each text at most textMax characters
     std::string projectName;
     std::string projectNumber;
     std::string taskDescription;
     std::string designer;
-    std::string memoText;         // the used characters only: its size is the memo length
+    std::string memoText; // the used characters only: its size is the memo length
     std::uint16_t memoLength() const { return static_cast<std::uint16_t>(memoText.size()); }
     friend bool operator==(const ProjectInfo&, const ProjectInfo&) = default;
 };
@@ -64,7 +64,7 @@ inline constexpr std::uint16_t reportOptionsOfNewDocument = 31;
 // What the report lists. 53 bytes in the file.
 struct ReportSetup {
     static constexpr std::size_t titleMax = 18;
-    std::string title;  // at most titleMax characters
+    std::string title; // at most titleMax characters
     double startStation = 0.0;
     double endStation = 0.0;
     double stationIncrement = 0.0;
@@ -82,4 +82,4 @@ inline constexpr CodeCriterion ccAreaMainTrack = 2;
 inline constexpr CodeCriterion ccAreaSecondaryTrack = 3;
 inline constexpr CodeCriterion ccNoCheck = 4;
 
-}  // namespace gw
+} // namespace gw

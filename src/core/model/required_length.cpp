@@ -19,7 +19,7 @@ constexpr Extended mainTrackSagRate = 0.0005L;
 constexpr Extended secondaryTrackCrestRate = 0.002L;
 constexpr Extended secondaryTrackSagRate = 0.001L;
 
-}  // namespace
+} // namespace
 
 CodeCriterion effectiveCodeCriterion(CodeCriterion value)
 {
@@ -52,4 +52,4 @@ double requiredLength(const AlignmentDocument& doc, int i)
     return static_cast<double>(length);
 }
 
-}  // namespace gw
+} // namespace gw

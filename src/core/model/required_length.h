@@ -20,4 +20,4 @@ inline constexpr double requiredLengthTolerance = 0.0001;
 // The criterion as the checks apply it: a value above ccNoCheck is ccNoCheck.
 CodeCriterion effectiveCodeCriterion(CodeCriterion value);
 
-}  // namespace gw
+} // namespace gw

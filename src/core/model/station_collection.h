@@ -23,8 +23,7 @@ inline constexpr int listLimitDelta = 5;
 // The message the screens and importers show when a list refuses an insertion.
 inline constexpr std::string_view listFullText = "No more than 16380 points can be held.";
 
-template <typename Item>
-class StationCollection {
+template <typename Item> class StationCollection {
 public:
     int count() const { return static_cast<int>(items_.size()); }
     // The capacity as written to the file: 10, 15, 20, ... never below count().
@@ -101,4 +100,4 @@ private:
 using PiCollection = StationCollection<PiRecord>;
 using ReportPointCollection = StationCollection<ReportPoint>;
 
-}  // namespace gw
+} // namespace gw

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/support/station_text.h"
 #include "core/model/code_check.h"
 #include "core/model/geometry.h"
 #include "core/profile/profile_source.h"
+#include "core/support/station_text.h"
 #include "core/support/text_util.h"
 
 namespace gw {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/support/station_text.h"
 #include "core/model/geometry.h"
 #include "core/profile/axis_ticks.h"
 #include "core/profile/plot_scale.h"
 #include "core/profile/profile_readout.h"
-#include "text/cp437.h"
+#include "core/support/station_text.h"
 #include "core/support/text_util.h"
+#include "text/cp437.h"
 
 namespace gw {
 

@@ -86,7 +86,7 @@ std::array<std::string, 9> composeCurveLines(const AlignmentDocument& doc, int i
     return lines;
 }
 
-}  // namespace
+} // namespace
 
 std::array<std::string, 9> curveInfoLines(const AlignmentDocument& doc, int i)
 {
@@ -99,4 +99,4 @@ std::array<std::string, 9> curveInfoLines(const AlignmentDocument& doc, int i,
     return composeCurveLines(doc, i, [&](double x) { return profile.elevationAt(x); });
 }
 
-}  // namespace gw
+} // namespace gw

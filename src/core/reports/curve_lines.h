@@ -22,4 +22,4 @@ std::array<std::string, 9> curveInfoLines(const AlignmentDocument& doc, int i);
 std::array<std::string, 9> curveInfoLines(const AlignmentDocument& doc, int i,
                                           const ProfileEvaluator& profile);
 
-}  // namespace gw
+} // namespace gw

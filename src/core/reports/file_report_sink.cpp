@@ -53,4 +53,4 @@ std::int16_t FileReportSink::finish()
     return result == 0 || errno == EINTR ? io::ok : ioStatusFromErrno(errno, io::diskWrite);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -30,4 +30,4 @@ private:
     bool owned_;
 };
 
-}  // namespace gw
+} // namespace gw

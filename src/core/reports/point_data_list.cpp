@@ -48,7 +48,7 @@ private:
     std::vector<Entry> entries_;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<ReportPoint> buildPointDataList(const AlignmentDocument& doc, bool withEndStation)
 {
@@ -78,4 +78,4 @@ std::vector<ReportPoint> buildPointDataList(const AlignmentDocument& doc, bool w
     return list.sorted();
 }
 
-}  // namespace gw
+} // namespace gw

@@ -21,4 +21,4 @@ inline constexpr const char* endStationLabel = "End Sta.";
 // collection that puts a new item before its equals would hold them.
 std::vector<ReportPoint> buildPointDataList(const AlignmentDocument& doc, bool withEndStation);
 
-}  // namespace gw
+} // namespace gw

@@ -42,4 +42,4 @@ public:
     virtual void showFromTop() = 0;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -48,7 +48,7 @@ OpenedSink openDestination(const PrintJob& job, PreviewDestination* preview)
     return opened;
 }
 
-}  // namespace
+} // namespace
 
 std::string reportFileName(const std::string& projectFileName)
 {
@@ -61,7 +61,7 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
     if (refuseOverlappingCurves(document, ui)) return;
 
     OpenedSink opened = openDestination(job, preview);
-    if (!opened.sink) return;  // no preview window could be made; the preview has said so
+    if (!opened.sink) return; // no preview window could be made; the preview has said so
     ReportSink& sink = *opened.sink;
 
     ui.showStatusWindow(false);
@@ -96,4 +96,4 @@ void reportPrintFailure(UserInteraction& ui, std::int16_t status)
     ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -12,7 +12,7 @@
 
 namespace gw {
 
-inline constexpr std::uint16_t cmPreviewQuery = 333;  // broadcast: the selected preview answers
+inline constexpr std::uint16_t cmPreviewQuery = 333; // broadcast: the selected preview answers
 
 struct PrintJob {
     PrintDestination destination = destLpt1;
@@ -45,4 +45,4 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
 // its status alone.
 void reportPrintFailure(UserInteraction& ui, std::int16_t status);
 
-}  // namespace gw
+} // namespace gw

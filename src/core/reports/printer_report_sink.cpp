@@ -96,7 +96,7 @@ private:
     bool wasPending_ = false;
 };
 
-}  // namespace
+} // namespace
 
 std::string PrinterReportSink::queueName(int port)
 {
@@ -166,4 +166,4 @@ std::int16_t PrinterReportSink::finish()
     return printed ? 0 : spoolerFailed;
 }
 
-}  // namespace gw
+} // namespace gw

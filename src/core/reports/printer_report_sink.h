@@ -27,9 +27,9 @@ public:
     PrinterReportSink(const PrinterReportSink&) = delete;
     PrinterReportSink& operator=(const PrinterReportSink&) = delete;
 
-    static constexpr std::int16_t noSuchQueue = 151;    // "Unknown unit."
-    static constexpr std::int16_t noSpooler = 152;      // "Drive not ready."
-    static constexpr std::int16_t spoolerFailed = 160;  // "Device write fault."
+    static constexpr std::int16_t noSuchQueue = 151;   // "Unknown unit."
+    static constexpr std::int16_t noSpooler = 152;     // "Drive not ready."
+    static constexpr std::int16_t spoolerFailed = 160; // "Device write fault."
 
     // The spooler queue of a port: "lpt1" to "lpt3".
     static std::string queueName(int port);
@@ -43,4 +43,4 @@ private:
     pid_t spooler_;
 };
 
-}  // namespace gw
+} // namespace gw

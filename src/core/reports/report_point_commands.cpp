@@ -12,7 +12,7 @@ bool isRow(const AlignmentDocument& doc, int row)
     return row >= 0 && row < doc.reportPointCount();
 }
 
-}  // namespace
+} // namespace
 
 std::string reportPointRowText(int index, const ReportPoint& point)
 {
@@ -56,4 +56,4 @@ bool deleteReportPointAfterQuestion(AlignmentDocument& doc, int row, UserInterac
     return true;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -52,4 +52,4 @@ bool editReportPoint(AlignmentDocument& doc, int row, const ReportStationDialogR
 // Yes when there is one. True when a point was removed.
 bool deleteReportPointAfterQuestion(AlignmentDocument& doc, int row, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

@@ -7,10 +7,10 @@
 #include "core/model/required_length.h"
 #include "core/reports/curve_lines.h"
 #include "core/reports/point_data_list.h"
-#include "text/cp437.h"
 #include "core/support/file_names.h"
 #include "core/support/text_util.h"
 #include "core/support/version.h"
+#include "text/cp437.h"
 
 namespace gw {
 
@@ -73,7 +73,7 @@ bool anyListing(std::uint16_t options)
     return options & (roPcPiPt | roMaxMin | roListedRange | roIndividualPoints);
 }
 
-}  // namespace
+} // namespace
 
 ReportRun::ReportRun(ReportSink& sink, PrintDestination destination, std::string fileName,
                      const AlignmentDocument& document, UserInteraction& interaction,
@@ -385,4 +385,4 @@ void writeReport(ReportRun& run)
     if (run.going() && anyListing(options)) run.writePointData();
 }
 
-}  // namespace gw
+} // namespace gw

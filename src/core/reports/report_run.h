@@ -106,4 +106,4 @@ private:
 // of the listing options is set), each announced in the status window.
 void writeReport(ReportRun& run);
 
-}  // namespace gw
+} // namespace gw

@@ -24,4 +24,4 @@ public:
     virtual std::int16_t close() = 0;
 };
 
-}  // namespace gw
+} // namespace gw

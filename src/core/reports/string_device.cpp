@@ -36,6 +36,9 @@ StringDevice& stringDevice()
     return device;
 }
 
-std::string takeDeviceText() { return stringDevice().takeDeviceText(); }
+std::string takeDeviceText()
+{
+    return stringDevice().takeDeviceText();
+}
 
-}  // namespace gw
+} // namespace gw

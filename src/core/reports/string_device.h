@@ -36,4 +36,4 @@ StringDevice& stringDevice();
 // takeDeviceText of the program's device.
 std::string takeDeviceText();
 
-}  // namespace gw
+} // namespace gw

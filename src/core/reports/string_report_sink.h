@@ -25,4 +25,4 @@ private:
     std::int16_t status_ = 0;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -33,4 +33,4 @@ std::int16_t Utf8ReportSink::close()
     return status_;
 }
 
-}  // namespace gw
+} // namespace gw

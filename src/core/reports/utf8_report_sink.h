@@ -40,4 +40,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -1,7 +1,7 @@
 #include "core/session/program_info.h"
 
-#include "text/cp437.h"
 #include "core/support/file_names.h"
+#include "text/cp437.h"
 
 namespace gw {
 
@@ -15,4 +15,4 @@ std::string fileStatusText(std::string_view fileName, bool modified)
     return (modified ? "* " : "  ") + hostPathToText(justFileName(fileName));
 }
 
-}  // namespace gw
+} // namespace gw

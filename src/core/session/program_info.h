@@ -22,4 +22,4 @@ inline constexpr int fileStatusWidth = 15;
 // of the path (a host name) as it is shown.
 std::string fileStatusText(std::string_view fileName, bool modified);
 
-}  // namespace gw
+} // namespace gw

@@ -6,9 +6,7 @@
 namespace gw {
 
 Session::Session(UserInteraction& ui, std::string defaultsPath)
-    : ui_(ui),
-      defaultsPath_(std::move(defaultsPath)),
-      fileName_(noNameFile),
+    : ui_(ui), defaultsPath_(std::move(defaultsPath)), fileName_(noNameFile),
       files_(document_, fileName_, general_, ui_)
 {
 }
@@ -38,4 +36,4 @@ std::optional<std::string> Session::saveEmergencyCopy() const
     return "Unsaved changes could not be written to " + fileName_ + ".save";
 }
 
-}  // namespace gw
+} // namespace gw

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "core/model/alignment_document.h"
-#include "core/model/curve_fitting_command.h"
 #include "core/exchange/export_range.h"
 #include "core/exchange/landxml_writer.h"
 #include "core/files/defaults_file.h"
 #include "core/files/project_commands.h"
+#include "core/model/alignment_document.h"
+#include "core/model/curve_fitting_command.h"
 #include "core/support/interaction.h"
 
 namespace gw {
@@ -74,4 +74,4 @@ private:
     LandXmlExport landXmlExport_;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -25,7 +25,10 @@ constexpr DayNumber firstMarch1600 = 60;
 constexpr int numberFieldWidth = 40;
 constexpr TimeOfDay secondsPerDay = 86400;
 
-bool isSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
+bool isSmallLetter(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
 
 std::string cutPicture(std::string_view picture)
 {
@@ -38,7 +41,7 @@ void replaceChar(std::string& text, char from, char to)
         if (c == from) c = to;
 }
 
-}  // namespace
+} // namespace
 
 std::string_view monthName(int month)
 {
@@ -56,7 +59,10 @@ int windowYear(int year)
     return 1900 + year < centuryThreshold ? 2000 + year : 1900 + year;
 }
 
-bool isLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool isLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int daysInMonth(int month, int year)
 {
@@ -108,7 +114,10 @@ Dmy dayNumberToDmy(DayNumber n)
     return {day, month, year + firstYear};
 }
 
-int dayOfWeek(DayNumber n) { return n < 0 ? noDayOfWeek : (n + 6) % 7; }
+int dayOfWeek(DayNumber n)
+{
+    return n < 0 ? noDayOfWeek : (n + 6) % 7;
+}
 
 int dayOfWeekDmy(int day, int month, int year)
 {
@@ -118,20 +127,20 @@ int dayOfWeekDmy(int day, int month, int year)
 void fillPictureField(std::string& picture, char letter, int value)
 {
     const char capital = countryUpCase(letter);
-    const char small = capital >= 'A' && capital <= 'Z' ? static_cast<char>(capital - 'A' + 'a')
-                                                        : letter;
+    const char small =
+        capital >= 'A' && capital <= 'Z' ? static_cast<char>(capital - 'A' + 'a') : letter;
     std::size_t first = picture.find(small);
     if (first == std::string::npos) first = picture.find(capital);
     if (first == std::string::npos) return;
     std::size_t end = first + 1;
-    while (end < picture.size() && countryUpCase(picture[end]) == capital) ++end;
+    while (end < picture.size() && countryUpCase(picture[end]) == capital)
+        ++end;
     const std::size_t width = end - first;
 
     const bool isName = capital == 'N' || capital == 'W';
     std::string text;
     if (isName)
-        text = padRight(capital == 'N' ? monthName(value) : dayName(value),
-                        static_cast<int>(width))
+        text = padRight(capital == 'N' ? monthName(value) : dayName(value), static_cast<int>(width))
                    .substr(0, width);
     else
         text = padLeft(longToText(value), numberFieldWidth);
@@ -177,7 +186,8 @@ std::string formatDate(std::string_view picture, DayNumber n)
         return formatDmy(picture, date.day, date.month, date.year);
     }
     std::string text = cutPicture(picture);
-    for (char letter : {'m', 'n', 'd', 'y', 'w'}) replacePictureLetter(text, letter, ' ');
+    for (char letter : {'m', 'n', 'd', 'y', 'w'})
+        replacePictureLetter(text, letter, ' ');
     replaceChar(text, '/', dateSeparator);
     return text;
 }
@@ -216,7 +226,8 @@ std::string formatTime(std::string_view picture, TimeOfDay t)
     }
 
     if (t == badTime)
-        for (char letter : {'h', 'm', 's'}) replacePictureLetter(text, letter, ' ');
+        for (char letter : {'h', 'm', 's'})
+            replacePictureLetter(text, letter, ' ');
     else {
         fillPictureField(text, 'h', hms.hours);
         fillPictureField(text, 'm', hms.minutes);
@@ -236,7 +247,7 @@ ClockReading readingOf(const std::tm* fields)
             hmsToSeconds(fields->tm_hour, fields->tm_min, fields->tm_sec)};
 }
 
-}  // namespace
+} // namespace
 
 ClockReading localClockReading(std::time_t when)
 {
@@ -250,14 +261,29 @@ ClockReading utcClockReading(std::time_t when)
     return readingOf(gmtime_r(&when, &fields));
 }
 
-ClockReading clockNow() { return localClockReading(std::time(nullptr)); }
+ClockReading clockNow()
+{
+    return localClockReading(std::time(nullptr));
+}
 
-DayNumber today() { return clockNow().date; }
+DayNumber today()
+{
+    return clockNow().date;
+}
 
-std::string todayText(std::string_view picture) { return formatDate(picture, today()); }
+std::string todayText(std::string_view picture)
+{
+    return formatDate(picture, today());
+}
 
-TimeOfDay timeNow() { return clockNow().time; }
+TimeOfDay timeNow()
+{
+    return clockNow().time;
+}
 
-std::string timeNowText(std::string_view picture) { return formatTime(picture, timeNow()); }
+std::string timeNowText(std::string_view picture)
+{
+    return formatTime(picture, timeNow());
+}
 
-}  // namespace gw
+} // namespace gw

@@ -21,10 +21,10 @@ namespace gw {
 
 using DayNumber = std::int32_t;
 inline constexpr DayNumber badDate = -1;
-using TimeOfDay = std::int32_t;  // seconds since midnight, 0 to 86399
+using TimeOfDay = std::int32_t; // seconds since midnight, 0 to 86399
 inline constexpr TimeOfDay badTime = -1;
 
-inline constexpr int noDayOfWeek = 7;  // the day of week of badDate
+inline constexpr int noDayOfWeek = 7; // the day of week of badDate
 inline constexpr std::size_t maxPictureLength = 40;
 
 // Formatting settings; nothing in the program changes them.
@@ -102,4 +102,4 @@ std::string todayText(std::string_view picture);
 TimeOfDay timeNow();
 std::string timeNowText(std::string_view picture);
 
-}  // namespace gw
+} // namespace gw

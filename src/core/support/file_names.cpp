@@ -11,18 +11,24 @@ namespace {
 
 constexpr std::size_t maxExtensionLength = 4;
 
-bool isDirectorySeparator(char c) { return c == '\\' || c == '/'; }
+bool isDirectorySeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return countryUpCase(x) == countryUpCase(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return countryUpCase(x) == countryUpCase(y);
+           });
 }
 
-}  // namespace
+} // namespace
 
-bool isPathDelimiter(char c) { return c == '\0' || c == ':' || isDirectorySeparator(c); }
+bool isPathDelimiter(char c)
+{
+    return c == '\0' || c == ':' || isDirectorySeparator(c);
+}
 
 std::optional<std::size_t> extensionDot(std::string_view name)
 {
@@ -33,7 +39,10 @@ std::optional<std::size_t> extensionDot(std::string_view name)
     return dot;
 }
 
-bool hasExtension(std::string_view name) { return extensionDot(name).has_value(); }
+bool hasExtension(std::string_view name)
+{
+    return extensionDot(name).has_value();
+}
 
 std::string forceExtension(std::string_view name, std::string_view ext)
 {
@@ -67,4 +76,4 @@ bool fileExists(std::string_view name)
     return !S_ISDIR(info.st_mode);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -35,4 +35,4 @@ std::string addBackslash(std::string_view dir);
 // True when `name` is an existing entry that is not a directory; false for an empty name.
 bool fileExists(std::string_view name);
 
-}  // namespace gw
+} // namespace gw

@@ -22,7 +22,7 @@ inline constexpr std::uint16_t ok = 10;
 inline constexpr std::uint16_t cancel = 11;
 inline constexpr std::uint16_t yes = 12;
 inline constexpr std::uint16_t no = 13;
-}  // namespace cmd
+} // namespace cmd
 
 enum class MessageKind { warning, error, information, confirmation };
 
@@ -34,7 +34,7 @@ inline constexpr unsigned ok = 0x0400;
 inline constexpr unsigned cancel = 0x0800;
 inline constexpr unsigned yesNoCancel = yes | no | cancel;
 inline constexpr unsigned okCancel = ok | cancel;
-}  // namespace button
+} // namespace button
 
 // A rectangle in character cells (left, top, right, bottom), the second corner just past
 // the last cell.
@@ -45,11 +45,11 @@ struct CellRect {
 
 // What a file dialog is asked to show.
 struct FileDialogRequest {
-    std::string wildcard;     // "*.pgd"
-    std::string title;        // "Open a file"
-    std::string inputLabel;   // "~N~ame"
-    std::string initialName;  // the text the name field starts with
-    bool openButton = false;  // Open (true) or OK (false)
+    std::string wildcard;    // "*.pgd"
+    std::string title;       // "Open a file"
+    std::string inputLabel;  // "~N~ame"
+    std::string initialName; // the text the name field starts with
+    bool openButton = false; // Open (true) or OK (false)
     bool helpButton = false;
     int historyId = 0;
     std::uint16_t helpContext = 0;
@@ -86,4 +86,4 @@ public:
     virtual std::optional<std::string> chooseFile(const FileDialogRequest& request) = 0;
 };
 
-}  // namespace gw
+} // namespace gw

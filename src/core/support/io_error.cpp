@@ -41,7 +41,7 @@ constexpr std::pair<std::int16_t, const char*> errorTexts[] = {
     {162, "Error 162  Hardware failure."},
 };
 
-}  // namespace
+} // namespace
 
 std::string ioErrorText(std::int16_t status)
 {
@@ -53,19 +53,27 @@ std::string ioErrorText(std::int16_t status)
 std::int16_t ioStatusFromErrno(int error, std::int16_t otherwise)
 {
     switch (error) {
-    case 0: return io::ok;
-    case ENOENT: return io::fileNotFound;
-    case ENOTDIR: return io::pathNotFound;
+    case 0:
+        return io::ok;
+    case ENOENT:
+        return io::fileNotFound;
+    case ENOTDIR:
+        return io::pathNotFound;
     case EMFILE:
-    case ENFILE: return io::tooManyOpenFiles;
+    case ENFILE:
+        return io::tooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS: return io::accessDenied;
-    case EBADF: return io::invalidHandle;
-    case ENOSPC: return io::diskWrite;
-    default: return otherwise;
+    case EROFS:
+        return io::accessDenied;
+    case EBADF:
+        return io::invalidHandle;
+    case ENOSPC:
+        return io::diskWrite;
+    default:
+        return otherwise;
     }
 }
 
-}  // namespace gw
+} // namespace gw

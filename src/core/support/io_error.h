@@ -20,7 +20,7 @@ inline constexpr std::int16_t invalidHandle = 6;
 inline constexpr std::int16_t diskRead = 100;
 inline constexpr std::int16_t diskWrite = 101;
 inline constexpr std::int16_t invalidNumericFormat = 106;
-}  // namespace io
+} // namespace io
 
 // The one-line text of a status: the table's text, else "Could not perform operation.".
 std::string ioErrorText(std::int16_t status);
@@ -30,4 +30,4 @@ std::string ioErrorText(std::int16_t status);
 // (io::diskRead after a read, io::diskWrite after a write), 0 for 0.
 std::int16_t ioStatusFromErrno(int error, std::int16_t otherwise);
 
-}  // namespace gw
+} // namespace gw

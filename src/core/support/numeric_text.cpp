@@ -11,19 +11,24 @@ namespace gw {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t skipBlanks(std::string_view text)
 {
     std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ') ++pos;
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
     return pos;
 }
 
 std::size_t digitsFrom(std::string_view text, std::size_t pos)
 {
     std::size_t end = pos;
-    while (end < text.size() && isDigit(text[end])) ++end;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
     return end;
 }
 
@@ -34,24 +39,33 @@ constexpr std::string_view unsuitedKind = "?-ERROR!        ";
 std::string_view lowerOperator(std::uint8_t kind)
 {
     switch (kind) {
-    case rbOrEqual: return ">= ";
-    case rbGreater: return "> ";
-    default: return unsuitedKind;
+    case rbOrEqual:
+        return ">= ";
+    case rbGreater:
+        return "> ";
+    default:
+        return unsuitedKind;
     }
 }
 
 std::string_view upperOperator(std::uint8_t kind)
 {
     switch (kind) {
-    case rbOrEqual: return "<= ";
-    case rbLess: return "< ";
-    default: return unsuitedKind;
+    case rbOrEqual:
+        return "<= ";
+    case rbLess:
+        return "< ";
+    default:
+        return unsuitedKind;
     }
 }
 
-bool isWhole(double value) { return value == std::trunc(value); }
+bool isWhole(double value)
+{
+    return value == std::trunc(value);
+}
 
-}  // namespace
+} // namespace
 
 std::optional<double> parseRealText(std::string_view text)
 {
@@ -122,7 +136,10 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-bool isRealFieldChar(char c) { return isDigit(c) || c == '+' || c == '-' || c == '.'; }
+bool isRealFieldChar(char c)
+{
+    return isDigit(c) || c == '+' || c == '-' || c == '.';
+}
 
 bool isRealFieldText(std::string_view text)
 {
@@ -131,7 +148,10 @@ bool isRealFieldText(std::string_view text)
     return true;
 }
 
-double realFieldValue(std::string_view text) { return parseRealText(text).value_or(0.0); }
+double realFieldValue(std::string_view text)
+{
+    return parseRealText(text).value_or(0.0);
+}
 
 std::string realFieldText(double value, int width, int decimals)
 {
@@ -144,7 +164,10 @@ std::uint16_t integerFieldValue(std::string_view text)
     return value ? static_cast<std::uint16_t>(static_cast<std::uint32_t>(*value) & 0xFFFFu) : 0;
 }
 
-std::string integerFieldText(std::uint16_t value) { return longToText(value); }
+std::string integerFieldText(std::uint16_t value)
+{
+    return longToText(value);
+}
 
 bool RealRange::isValid(std::string_view text) const
 {
@@ -159,14 +182,20 @@ bool RealRange::isValid(std::string_view text) const
     case rbGreater:
         if (!(value > low)) return false;
         break;
-    case rbLess: return false;
-    default: break;
+    case rbLess:
+        return false;
+    default:
+        break;
     }
     switch (highKind) {
-    case rbOrEqual: return value <= high;
-    case rbLess: return value < high;
-    case rbGreater: return false;
-    default: return true;
+    case rbOrEqual:
+        return value <= high;
+    case rbLess:
+        return value < high;
+    case rbGreater:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -192,4 +221,4 @@ void reportRangeError(const RealRange& range, UserInteraction& ui)
     ui.messageBox(range.errorText(), MessageKind::error, button::ok);
 }
 
-}  // namespace gw
+} // namespace gw

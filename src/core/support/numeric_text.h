@@ -17,9 +17,9 @@ class UserInteraction;
 // How a bound of a real range is tested. The kind is stored as a byte; a value outside
 // the three below tests nothing on its side.
 enum RangeBound : std::uint8_t {
-    rbOrEqual = 0,  // lower: value >= low; upper: value <= high
-    rbGreater = 1,  // lower: value > low; as an upper kind every value fails
-    rbLess = 2,     // upper: value < high; as a lower kind every value fails
+    rbOrEqual = 0, // lower: value >= low; upper: value <= high
+    rbGreater = 1, // lower: value > low; as an upper kind every value fails
+    rbLess = 2,    // upper: value < high; as a lower kind every value fails
 };
 
 // Converts the text of a real field: leading blanks, an optional sign, digits with at most
@@ -65,4 +65,4 @@ struct RealRange {
 // Explains a refused value: warning beep, then the interval's message in an error box.
 void reportRangeError(const RealRange& range, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

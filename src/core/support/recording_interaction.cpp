@@ -7,10 +7,14 @@ namespace {
 const char* kindName(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::warning: return "warning";
-    case MessageKind::error: return "error";
-    case MessageKind::information: return "information";
-    case MessageKind::confirmation: return "confirmation";
+    case MessageKind::warning:
+        return "warning";
+    case MessageKind::error:
+        return "error";
+    case MessageKind::information:
+        return "information";
+    case MessageKind::confirmation:
+        return "confirmation";
     }
     return "?";
 }
@@ -25,7 +29,7 @@ std::uint16_t firstButton(unsigned buttons)
 
 const std::string boxPrefix = "box ";
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> RecordingInteraction::boxTexts() const
 {
@@ -100,4 +104,4 @@ std::optional<std::string> RecordingInteraction::chooseFile(const FileDialogRequ
     return path;
 }
 
-}  // namespace gw
+} // namespace gw

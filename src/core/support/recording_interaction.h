@@ -54,4 +54,4 @@ private:
     std::string statusText_;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -34,7 +34,7 @@ private:
 TerminalToneDevice terminalDevice;
 ToneDevice* currentDevice = &terminalDevice;
 
-}  // namespace
+} // namespace
 
 std::uint16_t toneDivisor(unsigned frequency)
 {
@@ -42,11 +42,20 @@ std::uint16_t toneDivisor(unsigned frequency)
     return static_cast<std::uint16_t>(timerClockHz / frequency);
 }
 
-ToneDevice& toneDevice() { return *currentDevice; }
+ToneDevice& toneDevice()
+{
+    return *currentDevice;
+}
 
-void setToneDevice(ToneDevice* device) { currentDevice = device ? device : &terminalDevice; }
+void setToneDevice(ToneDevice* device)
+{
+    currentDevice = device ? device : &terminalDevice;
+}
 
-void setBellHook(std::function<void()> ring) { bellHook() = std::move(ring); }
+void setBellHook(std::function<void()> ring)
+{
+    bellHook() = std::move(ring);
+}
 
 void playTone(ToneDevice& device, unsigned frequency, unsigned duration)
 {
@@ -63,9 +72,18 @@ void playTone(unsigned frequency, unsigned duration)
     playTone(toneDevice(), frequency, duration);
 }
 
-void warningBeep() { playTone(warningTone.frequency, warningTone.duration); }
-void errorBeep() { playTone(errorTone.frequency, errorTone.duration); }
-void questionBeep() { playTone(questionTone.frequency, questionTone.duration); }
+void warningBeep()
+{
+    playTone(warningTone.frequency, warningTone.duration);
+}
+void errorBeep()
+{
+    playTone(errorTone.frequency, errorTone.duration);
+}
+void questionBeep()
+{
+    playTone(questionTone.frequency, questionTone.duration);
+}
 
 void delayMs(unsigned milliseconds)
 {
@@ -81,4 +99,4 @@ void calibrateDelay()
     static_assert(std::chrono::steady_clock::is_steady);
 }
 
-}  // namespace gw
+} // namespace gw

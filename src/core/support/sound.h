@@ -21,8 +21,8 @@ inline constexpr std::uint32_t timerClockHz = 1193181;
 inline constexpr unsigned silentFrequencyLimit = 18;
 
 struct Tone {
-    unsigned frequency;  // Hz
-    unsigned duration;   // ms
+    unsigned frequency; // Hz
+    unsigned duration;  // ms
 };
 inline constexpr Tone warningTone{1234, 10};
 inline constexpr Tone errorTone{800, 75};
@@ -72,4 +72,4 @@ void delayMs(unsigned milliseconds);
 // delay's place in the start-up sequence.
 void calibrateDelay();
 
-}  // namespace gw
+} // namespace gw

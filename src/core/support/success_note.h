@@ -18,4 +18,4 @@ inline void showSuccessNote(UserInteraction& ui, std::string_view note)
     ui.closeStatusWindow();
 }
 
-}  // namespace gw
+} // namespace gw

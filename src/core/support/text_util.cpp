@@ -18,9 +18,15 @@ constexpr std::array<unsigned char, 0xA6 - 0x80> countryUpperTable = {
     0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0x41, 0x49, 0x4F, 0x55, 0xA5, 0xA5,
 };
 
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isBlankOrControl(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
 
-bool contains(const CharSet& set, char c) { return set.test(static_cast<unsigned char>(c)); }
+bool contains(const CharSet& set, char c)
+{
+    return set.test(static_cast<unsigned char>(c));
+}
 
 // Room for the fixed-point digits of any finite value with `places` decimals: the largest
 // double has 309 integer digits, to which come the sign and the point.
@@ -71,16 +77,20 @@ char* quickFixed(char* first, double value, int places)
     return std::copy(d, digits + sizeof digits, out);
 }
 
-}  // namespace
+} // namespace
 
 CharSet charSetOf(std::string_view chars)
 {
     CharSet set;
-    for (char c : chars) set.set(static_cast<unsigned char>(c));
+    for (char c : chars)
+        set.set(static_cast<unsigned char>(c));
     return set;
 }
 
-std::string longToText(std::int32_t value) { return std::to_string(value); }
+std::string longToText(std::int32_t value)
+{
+    return std::to_string(value);
+}
 
 std::string realToText(double value, int width, int places)
 {
@@ -124,7 +134,10 @@ void appendRealText(std::string& out, double value, int width, int places)
     out.append(text);
 }
 
-std::string charString(char c, int count) { return std::string(std::max(count, 0), c); }
+std::string charString(char c, int count)
+{
+    return std::string(std::max(count, 0), c);
+}
 
 std::string padRightWith(std::string_view text, char fill, int width)
 {
@@ -133,7 +146,10 @@ std::string padRightWith(std::string_view text, char fill, int width)
     return result;
 }
 
-std::string padRight(std::string_view text, int width) { return padRightWith(text, ' ', width); }
+std::string padRight(std::string_view text, int width)
+{
+    return padRightWith(text, ' ', width);
+}
 
 std::string padLeftWith(std::string_view text, char fill, int width)
 {
@@ -141,7 +157,10 @@ std::string padLeftWith(std::string_view text, char fill, int width)
     return std::string(width - text.size(), fill).append(text);
 }
 
-std::string padLeft(std::string_view text, int width) { return padLeftWith(text, ' ', width); }
+std::string padLeft(std::string_view text, int width)
+{
+    return padLeftWith(text, ' ', width);
+}
 
 std::string trimLeading(std::string_view text)
 {
@@ -161,10 +180,12 @@ std::size_t wordPosition(int n, std::string_view text, const CharSet& delimiters
     int count = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && contains(delimiters, text[i])) ++i;
+        while (i < text.size() && contains(delimiters, text[i]))
+            ++i;
         if (i == text.size()) break;
         if (++count == n) return i + 1;
-        while (i < text.size() && !contains(delimiters, text[i])) ++i;
+        while (i < text.size() && !contains(delimiters, text[i]))
+            ++i;
     }
     return 0;
 }
@@ -174,7 +195,8 @@ std::string extractWord(int n, std::string_view text, const CharSet& delimiters)
     std::size_t position = wordPosition(n, text, delimiters);
     if (position == 0) return {};
     std::size_t first = position - 1, end = first;
-    while (end < text.size() && !contains(delimiters, text[end])) ++end;
+    while (end < text.size() && !contains(delimiters, text[end]))
+        ++end;
     return std::string(text.substr(first, end - first));
 }
 
@@ -186,4 +208,4 @@ char countryUpCase(char c)
     return c;
 }
 
-}  // namespace gw
+} // namespace gw

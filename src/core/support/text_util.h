@@ -55,4 +55,4 @@ std::string extractWord(int n, std::string_view text, const CharSet& delimiters)
 // character set has none), everything else is unchanged.
 char countryUpCase(char c);
 
-}  // namespace gw
+} // namespace gw

@@ -1,8 +1,8 @@
 #include "core/support/user_messages.h"
 
-#include "text/cp437.h"
 #include "core/support/interaction.h"
 #include "core/support/io_error.h"
+#include "text/cp437.h"
 
 namespace gw {
 
@@ -25,4 +25,4 @@ bool confirmOverwrite(UserInteraction& ui)
            cmd::yes;
 }
 
-}  // namespace gw
+} // namespace gw

@@ -15,7 +15,7 @@ inline constexpr std::string_view couldNotOpen = "Could not open file";
 inline constexpr std::string_view fileError = "File Error.";
 inline constexpr std::string_view fileWritten = "File written to";
 inline constexpr std::string_view fileExists = "File already exists! Continue?";
-}  // namespace fileText
+} // namespace fileText
 
 // errorBeep and an error box: the prefix, a carriage return and ioErrorText of the status.
 void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t status);
@@ -28,4 +28,4 @@ void reportFileDone(UserInteraction& ui, std::string_view note, const std::strin
 // when the designer chose Yes.
 bool confirmOverwrite(UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

@@ -48,4 +48,4 @@ inline constexpr CommandCode cmProfileView = 131;
 // Broadcast to the status window after the status text changed: it redraws.
 inline constexpr CommandCode cmStatusRefresh = 550;
 
-}  // namespace gw
+} // namespace gw

@@ -14,4 +14,4 @@ inline void selectFirstControl(tv::Group& dialog)
     dialog.selectNext(false);
 }
 
-}  // namespace gw
+} // namespace gw

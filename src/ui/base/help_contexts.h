@@ -101,4 +101,4 @@ inline constexpr std::array allHelpContexts = {
     hcProfileView, hcDosShell, hcExit, hcHelpWindow};
 // clang-format on
 
-}  // namespace gw
+} // namespace gw

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "ui/base/help_contexts.h"
 #include "tv/program.h"
+#include "ui/base/help_contexts.h"
 
 namespace gw {
 
@@ -27,4 +27,4 @@ inline tv::View* openWindow(std::unique_ptr<tv::View> window, HelpContext contex
     return tv::Program::current()->insertWindow(std::move(window));
 }
 
-}  // namespace gw
+} // namespace gw

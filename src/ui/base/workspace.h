@@ -42,4 +42,4 @@ public:
     virtual UserInteraction& ui() = 0;
 };
 
-}  // namespace gw
+} // namespace gw

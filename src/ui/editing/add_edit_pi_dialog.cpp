@@ -1,12 +1,12 @@
 #include "ui/editing/add_edit_pi_dialog.h"
 
-#include "ui/editing/dialog_records.h"
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
-#include "ui/base/run_dialog.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/run_dialog.h"
+#include "ui/editing/dialog_records.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
 
 namespace gw {
 

@@ -1,9 +1,9 @@
 #include "ui/editing/curve_info_window.h"
 
 #include "core/reports/curve_lines.h"
-#include "ui/base/run_dialog.h"
 #include "tv/button.h"
 #include "tv/static_text.h"
+#include "ui/base/run_dialog.h"
 
 namespace gw {
 

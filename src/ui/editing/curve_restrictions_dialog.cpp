@@ -1,10 +1,10 @@
 #include "ui/editing/curve_restrictions_dialog.h"
 
-#include "ui/editing/dialog_records.h"
-#include "ui/base/run_dialog.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/run_dialog.h"
+#include "ui/editing/dialog_records.h"
 
 namespace gw {
 

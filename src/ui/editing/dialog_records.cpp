@@ -1,7 +1,7 @@
 #include "ui/editing/dialog_records.h"
 
-#include "ui/fields/real_input_line.h"
 #include "tv/data_record.h"
+#include "ui/fields/real_input_line.h"
 
 namespace gw {
 

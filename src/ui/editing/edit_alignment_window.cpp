@@ -1,14 +1,14 @@
 #include "ui/editing/edit_alignment_window.h"
 
-#include "ui/editing/add_edit_pi_dialog.h"
 #include "core/model/alignment_commands.h"
-#include "ui/editing/curve_info_window.h"
-#include "ui/editing/fit_dialog.h"
-#include "ui/editing/pi_list_box.h"
-#include "ui/base/run_dialog.h"
 #include "tv/button.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
+#include "ui/base/run_dialog.h"
+#include "ui/editing/add_edit_pi_dialog.h"
+#include "ui/editing/curve_info_window.h"
+#include "ui/editing/fit_dialog.h"
+#include "ui/editing/pi_list_box.h"
 
 namespace gw {
 

@@ -1,11 +1,11 @@
 #include "ui/editing/fit_dialog.h"
 
+#include "tv/button.h"
+#include "tv/label.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
-#include "ui/base/run_dialog.h"
-#include "tv/button.h"
-#include "tv/label.h"
 
 namespace gw {
 

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "ui/fields/integer_input_line.h"
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
 #include "core/exchange/dxf_profile.h"
 #include "core/model/byte_stream.h"
-#include "ui/base/run_dialog.h"
 #include "core/support/text_util.h"
 #include "tv/button.h"
 #include "tv/check_boxes.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
 #include "tv/range_validator.h"
+#include "ui/base/run_dialog.h"
+#include "ui/fields/integer_input_line.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
 
 namespace gw {
 
@@ -28,9 +28,9 @@ constexpr long layerMax = 999;
 
 tv::View* addNumberLine(tv::Dialog& dialog, int y, int labelX, const char* label)
 {
-    auto* line = dialog.insert(std::make_unique<IntegerInputLine>(
-        tv::Rect{19, y, 25, y + 1}, layerDigits,
-        std::make_unique<tv::RangeValidator>(0, layerMax)));
+    auto* line = dialog.insert(
+        std::make_unique<IntegerInputLine>(tv::Rect{19, y, 25, y + 1}, layerDigits,
+                                           std::make_unique<tv::RangeValidator>(0, layerMax)));
     dialog.insert(std::make_unique<tv::Label>(tv::Rect{labelX, y, 19, y + 1}, label, line));
     return line;
 }
@@ -49,12 +49,13 @@ void addIncrements(tv::Dialog& dialog, const tv::Rect& bounds, const std::array<
                    const tv::Rect& labelBounds, const char* label)
 {
     std::vector<std::string> items;
-    for (double increment : list) items.push_back(longToText(static_cast<long>(increment)));
+    for (double increment : list)
+        items.push_back(longToText(static_cast<long>(increment)));
     auto* buttons = dialog.insert(std::make_unique<tv::RadioButtons>(bounds, std::move(items)));
     dialog.insert(std::make_unique<tv::Label>(labelBounds, label, buttons));
 }
 
-}  // namespace
+} // namespace
 
 DxfDefaultsDialog::DxfDefaultsDialog() : tv::Dialog({0, 0, 65, 18}, "DXF Export Defaults")
 {
@@ -103,4 +104,4 @@ void editDxfDefaults(DxfDefaults& defaults)
     defaults = dxfDefaultsFrom(record);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -30,4 +30,4 @@ DxfDefaults dxfDefaultsFrom(const DxfDefaultsBytes& bytes);
 // leaves the record alone.
 void editDxfDefaults(DxfDefaults& defaults);
 
-}  // namespace gw
+} // namespace gw

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "ui/exchange/dxf_defaults_dialog.h"
 #include "core/exchange/exchange_commands.h"
+#include "ui/base/workspace.h"
+#include "ui/exchange/dxf_defaults_dialog.h"
 #include "ui/exchange/export_range_dialog.h"
 #include "ui/exchange/landxml_dialogs.h"
-#include "ui/base/workspace.h"
 
 namespace gw {
 
@@ -18,12 +18,13 @@ ExchangeCommands exchangeCommands(Workspace& workspace)
     landXml.editExport = editLandXmlExport;
     landXml.settings = &workspace.landXmlExport();
     landXml.chooseProfile = chooseLandXmlProfile;
-    return ExchangeCommands(workspace.document(), workspace.fileName(), workspace.exportRange(),
-                            workspace.dxfDefaults(), workspace.ui(), editExportRange,
-                            [&workspace] { workspace.newProject(); }, std::move(landXml));
+    return ExchangeCommands(
+        workspace.document(), workspace.fileName(), workspace.exportRange(),
+        workspace.dxfDefaults(), workspace.ui(), editExportRange,
+        [&workspace] { workspace.newProject(); }, std::move(landXml));
 }
 
-}  // namespace
+} // namespace
 
 void exportInroads(Workspace& workspace)
 {
@@ -33,7 +34,10 @@ void exportGeneric(Workspace& workspace)
 {
     exchangeCommands(workspace).exportFile(ExportKind::generic);
 }
-void exportDxf(Workspace& workspace) { exchangeCommands(workspace).exportFile(ExportKind::dxf); }
+void exportDxf(Workspace& workspace)
+{
+    exchangeCommands(workspace).exportFile(ExportKind::dxf);
+}
 void importInroads(Workspace& workspace)
 {
     exchangeCommands(workspace).importFile(ImportKind::inroads);
@@ -50,6 +54,9 @@ void importLandXml(Workspace& workspace)
 {
     exchangeCommands(workspace).importFile(ImportKind::landxml);
 }
-void editDxfExportDefaults(Workspace& workspace) { editDxfDefaults(workspace.dxfDefaults()); }
+void editDxfExportDefaults(Workspace& workspace)
+{
+    editDxfDefaults(workspace.dxfDefaults());
+}
 
-}  // namespace gw
+} // namespace gw

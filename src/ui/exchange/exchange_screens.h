@@ -18,4 +18,4 @@ void exportLandXml(Workspace& workspace);
 void importLandXml(Workspace& workspace);
 void editDxfExportDefaults(Workspace& workspace);
 
-}  // namespace gw
+} // namespace gw

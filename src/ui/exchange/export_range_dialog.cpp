@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
-#include "ui/base/run_dialog.h"
 #include "tv/button.h"
 #include "tv/label.h"
+#include "ui/base/run_dialog.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
 
 namespace gw {
 
@@ -20,7 +20,7 @@ std::unique_ptr<RealInputLine> stationLine(const tv::Rect& bounds)
                                              exportStationBelow));
 }
 
-}  // namespace
+} // namespace
 
 ExportRangeDialog::ExportRangeDialog() : tv::Dialog({0, 0, 35, 8}, "File Export Range")
 {
@@ -57,4 +57,4 @@ bool editExportRange(ExportRange& range)
     return true;
 }
 
-}  // namespace gw
+} // namespace gw

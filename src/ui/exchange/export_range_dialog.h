@@ -26,4 +26,4 @@ ExportRange exportRangeFrom(const ExportRangeBytes& bytes);
 // result is true; otherwise the range is left alone.
 bool editExportRange(ExportRange& range);
 
-}  // namespace gw
+} // namespace gw

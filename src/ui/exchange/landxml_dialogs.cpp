@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/base/run_dialog.h"
-#include "text/cp437.h"
 #include "core/support/text_util.h"
+#include "text/cp437.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/input_line.h"
@@ -14,6 +13,7 @@
 #include "tv/radio_buttons.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
+#include "ui/base/run_dialog.h"
 
 namespace gw {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/support/station_text.h"
 #include "core/profile/axis_ticks.h"
 #include "core/profile/plot_scale.h"
 #include "core/profile/profile_readout.h"
+#include "core/support/station_text.h"
 #include "tv/program.h"
 #include "tv/terminal.h"
 

@@ -1,10 +1,10 @@
 #include "ui/profile/profile_view_window.h"
 
-#include "ui/profile/profile_view.h"
-#include "ui/base/run_dialog.h"
-#include "ui/base/workspace.h"
 #include "tv/desktop.h"
 #include "tv/program.h"
+#include "ui/base/run_dialog.h"
+#include "ui/base/workspace.h"
+#include "ui/profile/profile_view.h"
 
 namespace gw {
 

@@ -32,4 +32,4 @@ private:
     PreviewWindow** reference_;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -16,7 +16,7 @@ void printProject(UserInteraction& ui, PreviewWindow*& previewWindow, std::int16
     printReport(ui, &preview, job, doc);
 }
 
-}  // namespace gw
+} // namespace gw
 
 namespace gw {
 
@@ -26,4 +26,4 @@ void previewProject(UserInteraction& ui, PreviewWindow*& previewWindow,
     printProject(ui, previewWindow, destPreview, projectFileName, doc);
 }
 
-}  // namespace gw
+} // namespace gw

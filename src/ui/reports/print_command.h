@@ -12,13 +12,13 @@ namespace gw {
 
 class PreviewWindow;
 
-// Prints the document to a destination (0 to 2 a printer port, 3 the report file). The report file is the project's file name with PRN, and the report's
-// Filename line names the project file itself. previewWindow is the document's reference to
-// its preview made last.
+// Prints the document to a destination (0 to 2 a printer port, 3 the report file). The report file
+// is the project's file name with PRN, and the report's Filename line names the project file
+// itself. previewWindow is the document's reference to its preview made last.
 void printProject(UserInteraction& ui, PreviewWindow*& previewWindow, std::int16_t destination,
                   const std::string& projectFileName, const AlignmentDocument& doc);
 // The same into a new preview window.
 void previewProject(UserInteraction& ui, PreviewWindow*& previewWindow,
                     const std::string& projectFileName, const AlignmentDocument& doc);
 
-}  // namespace gw
+} // namespace gw

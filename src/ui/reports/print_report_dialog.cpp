@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "ui/base/dialog_focus.h"
-#include "ui/base/run_dialog.h"
 #include "core/reports/print_report.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/dialog_focus.h"
+#include "ui/base/run_dialog.h"
 
 namespace gw {
 
@@ -29,9 +29,8 @@ std::optional<std::int16_t> choosePrintDestination(std::int16_t destination)
     PrintReportDialog dialog;
     std::array<std::uint8_t, 2> record{};
     tv::putU16(record, 0, static_cast<std::uint16_t>(destination));
-    if (runDialog(dialog, hcPrintReport, record) == tv::cmCancel)
-        return std::nullopt;
+    if (runDialog(dialog, hcPrintReport, record) == tv::cmCancel) return std::nullopt;
     return static_cast<std::int16_t>(tv::getU16(record, 0));
 }
 
-}  // namespace gw
+} // namespace gw

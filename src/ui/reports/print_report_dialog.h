@@ -17,4 +17,4 @@ public:
 // Runs the dialog on a destination; the chosen one, or nothing when it was cancelled.
 std::optional<std::int16_t> choosePrintDestination(std::int16_t destination);
 
-}  // namespace gw
+} // namespace gw

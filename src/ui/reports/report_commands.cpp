@@ -1,11 +1,11 @@
 #include "ui/reports/report_commands.h"
 
+#include "core/files/defaults_file.h"
 #include "ui/base/workspace.h"
 #include "ui/reports/print_command.h"
 #include "ui/reports/print_report_dialog.h"
 #include "ui/reports/report_setup_dialog.h"
 #include "ui/reports/screen_preview.h"
-#include "core/files/defaults_file.h"
 
 namespace gw {
 
@@ -20,7 +20,7 @@ PreviewWindow*& listenToDispose(Workspace& workspace, PreviewWindow*& previewWin
     return previewWindow;
 }
 
-}  // namespace
+} // namespace
 
 void reportSetupCommand(Workspace& workspace)
 {
@@ -39,8 +39,8 @@ void printCommand(Workspace& workspace, PreviewWindow*& previewWindow)
 
 void printPreviewCommand(Workspace& workspace, PreviewWindow*& previewWindow)
 {
-    previewProject(workspace.ui(), listenToDispose(workspace, previewWindow),
-                   workspace.fileName(), workspace.document());
+    previewProject(workspace.ui(), listenToDispose(workspace, previewWindow), workspace.fileName(),
+                   workspace.document());
 }
 
 void closePreviewOfDisposedDocument(Workspace& workspace, PreviewWindow*& previewWindow)
@@ -48,4 +48,4 @@ void closePreviewOfDisposedDocument(Workspace& workspace, PreviewWindow*& previe
     ScreenPreview(workspace.ui(), previewWindow).documentDisposed();
 }
 
-}  // namespace gw
+} // namespace gw

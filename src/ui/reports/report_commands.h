@@ -23,4 +23,4 @@ void printPreviewCommand(Workspace& workspace, PreviewWindow*& previewWindow);
 // selected window closes. The print commands make it the document's dispose listener.
 void closePreviewOfDisposedDocument(Workspace& workspace, PreviewWindow*& previewWindow);
 
-}  // namespace gw
+} // namespace gw

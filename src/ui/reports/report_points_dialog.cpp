@@ -1,12 +1,12 @@
 #include "ui/reports/report_points_dialog.h"
 
-#include "ui/base/dialog_focus.h"
 #include "core/reports/report_point_commands.h"
-#include "ui/base/run_dialog.h"
-#include "ui/reports/report_station_dialog.h"
 #include "tv/button.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
+#include "ui/base/dialog_focus.h"
+#include "ui/base/run_dialog.h"
+#include "ui/reports/report_station_dialog.h"
 
 namespace gw {
 
@@ -61,7 +61,8 @@ void ReportPointsDialog::handleEvent(tv::Event& event)
             insertPoint();
             clearEvent(event);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     tv::Dialog::handleEvent(event);
@@ -95,4 +96,4 @@ void openReportPoints(AlignmentDocument& doc, UserInteraction& ui)
     runDialog(dialog, hcReportPoints);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -45,4 +45,4 @@ private:
 // The "Points" button of the Report Setup dialog: runs the window until Close or Esc.
 void openReportPoints(AlignmentDocument& doc, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

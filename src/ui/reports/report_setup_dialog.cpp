@@ -2,17 +2,17 @@
 
 #include <array>
 
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
 #include "core/model/document_stream.h"
-#include "ui/base/dialog_focus.h"
 #include "core/reports/report_point_commands.h"
-#include "ui/base/run_dialog.h"
-#include "ui/reports/report_points_dialog.h"
 #include "tv/button.h"
 #include "tv/check_boxes.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
+#include "ui/base/dialog_focus.h"
+#include "ui/base/run_dialog.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
+#include "ui/reports/report_points_dialog.h"
 
 namespace gw {
 
@@ -51,7 +51,7 @@ std::unique_ptr<RealInputLine> openIntervalLine(tv::Rect bounds, int maxLen, dou
         bounds, maxLen, 4, std::make_unique<RealRangeValidator>(rbGreater, -limit, rbLess, limit));
 }
 
-}  // namespace
+} // namespace
 
 ReportSetupDialog::ReportSetupDialog(AlignmentDocument& doc, UserInteraction& ui)
     : tv::Dialog({9, 2, 70, 20}, "Report Setup"), doc_(doc), ui_(ui)
@@ -71,8 +71,8 @@ ReportSetupDialog::ReportSetupDialog(AlignmentDocument& doc, UserInteraction& ui
     // Bit n of the options is box n; the box fills its three rows column by column.
     auto* optionBoxes = insert(std::make_unique<tv::CheckBoxes>(
         tv::Rect{2, 13, 42, 16},
-        std::vector<std::string>{"PC, PI and PT", "Max. and Min.", "Listed Range",
-                                 "Indiv. Points", "Curve Data", "Force Even Sta."}));
+        std::vector<std::string>{"PC, PI and PT", "Max. and Min.", "Listed Range", "Indiv. Points",
+                                 "Curve Data", "Force Even Sta."}));
     insert(std::make_unique<tv::Label>(tv::Rect{2, 12, 18, 13}, "Report ~O~ptions:", optionBoxes));
     insert(std::make_unique<tv::Button>(tv::Rect{45, 2, 57, 4}, "~O~k", tv::cmOK));
     insert(std::make_unique<tv::Button>(tv::Rect{45, 5, 57, 7}, "Cancel", tv::cmCancel));
@@ -97,4 +97,4 @@ void openReportSetup(AlignmentDocument& doc, UserInteraction& ui)
     doc.setReportSetup(reportSetupFrom(record));
 }
 
-}  // namespace gw
+} // namespace gw

@@ -25,4 +25,4 @@ private:
 // changed either way.
 void openReportSetup(AlignmentDocument& doc, UserInteraction& ui);
 
-}  // namespace gw
+} // namespace gw

@@ -1,14 +1,14 @@
 #include "ui/reports/report_station_dialog.h"
 
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
-#include "ui/base/dialog_focus.h"
 #include "core/reports/report_point_commands.h"
-#include "ui/base/run_dialog.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
+#include "ui/base/dialog_focus.h"
+#include "ui/base/run_dialog.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
 
 namespace gw {
 
@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t descriptionOffset = 8;
 constexpr std::size_t adjustmentOffset = descriptionOffset + ReportPoint::descriptionMax + 1;
 
-}  // namespace
+} // namespace
 
 ReportStationBytes toStationBytes(const ReportPoint& point)
 {
@@ -37,7 +37,8 @@ ReportPoint reportPointFrom(const ReportStationBytes& bytes)
     return point;
 }
 
-ReportStationDialog::ReportStationDialog() : tv::Dialog({33, 4, 74, 17}, "Individual Report Station")
+ReportStationDialog::ReportStationDialog()
+    : tv::Dialog({33, 4, 74, 17}, "Individual Report Station")
 {
     auto* station = insert(std::make_unique<RealInputLine>(
         tv::Rect{21, 2, 35, 3}, 13, 4,
@@ -63,4 +64,4 @@ std::optional<ReportPoint> runReportStationDialog(const ReportPoint& point)
     return reportPointFrom(record);
 }
 
-}  // namespace gw
+} // namespace gw

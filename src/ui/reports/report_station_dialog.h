@@ -25,4 +25,4 @@ public:
 // Runs the dialog on a point; the edited point, or nothing unless it ended with OK.
 std::optional<ReportPoint> runReportStationDialog(const ReportPoint& point);
 
-}  // namespace gw
+} // namespace gw

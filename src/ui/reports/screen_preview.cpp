@@ -74,6 +74,9 @@ void ScreenPreview::showFromTop()
     if (window_ != nullptr) window_->terminal()->showFromTop();
 }
 
-void ScreenPreview::documentDisposed() { closeSelectedPreview(); }
+void ScreenPreview::documentDisposed()
+{
+    closeSelectedPreview();
+}
 
-}  // namespace gw
+} // namespace gw

@@ -5,8 +5,8 @@
 // slot that outlives the windows; a window clears it when it goes.
 
 #include "core/reports/preview_destination.h"
-#include "ui/reports/preview_window.h"
 #include "core/support/interaction.h"
+#include "ui/reports/preview_window.h"
 
 namespace tv {
 class Desktop;
@@ -58,4 +58,4 @@ private:
     TerminalSink sink_{*this};
 };
 
-}  // namespace gw
+} // namespace gw

@@ -1,10 +1,10 @@
 #include "ui/shell/about_box.h"
 
-#include "ui/base/run_dialog.h"
-#include "ui/shell/alignment_app.h"
 #include "core/session/program_info.h"
 #include "tv/button.h"
 #include "tv/static_text.h"
+#include "ui/base/run_dialog.h"
+#include "ui/shell/alignment_app.h"
 
 namespace gw {
 
@@ -14,11 +14,11 @@ std::unique_ptr<tv::Dialog> makeAboutBox()
     box->options |= tv::ofCentered;
     // The interior less one column or row on every side, and three rows for the button.
     const tv::Rect inside(2, 2, 38, 13);
-    box->insert(std::make_unique<tv::StaticText>(
-        inside, "\r\x03" + std::string(programName) + "\r\x03 Version " +
-                    std::string(programVersion)));
-    box->insert(std::make_unique<tv::Button>(tv::Rect(15, 15, 25, 17), "O~K~", tv::cmOK,
-                                             tv::bfDefault));
+    box->insert(std::make_unique<tv::StaticText>(inside, "\r\x03" + std::string(programName) +
+                                                             "\r\x03 Version " +
+                                                             std::string(programVersion)));
+    box->insert(
+        std::make_unique<tv::Button>(tv::Rect(15, 15, 25, 17), "O~K~", tv::cmOK, tv::bfDefault));
     box->selectNext(false);
     return box;
 }
@@ -29,4 +29,4 @@ void showAboutBox(AlignmentApp&)
     runDialog(*box, hcAbout);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -14,4 +14,4 @@ std::unique_ptr<tv::Dialog> makeAboutBox();
 // Runs it with its help context.
 void showAboutBox(AlignmentApp& app);
 
-}  // namespace gw
+} // namespace gw

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "ui/shell/app_menus.h"
-#include "ui/shell/clock_view.h"
-#include "ui/shell/command_table.h"
 #include "core/files/defaults.h"
-#include "ui/shell/file_status_view.h"
 #include "core/files/program_directory.h"
 #include "core/session/program_info.h"
 #include "tv/dos_shell.h"
 #include "tv/help_window.h"
 #include "tv/menu_bar.h"
 #include "tv/status_line.h"
+#include "ui/shell/app_menus.h"
+#include "ui/shell/clock_view.h"
+#include "ui/shell/command_table.h"
+#include "ui/shell/file_status_view.h"
 
 namespace gw {
 
@@ -29,7 +29,7 @@ public:
     HelpActiveScope& operator=(const HelpActiveScope&) = delete;
 };
 
-}  // namespace
+} // namespace
 
 AppFiles appFilesOfThisRun()
 {
@@ -38,9 +38,7 @@ AppFiles appFilesOfThisRun()
 }
 
 AlignmentApp::AlignmentApp(tv::Terminal& terminal, AppFiles files)
-    : tv::Application(terminal),
-      ui_(*this),
-      session_(ui_, std::move(files.defaultsFile)),
+    : tv::Application(terminal), ui_(*this), session_(ui_, std::move(files.defaultsFile)),
       helpFile_(std::move(files.helpFile))
 {
     initScreen();
@@ -129,7 +127,10 @@ void AlignmentApp::keepInFront(tv::View* view, const tv::View* behind)
 }
 
 // The help window's eight colours follow the framework's.
-tv::Palette AlignmentApp::getPalette() const { return tv::appPaletteWithHelp(screenMode()); }
+tv::Palette AlignmentApp::getPalette() const
+{
+    return tv::appPaletteWithHelp(screenMode());
+}
 
 void AlignmentApp::openHelp(HelpContext context)
 {
@@ -138,6 +139,9 @@ void AlignmentApp::openHelp(HelpContext context)
     tv::openHelp(*this, helpFile_, context);
 }
 
-void AlignmentApp::dosShell() { tv::runDosShell(*this); }
+void AlignmentApp::dosShell()
+{
+    tv::runDosShell(*this);
+}
 
-}  // namespace gw
+} // namespace gw

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "core/session/session.h"
+#include "tv/application.h"
 #include "ui/base/help_contexts.h"
 #include "ui/base/workspace.h"
 #include "ui/shell/screen_interaction.h"
-#include "core/session/session.h"
-#include "tv/application.h"
 
 namespace gw {
 
@@ -91,4 +91,4 @@ private:
     std::string helpFile_;
 };
 
-}  // namespace gw
+} // namespace gw

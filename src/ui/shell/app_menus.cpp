@@ -57,14 +57,16 @@ tv::Menu programMenu()
 std::vector<tv::StatusDef> programStatusLine()
 {
     return {
-        {0, 0, {{"~Alt-X~ Exit", tv::kbAltX, tv::cmQuit},
-                {"~F1~ Help", tv::kbF1, tv::cmHelp},
-                {"~F4~ Edit Alignment", tv::kbF4, cmEditAlignment},
-                {"~F7~ Profile", tv::kbF7, cmProfileView},
-                {"~F10~ Menu", tv::kbF10, tv::cmMenu}}},
+        {0,
+         0,
+         {{"~Alt-X~ Exit", tv::kbAltX, tv::cmQuit},
+          {"~F1~ Help", tv::kbF1, tv::cmHelp},
+          {"~F4~ Edit Alignment", tv::kbF4, cmEditAlignment},
+          {"~F7~ Profile", tv::kbF7, cmProfileView},
+          {"~F10~ Menu", tv::kbF10, tv::cmMenu}}},
         {hcHelpWindow, hcHelpWindow, {{"", tv::kbNoKey, tv::cmHelp}}},
         {0, 0xFFFF, {{"~F1~ Help", tv::kbF1, tv::cmHelp}}},
     };
 }
 
-}  // namespace gw
+} // namespace gw

@@ -17,4 +17,4 @@ tv::Menu programMenu();
 // help cannot open twice; everything else shows F1 Help.
 std::vector<tv::StatusDef> programStatusLine();
 
-}  // namespace gw
+} // namespace gw

@@ -11,7 +11,10 @@ ClockView::ClockView(const tv::Rect& bounds) : tv::View(bounds)
     growMode = tv::gfGrowLoX | tv::gfGrowHiX;
 }
 
-void ClockView::update() { setText(timeNowText(clockPicture)); }
+void ClockView::update()
+{
+    setText(timeNowText(clockPicture));
+}
 
 void ClockView::setText(std::string text)
 {
@@ -20,7 +23,10 @@ void ClockView::setText(std::string text)
     drawView();
 }
 
-void ClockView::draw(tv::Canvas& canvas) { drawIndicator(*this, canvas, text_); }
+void ClockView::draw(tv::Canvas& canvas)
+{
+    drawIndicator(*this, canvas, text_);
+}
 
 void drawIndicator(tv::View& view, tv::Canvas& canvas, const std::string& text)
 {
@@ -28,4 +34,4 @@ void drawIndicator(tv::View& view, tv::Canvas& canvas, const std::string& text)
     canvas.text(0, 0, padRight(text, width), view.mapColor(tv::apal::menuNormal), width);
 }
 
-}  // namespace gw
+} // namespace gw

@@ -27,4 +27,4 @@ private:
 // menu bar's normal text; the clock and the file status look alike.
 void drawIndicator(tv::View& view, tv::Canvas& canvas, const std::string& text);
 
-}  // namespace gw
+} // namespace gw

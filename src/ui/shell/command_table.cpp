@@ -1,5 +1,6 @@
 #include "ui/shell/command_table.h"
 
+#include "tv/commands.h"
 #include "ui/editing/curve_restrictions_dialog.h"
 #include "ui/editing/edit_alignment_window.h"
 #include "ui/editing/grade_values_dialog.h"
@@ -11,22 +12,23 @@
 #include "ui/shell/desktop_tools.h"
 #include "ui/shell/general_defaults_dialog.h"
 #include "ui/shell/project_information_dialog.h"
-#include "tv/commands.h"
 
 namespace gw {
 
 namespace {
 
-ProjectCommands& files(AlignmentApp& app) { return app.session().projectCommands(); }
+ProjectCommands& files(AlignmentApp& app)
+{
+    return app.session().projectCommands();
+}
 
 // A command of a subsystem below the shell: it works on the application as its workspace.
-template <void (*command)(Workspace&)>
-void onWorkspace(AlignmentApp& app)
+template <void (*command)(Workspace&)> void onWorkspace(AlignmentApp& app)
 {
     command(app);
 }
 
-}  // namespace
+} // namespace
 
 const std::map<CommandCode, CommandAction>& commandTable()
 {
@@ -70,4 +72,4 @@ const std::map<CommandCode, CommandAction>& commandTable()
     return table;
 }
 
-}  // namespace gw
+} // namespace gw

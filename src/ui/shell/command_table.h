@@ -21,4 +21,4 @@ using CommandAction = void (*)(AlignmentApp& app);
 // window that sent them; F1 (cmHelp) is answered before dispatch, in getEvent.
 const std::map<CommandCode, CommandAction>& commandTable();
 
-}  // namespace gw
+} // namespace gw

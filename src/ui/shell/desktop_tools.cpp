@@ -1,10 +1,10 @@
 #include "ui/shell/desktop_tools.h"
 
-#include "ui/base/run_dialog.h"
-#include "ui/shell/alignment_app.h"
 #include "tv/calculator_window.h"
 #include "tv/change_dir_dialog.h"
 #include "tv/desktop.h"
+#include "ui/base/run_dialog.h"
+#include "ui/shell/alignment_app.h"
 
 namespace gw {
 
@@ -12,7 +12,7 @@ namespace {
 
 constexpr int directoryHistory = 101;
 
-}  // namespace
+} // namespace
 
 void changeDirectory(AlignmentApp&)
 {
@@ -29,4 +29,4 @@ void openCalculator(AlignmentApp& app)
     openWindow(std::make_unique<tv::CalculatorWindow>(), hcCalculator);
 }
 
-}  // namespace gw
+} // namespace gw

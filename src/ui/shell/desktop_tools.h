@@ -11,4 +11,4 @@ void changeDirectory(AlignmentApp& app);
 // Brings the open calculator to the front, or puts a new one on the desktop.
 void openCalculator(AlignmentApp& app);
 
-}  // namespace gw
+} // namespace gw

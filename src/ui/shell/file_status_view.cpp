@@ -1,7 +1,7 @@
 #include "ui/shell/file_status_view.h"
 
-#include "ui/shell/clock_view.h"
 #include "core/session/program_info.h"
+#include "ui/shell/clock_view.h"
 
 namespace gw {
 
@@ -23,4 +23,4 @@ void FileStatusView::draw(tv::Canvas& canvas)
     drawIndicator(*this, canvas, fileStatusText(fileName_, modified_));
 }
 
-}  // namespace gw
+} // namespace gw

@@ -25,4 +25,4 @@ private:
     bool modified_ = false;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -1,12 +1,12 @@
 #include "ui/shell/general_defaults_dialog.h"
 
 #include "core/model/byte_stream.h"
-#include "ui/base/run_dialog.h"
-#include "ui/shell/alignment_app.h"
 #include "tv/button.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/run_dialog.h"
+#include "ui/shell/alignment_app.h"
 
 namespace gw {
 
@@ -22,7 +22,7 @@ tv::InputLine* addTextLine(tv::Dialog& dialog, int y, int labelX, const char* la
     return line;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<tv::Dialog> makeGeneralDefaultsDialog()
 {
@@ -31,10 +31,10 @@ std::unique_ptr<tv::Dialog> makeGeneralDefaultsDialog()
     addTextLine(*dialog, 5, 8, "~P~roject Name:");
     addTextLine(*dialog, 7, 6, "Project ~N~umber:");
     const std::vector<std::string> destinations{"Lpt~1~", "Lpt~2~", "Lpt~3~", "~F~ile"};
-    auto* destination = dialog->insert(
-        std::make_unique<tv::RadioButtons>(tv::Rect(11, 11, 21, 15), destinations));
-    dialog->insert(std::make_unique<tv::Label>(tv::Rect(7, 10, 26, 11), "Print ~D~estination:",
-                                               destination));
+    auto* destination =
+        dialog->insert(std::make_unique<tv::RadioButtons>(tv::Rect(11, 11, 21, 15), destinations));
+    dialog->insert(
+        std::make_unique<tv::Label>(tv::Rect(7, 10, 26, 11), "Print ~D~estination:", destination));
     dialog->insert(std::make_unique<tv::Button>(tv::Rect(34, 10, 46, 12), "~O~K", tv::cmOK));
     dialog->insert(std::make_unique<tv::Button>(tv::Rect(34, 13, 46, 15), "Cancel", tv::cmCancel));
     dialog->setCurrent(first);
@@ -63,4 +63,4 @@ void editGeneralDefaults(AlignmentApp& app)
     app.session().generalDefaultsAccepted();
 }
 
-}  // namespace gw
+} // namespace gw

@@ -26,4 +26,4 @@ GeneralDefaults generalDefaultsFromRecord(std::span<const std::uint8_t> record);
 // and the designer is asked whether the current project takes the new names.
 void editGeneralDefaults(AlignmentApp& app);
 
-}  // namespace gw
+} // namespace gw

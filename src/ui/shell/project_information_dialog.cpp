@@ -2,12 +2,12 @@
 
 #include "core/model/byte_stream.h"
 #include "core/model/document_stream.h"
-#include "ui/base/run_dialog.h"
-#include "ui/shell/alignment_app.h"
 #include "tv/button.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/memo.h"
+#include "ui/base/run_dialog.h"
+#include "ui/shell/alignment_app.h"
 
 namespace gw {
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int textMax = static_cast<int>(ProjectInfo::textMax);
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<tv::Dialog> makeProjectInformationDialog()
 {
@@ -36,8 +36,8 @@ std::unique_ptr<tv::Dialog> makeProjectInformationDialog()
             std::make_unique<tv::Label>(tv::Rect(f.labelX, f.y, 20, f.y + 1), f.label, line));
         if (first == nullptr) first = line;
     }
-    auto* memo = dialog->insert(
-        std::make_unique<tv::Memo>(tv::Rect(11, 13, 51, 16), ProjectInfo::memoMax));
+    auto* memo =
+        dialog->insert(std::make_unique<tv::Memo>(tv::Rect(11, 13, 51, 16), ProjectInfo::memoMax));
     dialog->insert(std::make_unique<tv::Label>(tv::Rect(10, 12, 16, 13), "~M~emo:", memo));
     dialog->insert(std::make_unique<tv::Button>(tv::Rect(29, 17, 39, 19), "~O~k", tv::cmOK));
     dialog->insert(std::make_unique<tv::Button>(tv::Rect(41, 17, 53, 19), "Cancel", tv::cmCancel));
@@ -57,4 +57,4 @@ void editProjectInformation(AlignmentApp& app)
     if (in.ok()) app.document().setProjectInfo(std::move(info));
 }
 
-}  // namespace gw
+} // namespace gw

@@ -19,4 +19,4 @@ std::unique_ptr<tv::Dialog> makeProjectInformationDialog();
 // copy goes back into the project, which is then modified even when nothing changed.
 void editProjectInformation(AlignmentApp& app);
 
-}  // namespace gw
+} // namespace gw

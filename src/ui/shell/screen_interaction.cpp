@@ -1,12 +1,12 @@
 #include "ui/shell/screen_interaction.h"
 
-#include "ui/base/commands.h"
-#include "ui/shell/status_window.h"
 #include "core/support/sound.h"
 #include "tv/desktop.h"
 #include "tv/file_dialog.h"
 #include "tv/message_box.h"
 #include "tv/program.h"
+#include "ui/base/commands.h"
+#include "ui/shell/status_window.h"
 
 namespace gw {
 

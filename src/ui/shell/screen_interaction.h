@@ -48,4 +48,4 @@ private:
     std::string statusText_;
 };
 
-}  // namespace gw
+} // namespace gw

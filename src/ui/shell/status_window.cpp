@@ -1,8 +1,8 @@
 #include "ui/shell/status_window.h"
 
-#include "ui/base/commands.h"
 #include "tv/param_text.h"
 #include "tv/static_text.h"
+#include "ui/base/commands.h"
 
 namespace gw {
 
@@ -12,7 +12,7 @@ StatusWindow::StatusWindow(const std::string& text, bool withoutCancelLine)
       text_(text)
 {
     options |= tv::ofCentered;
-    flags = 0;  // neither movable nor closable
+    flags = 0; // neither movable nor closable
     eventMask |= tv::evBroadcast;
     line_ = insert(std::make_unique<tv::ParamText>(tv::Rect(2, 2, 48, 3), "\x03%s"));
     line_->setParam(text_);
@@ -29,6 +29,9 @@ void StatusWindow::handleEvent(tv::Event& event)
     }
 }
 
-const std::string& StatusWindow::shownText() const { return line_->param(); }
+const std::string& StatusWindow::shownText() const
+{
+    return line_->param();
+}
 
-}  // namespace gw
+} // namespace gw

@@ -33,4 +33,4 @@ private:
     tv::ParamText* line_;
 };
 
-}  // namespace gw
+} // namespace gw

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "common/temp_dir.h"
-#include "dxf_reading.h"
 #include "core/exchange/dxf_profile.h"
 #include "core/support/recording_interaction.h"
 #include "core/support/station_text.h"
+#include "dxf_reading.h"
 
 namespace gw {
 namespace {
@@ -51,9 +51,10 @@ std::string partOf(const DxfEntity& e, const std::string& previous)
     if (e.name == "POLYLINE" || e.name == "VERTEX") return layer == "2" ? "tangents" : "profile";
     const std::string text = e.value(1).value_or("");
     if (e.name == "LINE") return e.value(20) == e.value(21) ? "elevation grid" : "station grid";
-    if (layer == "3") return text.find('+') != std::string::npos || text.find('.') != std::string::npos
-                                 ? "station grid"
-                                 : "elevation grid";
+    if (layer == "3")
+        return text.find('+') != std::string::npos || text.find('.') != std::string::npos
+                   ? "station grid"
+                   : "elevation grid";
     if (text.rfind("PC ", 0) == 0) return "PC";
     if (text.rfind("PI ", 0) == 0 || text.rfind("Curve", 0) == 0) return "PI";
     if (text.rfind("PT ", 0) == 0) return "PT";
@@ -65,16 +66,18 @@ std::string partOf(const DxfEntity& e, const std::string& previous)
 TEST(DxfProfile, StationTexts)
 {
     const std::pair<double, const char*> stations[] = {
-        {1275.5, "12+75.50"}, {1200.0, "12+00.00"}, {5.25, "0+05.25"}, {1299.99, "12+99.99"},
-        {1300.0, "13+00.00"}, {1299.999, "13+00.00"}, {0.0, "0+00.00"}, {-50.0, "-0+50.00"},
-        {-0.001, "0+00.00"}, {-1250.5, "-12+50.50"},
+        {1275.5, "12+75.50"}, {1200.0, "12+00.00"},   {5.25, "0+05.25"}, {1299.99, "12+99.99"},
+        {1300.0, "13+00.00"}, {1299.999, "13+00.00"}, {0.0, "0+00.00"},  {-50.0, "-0+50.00"},
+        {-0.001, "0+00.00"},  {-1250.5, "-12+50.50"},
     };
-    for (const auto& [station, text] : stations) EXPECT_EQ(stationText(station), text) << station;
+    for (const auto& [station, text] : stations)
+        EXPECT_EQ(stationText(station), text) << station;
     const std::pair<double, const char*> grid[] = {
-        {1250.0, "12+50"}, {1200.0, "12+00"}, {25.0, "0+25"}, {0.0, "0+00"}, {-100.0, "-1+00"},
-        {1299.7, "13+00"},
+        {1250.0, "12+50"}, {1200.0, "12+00"}, {25.0, "0+25"},
+        {0.0, "0+00"},     {-100.0, "-1+00"}, {1299.7, "13+00"},
     };
-    for (const auto& [station, text] : grid) EXPECT_EQ(gridStationText(station), text) << station;
+    for (const auto& [station, text] : grid)
+        EXPECT_EQ(gridStationText(station), text) << station;
 }
 
 TEST(DxfProfile, EntityOrderWithEveryLabel)
@@ -86,9 +89,9 @@ TEST(DxfProfile, EntityOrderWithEveryLabel)
         const std::string part = partOf(entity, parts.empty() ? "" : parts.back());
         if (parts.empty() || parts.back() != part) parts.push_back(part);
     }
-    EXPECT_EQ(parts, (std::vector<std::string>{"comments", "tangents", "PC", "PI", "PT", "Max/Min",
-                                               "grades", "profile", "elevation grid",
-                                               "station grid"}));
+    EXPECT_EQ(parts,
+              (std::vector<std::string>{"comments", "tangents", "PC", "PI", "PT", "Max/Min",
+                                        "grades", "profile", "elevation grid", "station grid"}));
     EXPECT_EQ(e.entities[1].value(1), std::nullopt);
     EXPECT_EQ(e.entities[0].value(999), "This is a DXF file written from PELTA.");
     EXPECT_EQ(e.entities[3].value(999), "Designer: A. Designer");
@@ -98,7 +101,7 @@ TEST(DxfProfile, CrestLabelsAboveSagLabelsBelow)
 {
     const Export e = exportProfile(threePiProject(), 0.0, 3000.0);
     const auto pc = textsStarting(e, "PC ");
-    ASSERT_EQ(pc.size(), 6u);  // two lines at each of three PCs
+    ASSERT_EQ(pc.size(), 6u); // two lines at each of three PCs
     // Crest at 1000 (PC 800, elevation 246.5): the text starts 1.25 above the point.
     EXPECT_EQ(pc[0]->value(1), "PC Sta: 8+00.00");
     EXPECT_DOUBLE_EQ(pc[0]->number(10), 80.0);
@@ -198,7 +201,7 @@ TEST(DxfProfile, RangeAtProgramStart)
     EXPECT_EQ(tangent, (std::vector<std::pair<double, double>>(3, {0.0, 230.5})));
     EXPECT_EQ(profile, (std::vector<std::pair<double, double>>(3, {0.0, 230.5})));
     EXPECT_EQ(gridTexts, (std::vector<std::string>{"-1+00", "0+00", "1+00"}));
-    EXPECT_EQ(textsStarting(e, "230.50").size(), 1u);  // the elevation at the grid line 0
+    EXPECT_EQ(textsStarting(e, "230.50").size(), 1u); // the elevation at the grid line 0
 }
 
 TEST(DxfProfile, GridExtentsAndProfileSteps)
@@ -304,10 +307,10 @@ TEST(DxfProfile, RefusalsAndFileErrors)
               (Log{"beep error", "box error: Could not open file\rError 5  File access denied."}));
     ui.clear();
     writeDxfFile("/dev/full", 0.0, 3000.0, {}, threePiProject(), ui);
-    EXPECT_EQ(ui.log(), (Log{"status show", "status: Writing DXF File", "beep error",
-                             "box error: File Error.\rError 101  Disk write error.",
-                             "status close"}));
+    EXPECT_EQ(ui.log(),
+              (Log{"status show", "status: Writing DXF File", "beep error",
+                   "box error: File Error.\rError 101  Disk write error.", "status close"}));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

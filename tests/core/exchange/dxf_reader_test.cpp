@@ -18,7 +18,8 @@ std::string run(const std::string& command)
     std::string output;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char chunk[4096];
-        while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, n);
+        while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
+            output.append(chunk, n);
         ::pclose(pipe);
     }
     return output;
@@ -58,5 +59,5 @@ TEST(DxfReaders, EzdxfOpensAndAuditsTheProfile)
     }
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -23,7 +23,7 @@ inline std::vector<DxfGroup> dxfGroups(const std::string& bytes)
 }
 
 struct DxfEntity {
-    std::string name;  // "999" for a comment
+    std::string name; // "999" for a comment
     std::vector<DxfGroup> groups;
 
     std::optional<std::string> value(int code) const
@@ -36,7 +36,8 @@ struct DxfEntity {
     std::vector<int> codes() const
     {
         std::vector<int> list;
-        for (const auto& group : groups) list.push_back(group.first);
+        for (const auto& group : groups)
+            list.push_back(group.first);
         return list;
     }
 };
@@ -64,4 +65,4 @@ inline std::vector<DxfEntity> dxfEntities(const std::string& bytes)
     return entities;
 }
 
-}  // namespace gw::testing
+} // namespace gw::testing

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
-#include "dxf_reading.h"
 #include "core/exchange/dxf_writer.h"
+#include "dxf_reading.h"
 
 namespace gw {
 namespace {
@@ -10,8 +10,7 @@ namespace {
 using namespace testing;
 
 // Writes one drawing through `draw` and gives back the file's bytes.
-template <typename Draw>
-std::string drawing(Draw draw)
+template <typename Draw> std::string drawing(Draw draw)
 {
     TempDir dir;
     DxfWriter out;
@@ -30,8 +29,8 @@ TEST(DxfWriter, EmptyDrawingHasTablesEmptyEntitiesAndEnd)
                                               "  2", "LTYPE", " 70", "8"}));
     // Only the ENTITIES section's opening and the file's end carry codes without blanks.
     const std::vector<std::string> tail(lines.end() - 12, lines.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"  0", "ENDTAB", "  0", "ENDSEC", "0", "SECTION",
-                                              "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"  0", "ENDTAB", "  0", "ENDSEC", "0", "SECTION", "2",
+                                              "ENTITIES", "0", "ENDSEC", "0", "EOF"}));
     EXPECT_TRUE(dxfEntities(bytes).empty());
 
     std::vector<std::string> names;
@@ -42,8 +41,8 @@ TEST(DxfWriter, EmptyDrawingHasTablesEmptyEntitiesAndEnd)
         names.push_back(groups[i + 1].second);
         descriptionLengths.push_back(groups[i + 3].second.size());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"CONTINUOUS", "DOT", "HIDDEN", "DASHED",
-                                               "DASHDOT", "PHANTOM", "CENTER"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"CONTINUOUS", "DOT", "HIDDEN", "DASHED", "DASHDOT",
+                                               "PHANTOM", "CENTER"}));
     EXPECT_EQ(descriptionLengths, (std::vector<std::size_t>{10, 65, 62, 62, 61, 62, 62}));
     // One entry in full.
     const std::string dot = "  0\r\nLTYPE\r\n  2\r\nDOT\r\n 70\r\n64\r\n  3\r\n" +
@@ -118,10 +117,13 @@ TEST(DxfWriter, PropertiesAndNumbers)
     const std::vector<DxfEntity> entities = dxfEntities(bytes);
     ASSERT_EQ(entities.size(), 6u);
     const DxfEntity& polyline = entities[0];
-    EXPECT_EQ(polyline.groups,
-              (std::vector<DxfGroup>{{8, "-5"}, {6, "DOT"}, {62, "-7"}, {66, "1"},
-                                     {10, "1234567890123.5000"}, {20, "        -12.5000"},
-                                     {30, "          0.0000"}}));
+    EXPECT_EQ(polyline.groups, (std::vector<DxfGroup>{{8, "-5"},
+                                                      {6, "DOT"},
+                                                      {62, "-7"},
+                                                      {66, "1"},
+                                                      {10, "1234567890123.5000"},
+                                                      {20, "        -12.5000"},
+                                                      {30, "          0.0000"}}));
     EXPECT_EQ(entities[1].value(6), "CONTINUOUS");
     EXPECT_EQ(entities[1].value(7), "MONOTXT");
     EXPECT_EQ(entities[1].value(40), "          2.5000");
@@ -132,10 +134,11 @@ TEST(DxfWriter, PropertiesAndNumbers)
     EXPECT_EQ(entities[5].number(31), 6.0);
 
     // Every code selects its name; codes outside the lists fall back to the first.
-    const char* const lineTypes[] = {"CONTINUOUS", "CONTINUOUS", "DASHED", "HIDDEN", "CENTER",
-                                     "PHANTOM", "DOT", "DASHDOT", "BORDER", "DIVIDE", "CONTINUOUS"};
-    const char* const styles[] = {"STANDARD", "STANDARD", "ROMANS", "TXT", "MONOTXT", "SCRIPTS",
-                                  "STANDARD"};
+    const char* const lineTypes[] = {"CONTINUOUS", "CONTINUOUS", "DASHED",    "HIDDEN",
+                                     "CENTER",     "PHANTOM",    "DOT",       "DASHDOT",
+                                     "BORDER",     "DIVIDE",     "CONTINUOUS"};
+    const char* const styles[] = {"STANDARD", "STANDARD", "ROMANS",  "TXT",
+                                  "MONOTXT",  "SCRIPTS",  "STANDARD"};
     DxfWriter out;
     for (std::int16_t code = 0; code <= 10; ++code) {
         out.setLineType(code);
@@ -158,5 +161,5 @@ TEST(DxfWriter, FailedOpenWritesNothing)
     EXPECT_FALSE(out.close());
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

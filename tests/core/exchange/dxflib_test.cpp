@@ -35,5 +35,5 @@ TEST(DxfReaders, DxflibParsesEveryEntity)
     }
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
+#include "core/exchange/dxf_defaults.h"
 #include "core/exchange/exchange_commands.h"
+#include "core/support/recording_interaction.h"
 #include "fixtures.h"
 #include "landxml_schema.h"
-#include "core/exchange/dxf_defaults.h"
-#include "core/support/recording_interaction.h"
 
 namespace gw {
 namespace {
@@ -23,7 +23,11 @@ struct Application {
     std::optional<ExportRange> rangeAnswer = ExportRange{0.0, 3000.0};
     std::vector<std::string> events;
 
-    ExchangeCommands commands{document, fileName, range, dxfDefaults, ui,
+    ExchangeCommands commands{document,
+                              fileName,
+                              range,
+                              dxfDefaults,
+                              ui,
                               [this](ExportRange& r) {
                                   events.push_back("range dialog");
                                   if (!rangeAnswer) return false;
@@ -99,8 +103,7 @@ TEST(ExchangeCommands, ExportEndsOnCancelAndAsksBeforeReplacing)
     empty.ui.chooseFileAnswer(path);
     empty.ui.answer(cmd::yes);
     empty.commands.exportFile(ExportKind::dxf);
-    EXPECT_EQ(empty.ui.boxTexts(),
-              (std::vector<std::string>{"File already exists! Continue?"}));
+    EXPECT_EQ(empty.ui.boxTexts(), (std::vector<std::string>{"File already exists! Continue?"}));
     EXPECT_EQ(readBytes(path), before);
 }
 
@@ -147,8 +150,8 @@ TEST(ExchangeCommands, ImportAsksNameThenStartsNewProject)
     EXPECT_EQ(cancelled.document.piCount(), 3);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw
 
 namespace gw {
 namespace {

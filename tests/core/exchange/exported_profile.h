@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/temp_dir.h"
-#include "dxf_reading.h"
 #include "core/exchange/dxf_profile.h"
 #include "core/support/recording_interaction.h"
+#include "dxf_reading.h"
 
 namespace gw::testing {
 
@@ -59,8 +59,9 @@ inline std::string writeExportedProfile(const TempDir& dir,
 inline std::map<std::string, int> entityCounts(const std::string& path)
 {
     std::map<std::string, int> counts;
-    for (const DxfEntity& entity : dxfEntities(readBytes(path))) ++counts[entity.name];
+    for (const DxfEntity& entity : dxfEntities(readBytes(path)))
+        ++counts[entity.name];
     return counts;
 }
 
-}  // namespace gw::testing
+} // namespace gw::testing

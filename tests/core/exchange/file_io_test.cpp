@@ -24,15 +24,33 @@ TEST(FileTextToReal, Syntax)
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"12.5", 12.5},       {"   -0.025", -0.025}, {"+5", 5.0},          {"5.", 5.0},
-        {".5", 0.5},          {"1E3", 1000.0},      {"2.5e-2", 0.025},    {"1e+2", 100.0},
-        {"", std::nullopt},   {"   ", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
-        {"1.0 ", std::nullopt}, {"1.0\t", std::nullopt}, {"1,5", std::nullopt},
-        {"1e", std::nullopt}, {"e5", std::nullopt}, {"NaN", std::nullopt},
-        {"inf", std::nullopt}, {"0x10", std::nullopt}, {"1e400", std::nullopt},
-        {"-1e400", std::nullopt}, {"--1", std::nullopt}, {"\t1", std::nullopt},
+        {"12.5", 12.5},
+        {"   -0.025", -0.025},
+        {"+5", 5.0},
+        {"5.", 5.0},
+        {".5", 0.5},
+        {"1E3", 1000.0},
+        {"2.5e-2", 0.025},
+        {"1e+2", 100.0},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1.0 ", std::nullopt},
+        {"1.0\t", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1e", std::nullopt},
+        {"e5", std::nullopt},
+        {"NaN", std::nullopt},
+        {"inf", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e400", std::nullopt},
+        {"-1e400", std::nullopt},
+        {"--1", std::nullopt},
+        {"\t1", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(fileTextToReal(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(fileTextToReal(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(TextFileWriter, WritesCrLfLinesThroughSmallBuffer)
@@ -97,8 +115,8 @@ TEST(LineReader, LineEndsAndBounds)
     const std::string path = dir.file("in.txt");
     // CR LF split across buffer refills, a lone LF, a lone CR, NUL bytes, a missing last end.
     writeBytes(path, "ab\r\ncd\nef\rg\0h\r\n\r\nlast"s);
-    EXPECT_EQ(readAll(path), (std::vector<std::string>{"ab", "cd", "ef", std::string("g\0h", 3),
-                                                       "", "last"}));
+    EXPECT_EQ(readAll(path),
+              (std::vector<std::string>{"ab", "cd", "ef", std::string("g\0h", 3), "", "last"}));
 
     writeBytes(path, std::string(300, 'x') + "\r\nnext\r\n");
     auto lines = readAll(path, 64);
@@ -125,5 +143,5 @@ TEST(LineReader, OpenFailures)
     EXPECT_EQ(device.status(), 5);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

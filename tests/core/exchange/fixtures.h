@@ -20,16 +20,17 @@ inline AlignmentDocument makeProject(std::initializer_list<PiRecord> pis, double
     info.designer = "A. Designer";
     doc.setProjectInfo(info);
     doc.setEndGrades({beginGrade, endGrade});
-    for (const PiRecord& pi : pis) doc.addPi(pi);
+    for (const PiRecord& pi : pis)
+        doc.addPi(pi);
     return doc;
 }
 
 // Three curves: a crest at 1000, a sag at 1500, a grade break at 2000.
 inline AlignmentDocument threePiProject()
 {
-    return makeProject({{1000.0, 250.5, 400.0, 5}, {1500.0, 245.5, 200.0, 11},
-                        {2000.0, 253.0, 0.0, 0}},
-                       2.0, -1.5);
+    return makeProject(
+        {{1000.0, 250.5, 400.0, 5}, {1500.0, 245.5, 200.0, 11}, {2000.0, 253.0, 0.0, 0}}, 2.0,
+        -1.5);
 }
 
 // The lines of a text file whose lines end in CR LF; fails the test on a bare LF.
@@ -49,4 +50,4 @@ inline std::vector<std::string> crLfLines(const std::string& bytes)
     return lines;
 }
 
-}  // namespace gw::testing
+} // namespace gw::testing

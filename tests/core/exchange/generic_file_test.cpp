@@ -2,9 +2,9 @@
 
 #include "common/temp_dir.h"
 #include "core/exchange/generic_file.h"
-#include "fixtures.h"
 #include "core/model/geometry.h"
 #include "core/support/recording_interaction.h"
+#include "fixtures.h"
 
 namespace gw {
 namespace {
@@ -13,25 +13,24 @@ using namespace testing;
 using namespace std::string_literals;
 using Log = std::vector<std::string>;
 
-const std::string threePiFile =
-    "* This is a Generic export ascii file written from PELA\r\n"
-    "*\r\n"
-    "* Project: Ridge Road\r\n"
-    "* Task   : Final profile\r\n"
-    "* Designer: A. Designer\r\n"
-    "*\r\n"
-    "* The alignment is listed below in the following format.\r\n"
-    "* g1(%)\r\n"
-    "* PIstation#1 PIelevation#1 CurveLength#1\r\n"
-    "*  ...\r\n"
-    "* PIstation#n PIelevation#n CurveLength#n\r\n"
-    "* g2(%)\r\n"
-    "*\r\n"
-    " 2.000000\r\n"
-    "    1000.0000        250.5000       400.0000\r\n"
-    "    1500.0000        245.5000       200.0000\r\n"
-    "    2000.0000        253.0000         0.0000\r\n"
-    "-1.500000\r\n";
+const std::string threePiFile = "* This is a Generic export ascii file written from PELA\r\n"
+                                "*\r\n"
+                                "* Project: Ridge Road\r\n"
+                                "* Task   : Final profile\r\n"
+                                "* Designer: A. Designer\r\n"
+                                "*\r\n"
+                                "* The alignment is listed below in the following format.\r\n"
+                                "* g1(%)\r\n"
+                                "* PIstation#1 PIelevation#1 CurveLength#1\r\n"
+                                "*  ...\r\n"
+                                "* PIstation#n PIelevation#n CurveLength#n\r\n"
+                                "* g2(%)\r\n"
+                                "*\r\n"
+                                " 2.000000\r\n"
+                                "    1000.0000        250.5000       400.0000\r\n"
+                                "    1500.0000        245.5000       200.0000\r\n"
+                                "    2000.0000        253.0000         0.0000\r\n"
+                                "-1.500000\r\n";
 
 TEST(GenericFile, WritesKnownProjectByteForByte)
 {
@@ -106,12 +105,14 @@ TEST(GenericFile, FileErrors)
     // A small file fails only when its buffer is written out, at the close.
     ui.clear();
     writeGenericFile("/dev/full", threePiProject(), ui);
-    EXPECT_EQ(ui.log(), (Log{"status show", "status: Writing Generic File", "status close",
-                             "beep error", "box error: File Error.\rError 101  Disk write error."}));
+    EXPECT_EQ(ui.log(),
+              (Log{"status show", "status: Writing Generic File", "status close", "beep error",
+                   "box error: File Error.\rError 101  Disk write error."}));
 
     // A large one fails while its PIs are written.
     AlignmentDocument big;
-    for (int i = 0; i < 3000; ++i) big.addPi({i * 10.0, 0.0, 0.0, 0});
+    for (int i = 0; i < 3000; ++i)
+        big.addPi({i * 10.0, 0.0, 0.0, 0});
     ui.clear();
     writeGenericFile("/dev/full", big, ui);
     EXPECT_EQ(ui.log(), (Log{"status show", "status: Writing Generic File", "beep error",
@@ -157,7 +158,8 @@ TEST_P(GenericReadCase, Reads)
     EXPECT_EQ(boxes.back(), "File imported from\r" + path);
     if (c.formatErrorLine) {
         ASSERT_EQ(boxes.size(), 2u);
-        EXPECT_EQ(boxes[0], "File format error on line " + std::to_string(*c.formatErrorLine) + ".");
+        EXPECT_EQ(boxes[0],
+                  "File format error on line " + std::to_string(*c.formatErrorLine) + ".");
     } else {
         EXPECT_EQ(boxes.size(), 1u);
     }
@@ -187,7 +189,8 @@ TEST(GenericFile, ReaderIsBoundedOnHostileInput)
     // A million comment lines, then a begin grade on a line far longer than 255 characters
     // (only its first 255 count, which read as a number).
     std::string bytes;
-    for (int i = 0; i < 1000000; ++i) bytes += "*\n";
+    for (int i = 0; i < 1000000; ++i)
+        bytes += "*\n";
     bytes += "1" + std::string(254, '0') + "5555\r\n";
     writeBytes(path, bytes);
     AlignmentDocument doc;
@@ -198,14 +201,15 @@ TEST(GenericFile, ReaderIsBoundedOnHostileInput)
 
     // More PI lines than a list holds: the import stops at the limit with its message.
     bytes = "0\r\n";
-    for (int i = 0; i < 16500; ++i) bytes += std::to_string(i) + " 1 0\r\n";
+    for (int i = 0; i < 16500; ++i)
+        bytes += std::to_string(i) + " 1 0\r\n";
     writeBytes(path, bytes);
     AlignmentDocument full;
     ui.clear();
     readGenericFile(path, full, ui);
     EXPECT_EQ(full.piCount(), maxListItems);
-    EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{std::string(listFullText),
-                                                       "File imported from\r" + path}));
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{std::string(listFullText), "File imported from\r" + path}));
 }
 
 TEST(GenericFile, TheBoxesNameAHostPathInPcCharacters)
@@ -221,5 +225,5 @@ TEST(GenericFile, TheBoxesNameAHostPathInPcCharacters)
     EXPECT_EQ(doc.piCount(), 3);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

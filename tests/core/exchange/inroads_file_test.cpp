@@ -2,8 +2,8 @@
 
 #include "common/temp_dir.h"
 #include "core/exchange/inroads_file.h"
-#include "fixtures.h"
 #include "core/support/recording_interaction.h"
+#include "fixtures.h"
 
 namespace gw {
 namespace {
@@ -88,8 +88,7 @@ TEST(InroadsFile, ReadsBackWhatItWrote)
     readInroadsFile(path, doc, ui);
     EXPECT_EQ(ui.log(), (std::vector<std::string>{"status show", "status: Reading Inroads File",
                                                   "status close",
-                                                  "box information: File imported from\r" +
-                                                      path}));
+                                                  "box information: File imported from\r" + path}));
     ASSERT_EQ(doc.piCount(), 2);
     EXPECT_EQ(doc.piAt(0), (PiRecord{1000.0, 250.5, 400.0, 0}));
     EXPECT_EQ(doc.piAt(1), (PiRecord{1500.0, 245.5, 200.0, 0}));
@@ -111,11 +110,13 @@ TEST(InroadsFile, ReaderRules)
         {"par 100 10 0.01 50\r\n PAR 100 10 0.01 50\r\n", {}, {7, 7}},
         // PAR records only: the end grade stays.
         {"PAR 80 9.6 0.02 40\r\nPAR 180 10 -0.01 40\r\n",
-         {{100.0, 10.0, 40.0, 0}, {200.0, 9.8, 40.0, 0}}, {2, 7}},
+         {{100.0, 10.0, 40.0, 0}, {200.0, 9.8, 40.0, 0}},
+         {2, 7}},
         // Rounding to four places beyond a 32-bit count of ten-thousandths, a length kept as
         // read, values far beyond any dialog, numbers that do not read.
         {"PAR 999999.99996 5.000049 0.0 0.00001\r\nLIN 0 0 -0.0123456 0\r\n",
-         {{1000000.0, 5.0, 0.00001, 0}}, {0, -1.2346}},
+         {{1000000.0, 5.0, 0.00001, 0}},
+         {0, -1.2346}},
         {"PAR 1e300 -1e300 1e300 1e300\r\nPAR 1e400 NaN 0x1 --\r\n",
          {{0.0, 0.0, 0.0, 0}, {1.5e300, std::numeric_limits<double>::infinity(), 1e300, 0}},
          {1e302, 7}},
@@ -129,7 +130,8 @@ TEST(InroadsFile, ReaderRules)
         RecordingInteraction ui;
         readInroadsFile(path, doc, ui);
         std::vector<PiRecord> pis;
-        for (int i = 0; i < doc.piCount(); ++i) pis.push_back(doc.piAt(i));
+        for (int i = 0; i < doc.piCount(); ++i)
+            pis.push_back(doc.piAt(i));
         EXPECT_EQ(pis, c.pis) << c.bytes;
         EXPECT_EQ(doc.endGrades(), c.grades) << c.bytes;
         EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{"File imported from\r" + path}));
@@ -158,5 +160,5 @@ TEST(InroadsFile, ReaderIsBoundedOnHostileInput)
               (std::vector<std::string>{std::string(listFullText), "File imported from\r" + path}));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -10,12 +10,12 @@
 #include <filesystem>
 
 #include "common/temp_dir.h"
-#include "fixtures.h"
-#include "landxml_schema.h"
 #include "core/model/alignment_document.h"
 #include "core/model/station_collection.h"
 #include "core/support/file_names.h"
 #include "core/support/recording_interaction.h"
+#include "fixtures.h"
+#include "landxml_schema.h"
 
 namespace gw {
 namespace {

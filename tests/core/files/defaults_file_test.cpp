@@ -53,12 +53,12 @@ TEST(DefaultsFile, LayoutIsSignatureGeneralDxf)
     ASSERT_EQ(b.size(), 136u);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 19), "PELTA Defaults File");
     EXPECT_EQ(b[19], 0x1A);
-    EXPECT_EQ(b[20], 9);  // "Acme Rail"
+    EXPECT_EQ(b[20], 9); // "Acme Rail"
     EXPECT_EQ(b[21], 'A');
     EXPECT_EQ(b[20 + 26], 6);
-    EXPECT_EQ(b[98], 3);  // printDestination
+    EXPECT_EQ(b[98], 3); // printDestination
     EXPECT_EQ(b[100], 7);
-    EXPECT_EQ(b[110], 0xFD);  // gridColor -3
+    EXPECT_EQ(b[110], 0xFD); // gridColor -3
     EXPECT_EQ(b[111], 0xFF);
     double textSize;
     std::memcpy(&textSize, &b[112], 8);
@@ -92,8 +92,8 @@ TEST(DefaultsFile, DamageKeepsWhatWasNotReadWhole)
         bool generalRead, dxfRead;
     } cases[] = {
         {"wrong signature", badSignature, FileOutcome::invalidSignature, false, false},
-        {"signature only", Bytes(sound.begin(), sound.begin() + 20), FileOutcome::readError,
-         false, false},
+        {"signature only", Bytes(sound.begin(), sound.begin() + 20), FileOutcome::readError, false,
+         false},
         {"dxf record cut", Bytes(sound.begin(), sound.end() - 1), FileOutcome::readError, true,
          false},
         {"company name too long", longName, FileOutcome::readError, false, true},
@@ -128,5 +128,5 @@ TEST(DefaultsFile, ThroughAFile)
     fs::remove_all(dir);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

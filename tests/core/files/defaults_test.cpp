@@ -43,13 +43,13 @@ TEST(Defaults, UpdateWritesTheWholeFileIntoANewConfigDirectory)
     dxf.textSize = 2.5;
     RecordingInteraction ui;
     saveDefaults(path, general, dxf, ui);
-    EXPECT_EQ(ui.log(), (std::vector<std::string>{"status show",
-                                                  "status: Defaults updated successfully.",
-                                                  "delay 1500", "status close"}));
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{"status show", "status: Defaults updated successfully.",
+                                        "delay 1500", "status close"}));
     auto bytes = readByteVector(path);
     ASSERT_EQ(bytes.size(), 136u);
-    EXPECT_TRUE(std::equal(defaultsFileSignature.begin(), defaultsFileSignature.end(),
-                           bytes.begin()));
+    EXPECT_TRUE(
+        std::equal(defaultsFileSignature.begin(), defaultsFileSignature.end(), bytes.begin()));
 
     GeneralDefaults readGeneral;
     DxfDefaults readDxf;
@@ -152,8 +152,9 @@ TEST(Defaults, ApplyingToTheCurrentFileChangesOnlyTheThreeNames)
     RecordingInteraction ui;
     ui.answer(cmd::no);
     EXPECT_FALSE(applyGeneralDefaults(general, kept, ui));
-    EXPECT_EQ(ui.log(), (std::vector<std::string>{
-                            "box confirmation: Do you want to apply these changes to the current file?"}));
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{
+                  "box confirmation: Do you want to apply these changes to the current file?"}));
     EXPECT_EQ(kept.projectInfo(), info);
     EXPECT_FALSE(kept.isModified());
 
@@ -169,5 +170,5 @@ TEST(Defaults, ApplyingToTheCurrentFileChangesOnlyTheThreeNames)
     EXPECT_TRUE(applied.isModified());
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

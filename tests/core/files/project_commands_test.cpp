@@ -30,7 +30,8 @@ protected:
     std::string projectOnDisk(const std::string& name, int pis)
     {
         AlignmentDocument other;
-        for (int i = 0; i < pis; ++i) other.addPi({100.0 * i, 10.0, 0.0, 11});
+        for (int i = 0; i < pis; ++i)
+            other.addPi({100.0 * i, 10.0, 0.0, 11});
         writeBytes(dir.file(name), projectFileBytes(other));
         return dir.file(name);
     }
@@ -67,7 +68,7 @@ TEST_F(ProjectCommandsTest, SaveOfAProjectWithoutFileOpensSaveAs)
         EXPECT_EQ(request.historyId, 100);
         EXPECT_EQ(request.helpContext, 38);
         EXPECT_FALSE(request.openButton);
-        EXPECT_EQ(fileName, name);  // cancelled
+        EXPECT_EQ(fileName, name); // cancelled
     }
 }
 
@@ -151,9 +152,9 @@ TEST_F(ProjectCommandsTest, SaveStopsWhenTheBackupCannotBeMade)
     std::filesystem::create_directory(dir.file("road.BAK"));
     modify();
     commands.saveFile();
-    EXPECT_EQ(ui.log(), (std::vector<std::string>{
-                            "beep error", "box error: Could not write data file\r" +
-                                              ioErrorText(io::accessDenied)}));
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{"beep error", "box error: Could not write data file\r" +
+                                                          ioErrorText(io::accessDenied)}));
     EXPECT_EQ(readByteVector(fileName), before);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("road.BAK")));
     EXPECT_TRUE(doc.isModified());
@@ -213,7 +214,7 @@ TEST_F(ProjectCommandsTest, FailedOpenLeavesANewEmptyProject)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         doc.addPi({5.0, 5.0, 0.0, 11});
-        doc.markStored();  // clean, so that nothing is asked
+        doc.markStored(); // clean, so that nothing is asked
         ui.clear();
         ui.chooseFileAnswer(c.path);
         commands.openFile();
@@ -232,7 +233,7 @@ TEST_F(ProjectCommandsTest, CancelDuringOpenLeavesEverything)
     modify();
     const std::string other = projectOnDisk("other.pgd", 3);
 
-    commands.openFile();  // the dialog is cancelled: no question
+    commands.openFile(); // the dialog is cancelled: no question
     EXPECT_EQ(ui.log(), (std::vector<std::string>{"file: Open a file"}));
 
     ui.chooseFileAnswer(other);
@@ -250,7 +251,7 @@ TEST_F(ProjectCommandsTest, OpenGoesOnWhateverTheSaveDid)
     const std::string other = projectOnDisk("other.pgd", 3);
     ui.chooseFileAnswer(other);
     ui.answer(cmd::yes);
-    ui.chooseFileAnswer(std::nullopt);  // Save As of the never-saved project is cancelled
+    ui.chooseFileAnswer(std::nullopt); // Save As of the never-saved project is cancelled
     commands.openFile();
     EXPECT_EQ(ui.log()[0], "file: Open a file");
     EXPECT_EQ(ui.log()[1], saveQuestion);
@@ -262,9 +263,9 @@ TEST_F(ProjectCommandsTest, OpenGoesOnWhateverTheSaveDid)
 TEST_F(ProjectCommandsTest, NewAfterYesAndCancelledSaveAsStillStartsOver)
 {
     fileName = dir.file("road.pgd");
-    commands.newFile();  // clean: nothing asked
-    EXPECT_EQ(ui.log(), (std::vector<std::string>{"status show", newNote, "delay 1500",
-                                                  "status close"}));
+    commands.newFile(); // clean: nothing asked
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{"status show", newNote, "delay 1500", "status close"}));
     EXPECT_EQ(fileName, noNameFile);
 
     modify();
@@ -293,20 +294,20 @@ TEST_F(ProjectCommandsTest, NewWithNoDropsTheChangesAndCancelKeepsThem)
 
 TEST_F(ProjectCommandsTest, Quit)
 {
-    EXPECT_TRUE(commands.confirmQuit());  // not modified: nothing asked
+    EXPECT_TRUE(commands.confirmQuit()); // not modified: nothing asked
     EXPECT_TRUE(ui.log().empty());
 
     modify();
     ui.answer(cmd::cancel);
     EXPECT_FALSE(commands.confirmQuit());
-    EXPECT_EQ(ui.log(), (std::vector<std::string>{
-                            "box warning: Current file has been modified. Save?"}));
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{"box warning: Current file has been modified. Save?"}));
     EXPECT_EQ(doc.piCount(), 1);
 
     ui.clear();
     ui.answer(cmd::yes);
     ui.chooseFileAnswer(std::nullopt);
-    EXPECT_TRUE(commands.confirmQuit());  // Save As cancelled: the program still ends
+    EXPECT_TRUE(commands.confirmQuit()); // Save As cancelled: the program still ends
     EXPECT_EQ(ui.log().back(), "file: Save File As");
 }
 
@@ -316,15 +317,15 @@ TEST_F(ProjectCommandsTest, MessageBoxButtons)
     ProjectCommands spied{doc, fileName, defaults, spy};
     const std::string existing = projectOnDisk("road.PGD", 1);
     modify();
-    ui.answer(cmd::no);                  // the unsaved-changes question of New
-    ui.chooseFileAnswer(dir.file("x"));  // Open of a missing file
-    ui.chooseFileAnswer(existing);       // Save As over an existing file
+    ui.answer(cmd::no);                 // the unsaved-changes question of New
+    ui.chooseFileAnswer(dir.file("x")); // Open of a missing file
+    ui.chooseFileAnswer(existing);      // Save As over an existing file
     ui.answer(cmd::no);
     spied.newFile();
     spied.openFile();
     spied.saveFileAs();
-    EXPECT_EQ(spy.buttons, (std::vector<unsigned>{button::yesNoCancel, button::ok,
-                                                  button::yes | button::no}));
+    EXPECT_EQ(spy.buttons,
+              (std::vector<unsigned>{button::yesNoCancel, button::ok, button::yes | button::no}));
 }
 
 TEST_F(ProjectCommandsTest, QuitWithYesSavesANamedProject)
@@ -339,5 +340,5 @@ TEST_F(ProjectCommandsTest, QuitWithYesSavesANamedProject)
     EXPECT_EQ(reread.piCount(), 1);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -45,7 +45,7 @@ TEST_F(ProjectFile, BytesAreSignatureThenStream)
     ASSERT_EQ(bytes.size(), 16u + 341 + 2 * 28 + 31);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 15), "PeLta Data File");
     EXPECT_EQ(bytes[15], 0x1A);
-    EXPECT_TRUE(doc.isModified());  // making the bytes saves nothing
+    EXPECT_TRUE(doc.isModified()); // making the bytes saves nothing
 }
 
 TEST_F(ProjectFile, StoreThenLoadThroughAFile)
@@ -129,5 +129,5 @@ TEST_F(ProjectFile, WriteErrorKeepsTheDocumentModified)
     EXPECT_TRUE(doc.isModified());
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "common/temp_dir.h"
 #include "core/files/defaults_file.h"
 #include "core/files/project_commands.h"
 #include "core/files/project_file.h"
 #include "core/support/io_error.h"
 #include "core/support/recording_interaction.h"
-#include "common/temp_dir.h"
 
 namespace gw {
 namespace {

@@ -11,7 +11,8 @@ namespace {
 std::vector<double> elevations(const AlignmentDocument& doc)
 {
     std::vector<double> result;
-    for (const PiRecord& pi : doc.piList()) result.push_back(pi.elevation);
+    for (const PiRecord& pi : doc.piList())
+        result.push_back(pi.elevation);
     return result;
 }
 
@@ -49,7 +50,8 @@ TEST(AlignmentDocument, NewItemGoesBeforeEqualStations)
 TEST(AlignmentDocument, ReplaceMovesTheItemToItsSortedPlace)
 {
     AlignmentDocument doc;
-    for (double station : {0.0, 100.0, 200.0}) doc.addPi({station, station, 0, 0});
+    for (double station : {0.0, 100.0, 200.0})
+        doc.addPi({station, station, 0, 0});
     EXPECT_EQ(doc.replacePi(0, {300, 300, 0, 0}), 2);
     EXPECT_EQ(doc.piAt(0).station, 100);
     EXPECT_EQ(doc.piAt(2).station, 300);
@@ -103,18 +105,21 @@ TEST(AlignmentDocument, DisposeEmptiesTheDocumentThenTellsItsOwnListener)
 TEST(StationCollection, GrowsByFiveAndNeverShrinks)
 {
     PiCollection list;
-    for (int k = 0; k < 10; ++k) list.insert({double(k), 0, 0, 0});
+    for (int k = 0; k < 10; ++k)
+        list.insert({double(k), 0, 0, 0});
     EXPECT_EQ(list.limit(), 10);
     list.insert({});
     EXPECT_EQ(list.limit(), 15);
-    while (list.count() > 3) list.removeAt(0);
+    while (list.count() > 3)
+        list.removeAt(0);
     EXPECT_EQ(list.limit(), 15);
 }
 
 TEST(StationCollection, FullListRefusesAnInsertion)
 {
     AlignmentDocument doc;
-    for (int k = 0; k < maxListItems; ++k) ASSERT_GE(doc.addPi({double(k), 0, 0, 0}), 0);
+    for (int k = 0; k < maxListItems; ++k)
+        ASSERT_GE(doc.addPi({double(k), 0, 0, 0}), 0);
     doc.markStored();
     EXPECT_EQ(doc.addPi({-1, 0, 0, 0}), -1);
     EXPECT_EQ(doc.piCount(), maxListItems);
@@ -126,5 +131,5 @@ TEST(StationCollection, FullListRefusesAnInsertion)
     EXPECT_EQ(listFullText, "No more than 16380 points can be held.");
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/model/code_check.h"
 #include "common/button_recorder.h"
+#include "core/model/code_check.h"
 #include "core/support/recording_interaction.h"
 
 namespace gw {
@@ -25,7 +25,8 @@ const std::string allChecked =
 std::string question(int number)
 {
     return "box warning: Curve length is inadequate.\rMinimum curve length is 330.0000 !\r"
-           "Error at number " + std::to_string(number) + ".\rContinue check?";
+           "Error at number " +
+           std::to_string(number) + ".\rContinue check?";
 }
 
 TEST(CodeCheck, ShortCurveIsAskedAboutInItsBox)
@@ -66,8 +67,8 @@ TEST(CodeCheck, ToleranceAndCurvesBelowOneUnit)
         bool reported;
     };
     const Case cases[] = {
-        {330.0, false}, {329.99995, false}, {329.9998, true}, {1.0, true},
-        {0.99, false},  {0.0, false},
+        {330.0, false}, {329.99995, false}, {329.9998, true},
+        {1.0, true},    {0.99, false},      {0.0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
@@ -89,5 +90,5 @@ TEST(CodeCheck, NoCheckCriterionOnlySaysSo)
     }
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

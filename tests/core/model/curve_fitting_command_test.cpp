@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/model/curve_fitting_command.h"
 #include "common/button_recorder.h"
+#include "core/model/curve_fitting_command.h"
 #include "core/support/recording_interaction.h"
 
 namespace gw {
@@ -31,7 +31,10 @@ FitRequest throughPoint(double station, double elevation)
     return {fitLengthThroughPoint, station, elevation, 0.0, 0.0};
 }
 
-FitRequest withGrades(double g1, double g2) { return {fitPiFromGrades, 0.0, 0.0, g1, g2}; }
+FitRequest withGrades(double g1, double g2)
+{
+    return {fitPiFromGrades, 0.0, 0.0, g1, g2};
+}
 
 TEST(CurveFitting, LengthThroughPointIsConfirmedThenKeptAsReportPoint)
 {
@@ -96,8 +99,8 @@ TEST(CurveFitting, NoUsableLength)
         const auto before = doc.piAt(0);
         RecordingInteraction ui;
         EXPECT_FALSE(fitSelectedCurve(doc, 0, throughPoint(c.station, c.elevation), ui).piChanged);
-        EXPECT_EQ(ui.log(), (std::vector<std::string>{
-                                "beep warning", "box information: Solution not possible."}));
+        EXPECT_EQ(ui.log(), (std::vector<std::string>{"beep warning",
+                                                      "box information: Solution not possible."}));
         EXPECT_EQ(doc.piAt(0), before);
     }
 }
@@ -112,7 +115,8 @@ TEST(CurveFitting, ReportPointDescriptionIsCutToTwelveCharacters)
 TEST(CurveFitting, FullReportPointListRefusesTheFittedPoint)
 {
     auto doc = crestAt1000();
-    for (int i = 0; i < maxListItems; ++i) doc.addReportPoint({double(i), 0.0, ""});
+    for (int i = 0; i < maxListItems; ++i)
+        doc.addReportPoint({double(i), 0.0, ""});
     RecordingInteraction ui;
     auto outcome = fitSelectedCurve(doc, 0, throughPoint(1000.0, 99.0), ui);
     EXPECT_TRUE(outcome.piChanged);
@@ -126,8 +130,8 @@ TEST(CurveFitting, PiFromGradesMovesThePiAndKeepsItsCurve)
     auto doc = threePis();
     RecordingInteraction ui;
     EXPECT_TRUE(fitSelectedCurve(doc, 1, withGrades(2.0, -2.0), ui).piChanged);
-    EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{
-                                 "Sta.= 500.0000  Elev.= 110.0000\rUse for PI # 2 ?\r"}));
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{"Sta.= 500.0000  Elev.= 110.0000\rUse for PI # 2 ?\r"}));
     EXPECT_EQ(doc.piAt(1), (PiRecord{500.0, 110.0, 120.0, 4}));
 
     auto declined = threePis();
@@ -171,5 +175,5 @@ TEST(CurveFitting, PiFromGradesAcceptsTheNeighboursStation)
     EXPECT_EQ(ui.boxTexts().front(), "Sta.= 1000.0000  Elev.= 100.0000\rUse for PI # 2 ?\r");
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

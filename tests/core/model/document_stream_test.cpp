@@ -47,13 +47,15 @@ TEST(DocumentStream, StoreClearsModified)
 TEST(DocumentStream, ListHeaderRecordsTheCapacityItGrewTo)
 {
     AlignmentDocument doc;
-    for (int k = 0; k < 11; ++k) doc.addPi({double(k), 0, 0, 0});
-    while (doc.piCount() > 3) doc.deletePi(0);
+    for (int k = 0; k < 11; ++k)
+        doc.addPi({double(k), 0, 0, 0});
+    while (doc.piCount() > 3)
+        doc.deletePi(0);
     const Bytes bytes = streamOf(doc);
     EXPECT_EQ(i16At(bytes, 0), 1002);
-    EXPECT_EQ(i16At(bytes, 2), 3);   // count
-    EXPECT_EQ(i16At(bytes, 4), 15);  // limit
-    EXPECT_EQ(i16At(bytes, 6), 5);   // delta
+    EXPECT_EQ(i16At(bytes, 2), 3);  // count
+    EXPECT_EQ(i16At(bytes, 4), 15); // limit
+    EXPECT_EQ(i16At(bytes, 6), 5);  // delta
     EXPECT_EQ(i16At(bytes, 8), 1003);
 }
 
@@ -81,22 +83,22 @@ TEST(DocumentStream, FieldsLieAtTheirOffsets)
 
     auto f64At = [&](std::size_t at) {
         double v;
-        std::memcpy(&v, &b[at], 8);  // the test host is little-endian like the file
+        std::memcpy(&v, &b[at], 8); // the test host is little-endian like the file
         return v;
     };
     EXPECT_EQ(f64At(10), 1.5);
     EXPECT_EQ(f64At(26), 3.5);
     EXPECT_EQ(i16At(b, 34), 6);
-    EXPECT_EQ(b[36], 1);  // duplicates
+    EXPECT_EQ(b[36], 1); // duplicates
     EXPECT_EQ(f64At(37), -1.25);
     EXPECT_EQ(f64At(45), 2.75);
     EXPECT_EQ(b[53], 2);
     EXPECT_EQ(b[54], 'C');
-    EXPECT_EQ(b[56], 0);  // unused string bytes are written as zeros
+    EXPECT_EQ(b[56], 0); // unused string bytes are written as zeros
     EXPECT_EQ(b[53 + 4 * 26], 2);
-    EXPECT_EQ(i16At(b, 183), 4);  // memo length
+    EXPECT_EQ(i16At(b, 183), 4); // memo length
     EXPECT_EQ(b[185 + 2], '\n');
-    EXPECT_EQ(i16At(b, 305), 3);  // code criterion before the report setup
+    EXPECT_EQ(i16At(b, 305), 3); // code criterion before the report setup
     EXPECT_EQ(b[307], 5);
     EXPECT_EQ(f64At(307 + 19 + 16), 20.0);
     EXPECT_EQ(i16At(b, 307 + 19 + 32), 63);
@@ -129,7 +131,8 @@ TEST(DocumentStream, StoreThenLoadGivesBackTheSameDocument)
     EXPECT_EQ(in.remaining(), 0u);
     EXPECT_FALSE(back.isModified());
     ASSERT_EQ(back.piCount(), 12);
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(back.piAt(k), doc.piAt(k)) << k;
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(back.piAt(k), doc.piAt(k)) << k;
     EXPECT_EQ(back.reportPointAt(0).description, "two");
     EXPECT_EQ(back.reportPointAt(1).description, "one");
     EXPECT_EQ(back.projectInfo(), doc.projectInfo());
@@ -146,14 +149,14 @@ TEST(DocumentStream, LoadKeepsFileOrderAndAllowsEqualStationsAfterwards)
     doc.addPi({100, 1, 0, 0});
     doc.addPi({200, 2, 0, 0});
     Bytes bytes = streamOf(doc);
-    bytes[64] = 0;  // the file says: no duplicates
+    bytes[64] = 0; // the file says: no duplicates
     std::swap_ranges(bytes.begin() + 10, bytes.begin() + 36, bytes.begin() + 38);
 
     AlignmentDocument back;
     ByteReader in(bytes);
     back.load(in);
     ASSERT_TRUE(in.ok());
-    EXPECT_EQ(back.piAt(0).station, 200);  // the order read, not re-sorted
+    EXPECT_EQ(back.piAt(0).station, 200); // the order read, not re-sorted
     back.deletePi(0);
     EXPECT_EQ(back.addPi({100, 9, 0, 0}), 0);
     EXPECT_EQ(back.piCount(), 2);
@@ -165,7 +168,7 @@ TEST(DocumentStream, LoadKeepsFileOrderAndAllowsEqualStationsAfterwards)
 struct Damage {
     const char* what;
     std::size_t offset;
-    std::vector<std::uint8_t> bytes;  // written at offset; empty: cut the stream there
+    std::vector<std::uint8_t> bytes; // written at offset; empty: cut the stream there
 };
 
 void PrintTo(const Damage& damage, std::ostream* os)
@@ -200,30 +203,30 @@ TEST_P(DamagedStream, FailsAndLeavesAnEmptyDocument)
     EXPECT_EQ(doc.reportPointCount(), 0);
     EXPECT_EQ(doc.projectInfo(), ProjectInfo{});
     EXPECT_FALSE(doc.isModified());
-    EXPECT_EQ(doc.addPi({}), 0);  // and it works as a document
+    EXPECT_EQ(doc.addPi({}), 0); // and it works as a document
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Model, DamagedStream,
-    ::testing::Values(
-        Damage{"empty", 0, {}}, Damage{"inside the list header", 5, {}},
-        Damage{"inside a PI", 20, {}}, Damage{"before the project info", 60, {}},
-        Damage{"without the last byte", 399, {}},
-        Damage{"count below 0", 2, {0xFF, 0xFF}},
-        Damage{"count above 16380", 2, {0xFD, 0x3F}},            // 16381
-        Damage{"huge count, no items", 362, {0xFC, 0x3F, 0xFC, 0x3F}},  // 16380 of 16380
-        Damage{"limit below count", 4, {0, 0}},
-        Damage{"report point limit below count", 364, {0xFF, 0xFF}},
-        Damage{"unknown item id", 8, {0xE9, 0x07}},              // 2025
-        Damage{"report point among the PIs", 8, {0xEC, 0x03}},   // 1004
-        Damage{"report point list in place of the PIs", 0, {0xED, 0x03}},  // 1005
-        Damage{"type id 0 where a list is expected", 360, {0, 0}},
-        Damage{"PI among the report points", 368, {0xEB, 0x03}},  // 1003
-        Damage{"company name longer than its field", 53, {26}},
-        Damage{"designer longer than its field", 53 + 4 * 26, {255}},
-        Damage{"memo length above 120", 183, {121, 0}},
-        Damage{"title longer than its field", 307, {19}},
-        Damage{"description longer than its field", 386, {13}}),
+    ::testing::Values(Damage{"empty", 0, {}}, Damage{"inside the list header", 5, {}},
+                      Damage{"inside a PI", 20, {}}, Damage{"before the project info", 60, {}},
+                      Damage{"without the last byte", 399, {}},
+                      Damage{"count below 0", 2, {0xFF, 0xFF}},
+                      Damage{"count above 16380", 2, {0xFD, 0x3F}}, // 16381
+                      Damage{
+                          "huge count, no items", 362, {0xFC, 0x3F, 0xFC, 0x3F}}, // 16380 of 16380
+                      Damage{"limit below count", 4, {0, 0}},
+                      Damage{"report point limit below count", 364, {0xFF, 0xFF}},
+                      Damage{"unknown item id", 8, {0xE9, 0x07}},                       // 2025
+                      Damage{"report point among the PIs", 8, {0xEC, 0x03}},            // 1004
+                      Damage{"report point list in place of the PIs", 0, {0xED, 0x03}}, // 1005
+                      Damage{"type id 0 where a list is expected", 360, {0, 0}},
+                      Damage{"PI among the report points", 368, {0xEB, 0x03}}, // 1003
+                      Damage{"company name longer than its field", 53, {26}},
+                      Damage{"designer longer than its field", 53 + 4 * 26, {255}},
+                      Damage{"memo length above 120", 183, {121, 0}},
+                      Damage{"title longer than its field", 307, {19}},
+                      Damage{"description longer than its field", 386, {13}}),
     [](const auto& param) {
         std::string name;
         for (const char* c = param.param.what; *c; ++c)
@@ -231,5 +234,5 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/model/fitting.h"
 #include "common/model_fixtures.h"
+#include "core/model/fitting.h"
 
 namespace gw {
 namespace {
@@ -17,8 +17,8 @@ TEST(LengthThroughPoint, FitExamples)
     } cases[] = {
         {1000, 99, 200},
         {1050, 98.75, 200},
-        {1000, 101, 0},    // above the PI: the length comes out 0
-        {1100, 100, -1},   // no real root
+        {1000, 101, 0},  // above the PI: the length comes out 0
+        {1100, 100, -1}, // no real root
     };
     for (const Case& c : cases)
         EXPECT_NEAR(lengthThroughPoint(doc, 0, c.station, c.elevation), c.length, 1e-9)
@@ -47,7 +47,7 @@ TEST(RoundToFourDecimals, NearestMultipleBeyond32Bits)
         {123.456789, 123.4568},
         {-123.456789, -123.4568},
         {0.00004, 0.0},
-        {9999999.123456, 9999999.1235},      // 99999991235 needs more than 32 bits
+        {9999999.123456, 9999999.1235}, // 99999991235 needs more than 32 bits
         {-10000000.98766, -10000000.9877},
         {123456789012.34567, 123456789012.3457},
         {0.0, 0.0},
@@ -56,5 +56,5 @@ TEST(RoundToFourDecimals, NearestMultipleBeyond32Bits)
         EXPECT_DOUBLE_EQ(roundToFourDecimals(c.value), c.rounded) << c.value;
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/model/geometry.h"
 #include "common/model_fixtures.h"
+#include "core/model/geometry.h"
 
 namespace gw {
 namespace {
@@ -72,10 +72,10 @@ TEST(Geometry, TurningPointAtEitherEndCounts)
         double g1, g2, length;
         bool has;
     } cases[] = {
-        {0, -2, 100, true},     // at the PC
-        {2, 0, 100, true},      // at the PT
-        {2, 1, 100, false},     // beyond the PT
-        {2, -2, 0.1, false},    // too short
+        {0, -2, 100, true},  // at the PC
+        {2, 0, 100, true},   // at the PT
+        {2, 1, 100, false},  // beyond the PT
+        {2, -2, 0.1, false}, // too short
         {2, -2, 0.11, true},
     };
     for (const Case& c : cases) {
@@ -89,18 +89,18 @@ TEST(Geometry, TurningPointAtEitherEndCounts)
 TEST(Geometry, OverlapsAndTouchingCurves)
 {
     struct Case {
-        double secondStation;  // the first curve ends at 50; the second starts 50 before
+        double secondStation; // the first curve ends at 50; the second starts 50 before
         int overlap;
     } cases[] = {
-        {100, 0},        // touching
-        {99.9999, 0},    // its PC 0.0001 before the PT
-        {99.9998, 2},    // 0.0002 before
+        {100, 0},     // touching
+        {99.9999, 0}, // its PC 0.0001 before the PT
+        {99.9998, 2}, // 0.0002 before
         {80, 2},
     };
     for (double base : {0.0, 1000000.0})
         for (const Case& c : cases) {
-            const AlignmentDocument doc = documentOf(
-                {{base, 0, 100}, {base + c.secondStation, 1, 100}, {base + 300, 0, 0}});
+            const AlignmentDocument doc =
+                documentOf({{base, 0, 100}, {base + c.secondStation, 1, 100}, {base + 300, 0, 0}});
             EXPECT_EQ(firstOverlap(doc), c.overlap) << base << " + " << c.secondStation;
         }
     const AlignmentDocument third = documentOf({{0, 0, 100}, {100, 1, 50}, {120, 0, 30}});
@@ -125,5 +125,5 @@ TEST(Geometry, EmptyDocumentGivesZeroProfile)
     EXPECT_EQ(gradeAt(doc, 10), 0.0);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

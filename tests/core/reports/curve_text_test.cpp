@@ -88,14 +88,15 @@ TEST(CurveText, PiRows)
         const char* text;
     };
     const Case cases[] = {
-        {0, {1000.0, 100.5, 200.0, 6},
-         "1     1000.0000       100.5000       200.0000          50"},
-        {9, {-50.0, 0.0, 0.0, designSpeedNotApplicable},
+        {0, {1000.0, 100.5, 200.0, 6}, "1     1000.0000       100.5000       200.0000          50"},
+        {9,
+         {-50.0, 0.0, 0.0, designSpeedNotApplicable},
          "10     -50.0000         0.0000         0.0000          NA"},
         {998, {0.0, 0.0, 0.0, 0}, "999      0.0000         0.0000         0.0000          20"},
         {999, {0.0, 0.0, 0.0, 10}, "1000      0.0000         0.0000         0.0000          70"},
         // A number wider than its column pushes the rest of the row along.
-        {0, {12345678.0, 0.0, 0.0, 99},
+        {0,
+         {12345678.0, 0.0, 0.0, 99},
          "1  12345678.0000         0.0000         0.0000          NA"},
     };
     for (const auto& c : cases) {
@@ -105,5 +106,5 @@ TEST(CurveText, PiRows)
     EXPECT_EQ(piRowText(0, {1.0, 2.0, 3.0, 0}).size(), 57u);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 
 #include "common/temp_dir.h"
-#include "report_fixture.h"
 #include "core/reports/print_report.h"
 #include "core/reports/string_report_sink.h"
+#include "report_fixture.h"
 #include "text/cp437.h"
 
 namespace gw::test {
@@ -97,7 +97,7 @@ TEST(PrintReport, FileDestinationWritesUtf8AndSaysWhere)
     TempDir dir;
     auto doc = threeCurveRoad();
     auto info = doc.projectInfo();
-    info.companyName = "Soci\x82t\x82 G\x82n\x82rale";  // PC characters, as the project keeps them
+    info.companyName = "Soci\x82t\x82 G\x82n\x82rale"; // PC characters, as the project keeps them
     doc.setProjectInfo(info);
     const std::string name = dir / "ROAD.PRN";
 
@@ -230,5 +230,5 @@ TEST(PrintReport, ProjectWithoutPisPrintsTheFirstPageOnly)
     EXPECT_TRUE(readBytes(dir / "EMPTY.PRN").ends_with("NO Code Checks!\r\n\f"));
 }
 
-}  // namespace
-}  // namespace gw::test
+} // namespace
+} // namespace gw::test

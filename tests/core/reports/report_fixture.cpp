@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "core/reports/string_report_sink.h"
-#include "text/cp437.h"
 #include "core/support/text_util.h"
+#include "text/cp437.h"
 
 namespace gw::test {
 
@@ -107,4 +107,4 @@ std::vector<ListedRow> listedRows(const std::string& report)
     return rows;
 }
 
-}  // namespace gw::test
+} // namespace gw::test

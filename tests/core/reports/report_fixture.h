@@ -47,4 +47,4 @@ struct ListedRow {
 void PrintTo(const ListedRow& row, std::ostream* out);
 std::vector<ListedRow> listedRows(const std::string& report);
 
-}  // namespace gw::test
+} // namespace gw::test

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "report_fixture.h"
 #include "core/reports/string_report_sink.h"
 #include "core/support/io_error.h"
+#include "report_fixture.h"
 
 namespace gw::test {
 namespace {
@@ -248,7 +248,7 @@ TEST(ReportText, EscEndsTheReportWhereItIsPressed)
 {
     struct Case {
         const char* name;
-        int stepsBeforeEsc;  // escapePressed answers false this often first
+        int stepsBeforeEsc; // escapePressed answers false this often first
         const char* lastLineBefore;
         const char* absent;
     };
@@ -330,5 +330,5 @@ TEST(ReportText, DamagedStationsStillEndTheListing)
     EXPECT_TRUE(report.ends_with("   End Sta.\r\n\f") || report.ends_with("   undefined\r\n\f"));
 }
 
-}  // namespace
-}  // namespace gw::test
+} // namespace
+} // namespace gw::test

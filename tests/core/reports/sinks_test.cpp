@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "common/temp_dir.h"
-#include "report_fixture.h"
 #include "core/reports/file_report_sink.h"
 #include "core/reports/print_report.h"
 #include "core/reports/printer_report_sink.h"
+#include "report_fixture.h"
 #include "text/cp437.h"
 
 namespace gw::test {
@@ -36,7 +36,7 @@ TEST(Cp437Text, BecomesUtf8WithTheTextControlsKept)
     };
     for (const auto& c : cases)
         EXPECT_EQ(cp437TextToUtf8(c.cp437), c.utf8) << c.cp437;
-    EXPECT_EQ(cp437ToUnicode(0x0D), U'♪');  // as a glyph on screen, a control in a file
+    EXPECT_EQ(cp437ToUnicode(0x0D), U'♪'); // as a glyph on screen, a control in a file
 }
 
 TEST(Cp437Text, HostTextTakesThePcCodesItHas)
@@ -49,9 +49,9 @@ TEST(Cp437Text, HostTextTakesThePcCodesItHas)
         {"/home/ann/road.pgd", "/home/ann/road.pgd"},
         {"/tmp/José/Straße", "/tmp/Jos\x82/Stra\xE1"
                              "e"},
-        {"€ ☺ 日", "? ? ?"},                   // not in the PC set, or only as a control's picture
-        {"bad \xC3 \xFF end", "bad ? ? end"},  // malformed sequences
-        {"\xE2\x82", "?"},                     // cut short
+        {"€ ☺ 日", "? ? ?"},                  // not in the PC set, or only as a control's picture
+        {"bad \xC3 \xFF end", "bad ? ? end"}, // malformed sequences
+        {"\xE2\x82", "?"},                    // cut short
     };
     for (const auto& c : cases)
         EXPECT_EQ(utf8ToCp437(c.utf8), c.cp437) << c.utf8;
@@ -184,7 +184,7 @@ TEST_F(Spooler, PortPrintsOnItsQueueAsUtf8)
     addQueue("lpt2");
     const auto doc = threeCurveRoad();
     const Log log = print(destLpt2, doc);
-    EXPECT_EQ(log.back(), "drain");  // a printed report needs no box
+    EXPECT_EQ(log.back(), "drain"); // a printed report needs no box
     EXPECT_EQ(spooled("args"), "-P lpt2");
     EXPECT_EQ(spooled("printed"), cp437TextToUtf8(reportText(doc)));
 }
@@ -204,7 +204,7 @@ TEST_F(Spooler, FailuresAreClearDeviceErrors)
     struct Case {
         const char* name;
         int port;
-        const char* behaviour;  // for the stand-in lpr, or nullptr
+        const char* behaviour; // for the stand-in lpr, or nullptr
         bool spoolerInstalled;
         const char* error;
     };
@@ -243,5 +243,5 @@ TEST_F(Spooler, SpoolerThatStopsReadingEndsTheReportWithoutKillingTheProgram)
     EXPECT_EQ(log.back(), "box error: Error 160  Device write fault.");
 }
 
-}  // namespace
-}  // namespace gw::test
+} // namespace
+} // namespace gw::test

@@ -34,5 +34,5 @@ TEST(StringDevice, ProgramDeviceIsShared)
     EXPECT_EQ(takeDeviceText(), "");
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -60,7 +60,7 @@ TEST(SessionStart, DamagedDefaultsFileKeepsBuiltInValuesNotZeros)
 {
     gw::testing::TempDir dir;
     auto bytes = gw::defaultsFileBytes({"ACME", "", "", 2}, gw::DxfDefaults{});
-    bytes.resize(100 + 10);  // ends inside the DXF record
+    bytes.resize(100 + 10); // ends inside the DXF record
     gw::testing::writeBytes(dir.file("pelta.def"), bytes);
 
     RecordingInteraction ui;
@@ -127,4 +127,4 @@ TEST(ProgramInfo, FileStatusShowsTheNameAndWhetherItIsModified)
         EXPECT_EQ(gw::fileStatusText(c.fileName, c.modified), c.text) << c.fileName;
 }
 
-}  // namespace
+} // namespace

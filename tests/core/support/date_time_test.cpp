@@ -24,8 +24,8 @@ TEST(Calendar, Validity)
         bool valid;
     };
     const Case cases[] = {
-        {29, 2, 1900, false}, {29, 2, 2100, false}, {29, 2, 1600, true}, {29, 2, 2000, true},
-        {31, 12, 3999, true}, {1, 1, 4000, false},  {1, 1, 1600, true},  {31, 12, 1599, false},
+        {29, 2, 1900, false}, {29, 2, 2100, false}, {29, 2, 1600, true},  {29, 2, 2000, true},
+        {31, 12, 3999, true}, {1, 1, 4000, false},  {1, 1, 1600, true},   {31, 12, 1599, false},
         {0, 1, 1994, false},  {32, 1, 1994, false}, {31, 4, 1994, false}, {1, 13, 1994, false},
         {1, 0, 1994, false},  {-1, 1, 1994, false},
     };
@@ -43,9 +43,10 @@ TEST(Calendar, DayNumbers)
         DayNumber n;
     };
     const Case cases[] = {
-        {1, 1, 1600, 0},        {31, 1, 1600, 30},      {29, 2, 1600, 59},   {1, 3, 1600, 60},
-        {1, 1, 1900, 109573},   {1, 1, 2000, 146097},   {31, 12, 3999, 876581},
-        {1, 1, 4000, badDate},  {29, 2, 1900, badDate}, {15, 6, 1599, badDate},
+        {1, 1, 1600, 0},        {31, 1, 1600, 30},     {29, 2, 1600, 59},
+        {1, 3, 1600, 60},       {1, 1, 1900, 109573},  {1, 1, 2000, 146097},
+        {31, 12, 3999, 876581}, {1, 1, 4000, badDate}, {29, 2, 1900, badDate},
+        {15, 6, 1599, badDate},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dmyToDayNumber(c.day, c.month, c.year), c.n)
@@ -73,7 +74,7 @@ TEST(Calendar, ConversionsAgreeWithCalendarWalk)
 
 TEST(Calendar, DayOfWeek)
 {
-    EXPECT_EQ(dayOfWeek(0), 6);  // 1 January 1600, a Saturday
+    EXPECT_EQ(dayOfWeek(0), 6); // 1 January 1600, a Saturday
     EXPECT_EQ(dayOfWeekDmy(4, 7, 1994), 1);
     EXPECT_EQ(dayOfWeekDmy(1, 1, 2000), 6);
     EXPECT_EQ(dayOfWeek(badDate), noDayOfWeek);
@@ -127,10 +128,10 @@ TEST(TimePicture, WorkedExamples)
         const char* text;
     };
     const Case cases[] = {
-        {"hh:mmte", 0, 5, 0, "12:05am"},   {"hh:mmte", 12, 0, 0, "12:00pm"},
-        {"hh:mmte", 13, 7, 0, "01:07pm"},  {"hh:mmte", 11, 59, 59, "11:59am"},
-        {"HH:mm:sste ", 9, 3, 4, " 9:03:04am "},
-        {"hh:mm", 13, 7, 0, "13:07"},      {"hh:mm:ss", 0, 0, 9, "00:00:09"},
+        {"hh:mmte", 0, 5, 0, "12:05am"},         {"hh:mmte", 12, 0, 0, "12:00pm"},
+        {"hh:mmte", 13, 7, 0, "01:07pm"},        {"hh:mmte", 11, 59, 59, "11:59am"},
+        {"HH:mm:sste ", 9, 3, 4, " 9:03:04am "}, {"hh:mm", 13, 7, 0, "13:07"},
+        {"hh:mm:ss", 0, 0, 9, "00:00:09"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatTime(c.picture, hmsToSeconds(c.hours, c.minutes, c.seconds)), c.text)
@@ -160,5 +161,5 @@ TEST(Clock, ReadingOfAFixedMoment)
     EXPECT_LT(now.time, 86400);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -31,7 +31,8 @@ TEST(ForceExtension, ReplacesAppendsOrKeeps)
         // No path is cut, however long.
         {longDirectory + "road.pgd", "PRN", longDirectory + "road.PRN"},
     };
-    for (const auto& c : cases) EXPECT_EQ(forceExtension(c.name, c.ext), c.result) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(forceExtension(c.name, c.ext), c.result) << c.name;
 }
 
 TEST(HasExtension, DotInDirectoryIsNoExtension)
@@ -54,17 +55,22 @@ TEST(JustFileName, PartAfterLastDelimiter)
         {"dir/", ""},
         {"", ""},
     };
-    for (auto [path, name] : cases) EXPECT_EQ(justFileName(path), name) << path;
+    for (auto [path, name] : cases)
+        EXPECT_EQ(justFileName(path), name) << path;
     EXPECT_EQ(justFileName("/tmp/" + longName), longName);
 }
 
 TEST(AddBackslash, AppendsSlashWhereNeeded)
 {
     const Pair cases[] = {
-        {"C:", "C:"},         {"C:\\", "C:\\"},           {"", ""},
-        {"/home/me", "/home/me/"}, {"/home/me/", "/home/me/"},
+        {"C:", "C:"},
+        {"C:\\", "C:\\"},
+        {"", ""},
+        {"/home/me", "/home/me/"},
+        {"/home/me/", "/home/me/"},
     };
-    for (auto [dir, result] : cases) EXPECT_EQ(addBackslash(dir), result) << dir;
+    for (auto [dir, result] : cases)
+        EXPECT_EQ(addBackslash(dir), result) << dir;
 }
 
 class FileExists : public ::testing::Test {
@@ -91,5 +97,5 @@ TEST_F(FileExists, OnlyEntriesThatAreNotDirectories)
     EXPECT_FALSE(fileExists(file + std::string("\0.bak", 5)));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -12,7 +12,7 @@ TEST(IoErrorText, TableAndFallback)
 {
     const std::pair<std::int16_t, const char*> cases[] = {
         {2, "Error 2  File not found."},
-        {15, "Error 15  Invalid drive number"},  // the one text without a full stop
+        {15, "Error 15  Invalid drive number"}, // the one text without a full stop
         {101, "Error 101  Disk write error."},
         {162, "Error 162  Hardware failure."},
         {0, "Could not perform operation."},
@@ -20,7 +20,8 @@ TEST(IoErrorText, TableAndFallback)
         {-1, "Could not perform operation."},
         {163, "Could not perform operation."},
     };
-    for (auto [code, text] : cases) EXPECT_EQ(ioErrorText(code), text) << code;
+    for (auto [code, text] : cases)
+        EXPECT_EQ(ioErrorText(code), text) << code;
 }
 
 TEST(IoErrorText, EveryTableCodeNamesItself)
@@ -38,8 +39,8 @@ TEST(IoErrorText, EveryTableCodeNamesItself)
 TEST(IoStatusFromErrno, HostErrorsMapOntoTableCodes)
 {
     const std::pair<int, std::int16_t> cases[] = {
-        {0, 0},       {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},   {EACCES, 5},
-        {EPERM, 5},   {EISDIR, 5}, {EROFS, 5},   {EBADF, 6},    {ENOSPC, 101},
+        {0, 0},     {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {EACCES, 5},
+        {EPERM, 5}, {EISDIR, 5}, {EROFS, 5},   {EBADF, 6},  {ENOSPC, 101},
     };
     for (auto [error, status] : cases)
         EXPECT_EQ(ioStatusFromErrno(error, io::diskRead), status) << error;
@@ -47,5 +48,5 @@ TEST(IoStatusFromErrno, HostErrorsMapOntoTableCodes)
     EXPECT_EQ(ioStatusFromErrno(EIO, io::diskWrite), io::diskWrite);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

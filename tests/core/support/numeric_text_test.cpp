@@ -13,13 +13,26 @@ TEST(NumericText, RealConversion)
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"", std::nullopt},       {"-", std::nullopt},     {"+", std::nullopt},
-        {".", 0.0},               {"-.", 0.0},             {"+5", 5.0},
-        {"5.", 5.0},              {"  -12.25", -12.25},    {".5", 0.5},
-        {"1E5", 100000.0},        {"2.5e-2", 0.025},       {"1E", std::nullopt},
-        {"1.2.3", std::nullopt},  {"5 ", std::nullopt},    {"1,5", std::nullopt},
-        {"--5", std::nullopt},    {"1e999", std::nullopt}, {"0.0000", 0.0},
-        {"abc", std::nullopt},    {"12a", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {".", 0.0},
+        {"-.", 0.0},
+        {"+5", 5.0},
+        {"5.", 5.0},
+        {"  -12.25", -12.25},
+        {".5", 0.5},
+        {"1E5", 100000.0},
+        {"2.5e-2", 0.025},
+        {"1E", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"5 ", std::nullopt},
+        {"1,5", std::nullopt},
+        {"--5", std::nullopt},
+        {"1e999", std::nullopt},
+        {"0.0000", 0.0},
+        {"abc", std::nullopt},
+        {"12a", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -30,8 +43,10 @@ TEST(NumericText, RealConversion)
 
 TEST(NumericText, RealFieldFilterRefusesLettersBlanksAndCommas)
 {
-    for (char c : std::string_view("0123456789+-.")) EXPECT_TRUE(isRealFieldChar(c)) << c;
-    for (char c : std::string_view(" ,eEa\t")) EXPECT_FALSE(isRealFieldChar(c)) << c;
+    for (char c : std::string_view("0123456789+-."))
+        EXPECT_TRUE(isRealFieldChar(c)) << c;
+    for (char c : std::string_view(" ,eEa\t"))
+        EXPECT_FALSE(isRealFieldChar(c)) << c;
     EXPECT_FALSE(isRealFieldText("1E5"));
     EXPECT_TRUE(isRealFieldText("-12.5"));
 }
@@ -66,15 +81,24 @@ TEST(NumericText, RangeValidity)
         bool valid;
     };
     const Case cases[] = {
-        {&exclusive, "", false},          {&exclusive, "-", false},
-        {&exclusive, "0", false},         {&exclusive, "100000", false},
-        {&exclusive, "99999.9999", true}, {&exclusive, ".", false},
-        {&exclusive, "+5", true},         {&exclusive, "5.", true},
-        {&inclusiveLow, "0", true},       {&inclusiveLow, ".", true},
-        {&closed, "5", true},             {&closed, "-5", true},
-        {&closed, "5.0001", false},       {&equal, "3", true},
-        {&equal, "3.0001", false},        {&lowKindUnsuited, "5", false},
-        {&highKindUnsuited, "5", false},  {&unknownKinds, "-1e300", true},
+        {&exclusive, "", false},
+        {&exclusive, "-", false},
+        {&exclusive, "0", false},
+        {&exclusive, "100000", false},
+        {&exclusive, "99999.9999", true},
+        {&exclusive, ".", false},
+        {&exclusive, "+5", true},
+        {&exclusive, "5.", true},
+        {&inclusiveLow, "0", true},
+        {&inclusiveLow, ".", true},
+        {&closed, "5", true},
+        {&closed, "-5", true},
+        {&closed, "5.0001", false},
+        {&equal, "3", true},
+        {&equal, "3.0001", false},
+        {&lowKindUnsuited, "5", false},
+        {&highKindUnsuited, "5", false},
+        {&unknownKinds, "-1e300", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -114,5 +138,5 @@ TEST(NumericText, RangeErrorBeepsThenShowsErrorBox)
                             "box error: The entered value must be \r>= 0.0\rand < 100000.0."}));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

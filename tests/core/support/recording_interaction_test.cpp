@@ -37,5 +37,5 @@ TEST(RecordingInteraction, FileDialogAnswersAndCancel)
     EXPECT_EQ(ui.fileRequests[1].title, "Save File As");
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -105,5 +105,5 @@ TEST(DelayMs, WaitsAtLeastTheDuration)
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

@@ -24,7 +24,7 @@ TEST(RealToText, RoundsAndRightAligns)
         {1.5, 0, 2, "1.50"},
         {3.14159, 8, 3, "   3.142"},
         {-2.46, 6, 1, "  -2.5"},
-        {12345.678, 3, 1, "12345.7"},  // a narrow width never cuts
+        {12345.678, 3, 1, "12345.7"}, // a narrow width never cuts
         {0.6, 0, 0, "1"},
         {-0.6, 4, 0, "  -1"},
         {999.96, 0, 1, "1000.0"},
@@ -164,7 +164,9 @@ TEST(Words, PositionAndExtraction)
 
 TEST(Words, DelimitersCanBeAnyCode)
 {
-    const std::string text("a\0b\xff" "c", 5);
+    const std::string text("a\0b\xff"
+                           "c",
+                           5);
     CharSet delimiters = charSetOf(std::string_view("\0\xff", 2));
     EXPECT_EQ(extractWord(2, text, delimiters), "b");
     EXPECT_EQ(extractWord(3, text, delimiters), "c");
@@ -173,15 +175,14 @@ TEST(Words, DelimitersCanBeAnyCode)
 TEST(CountryUpCase, PlainAndAccentedLetters)
 {
     const std::pair<unsigned char, unsigned char> cases[] = {
-        {'a', 'A'},   {'z', 'Z'},   {'A', 'A'},   {'{', '{'},   {'1', '1'},
-        {0x80, 0x80}, {0x81, 0x9A}, {0x82, 'E'},  {0x84, 0x8E}, {0x87, 0x80},
-        {0x91, 0x92}, {0x94, 0x99}, {0xA0, 'A'},  {0xA4, 0xA5}, {0xA5, 0xA5},
-        {0xA6, 0xA6}, {0xFF, 0xFF},
+        {'a', 'A'},   {'z', 'Z'},   {'A', 'A'},   {'{', '{'},   {'1', '1'},   {0x80, 0x80},
+        {0x81, 0x9A}, {0x82, 'E'},  {0x84, 0x8E}, {0x87, 0x80}, {0x91, 0x92}, {0x94, 0x99},
+        {0xA0, 'A'},  {0xA4, 0xA5}, {0xA5, 0xA5}, {0xA6, 0xA6}, {0xFF, 0xFF},
     };
     for (auto [from, to] : cases)
         EXPECT_EQ(static_cast<unsigned char>(countryUpCase(static_cast<char>(from))), to)
             << std::hex << int(from);
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

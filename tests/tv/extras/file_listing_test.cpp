@@ -71,7 +71,7 @@ TEST_F(TempDir, ListsMatchingFilesThenDirectoriesThenParent)
               (std::vector<std::string>{"road.pgd", "ROUTE.PGD", "Alpha.pgd/", "zeta/", "../"}));
     EXPECT_EQ(entries[0].size, 12u);
     EXPECT_GT(entries[0].modified, 0);
-    EXPECT_GT(entries.back().modified, 0);  // "..", dated like the parent directory
+    EXPECT_GT(entries.back().modified, 0); // "..", dated like the parent directory
 
     EXPECT_EQ(names(listDirectory(root_, ".*", error)).front(), ".hidden.pgd");
 }

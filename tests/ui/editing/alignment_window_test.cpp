@@ -1,10 +1,10 @@
 #include "common/screen_test.h"
 #include "core/model/curve_text.h"
-#include "ui/editing/edit_alignment_window.h"
-#include "ui/editing/pi_list_box.h"
 #include "core/reports/curve_lines.h"
 #include "core/support/recording_interaction.h"
 #include "tv/keys.h"
+#include "ui/editing/edit_alignment_window.h"
+#include "ui/editing/pi_list_box.h"
 
 namespace gw {
 namespace {

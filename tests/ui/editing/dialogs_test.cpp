@@ -1,13 +1,13 @@
 #include "common/screen_test.h"
-#include "ui/editing/add_edit_pi_dialog.h"
 #include "core/model/alignment_commands.h"
+#include "tv/button.h"
+#include "tv/keys.h"
+#include "tv/radio_buttons.h"
+#include "ui/editing/add_edit_pi_dialog.h"
 #include "ui/editing/curve_restrictions_dialog.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/editing/grade_values_dialog.h"
 #include "ui/fields/real_input_line.h"
-#include "tv/button.h"
-#include "tv/keys.h"
-#include "tv/radio_buttons.h"
 
 namespace gw {
 namespace {

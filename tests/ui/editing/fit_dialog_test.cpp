@@ -1,10 +1,10 @@
 #include "common/screen_test.h"
+#include "core/support/recording_interaction.h"
+#include "tv/keys.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/editing/edit_alignment_window.h"
 #include "ui/editing/fit_dialog.h"
 #include "ui/fields/real_input_line.h"
-#include "core/support/recording_interaction.h"
-#include "tv/keys.h"
 
 namespace gw {
 namespace {

@@ -7,6 +7,14 @@
 #include <sstream>
 
 #include "common/screen_test.h"
+#include "core/reports/curve_lines.h"
+#include "core/support/recording_interaction.h"
+#include "tv/button.h"
+#include "tv/frame.h"
+#include "tv/label.h"
+#include "tv/radio_buttons.h"
+#include "tv/scroll_bar.h"
+#include "tv/static_text.h"
 #include "ui/editing/add_edit_pi_dialog.h"
 #include "ui/editing/curve_info_window.h"
 #include "ui/editing/curve_restrictions_dialog.h"
@@ -16,14 +24,6 @@
 #include "ui/editing/pi_list_box.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
-#include "core/reports/curve_lines.h"
-#include "core/support/recording_interaction.h"
-#include "tv/button.h"
-#include "tv/frame.h"
-#include "tv/label.h"
-#include "tv/radio_buttons.h"
-#include "tv/scroll_bar.h"
-#include "tv/static_text.h"
 
 namespace gw {
 namespace {

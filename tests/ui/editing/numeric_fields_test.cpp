@@ -1,9 +1,9 @@
 #include "common/screen_test.h"
+#include "tv/keys.h"
 #include "ui/editing/add_edit_pi_dialog.h"
 #include "ui/fields/integer_input_line.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
-#include "tv/keys.h"
 
 namespace gw {
 namespace {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "common/screen_test.h"
-#include "ui/fields/integer_input_line.h"
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
 #include "tv/button.h"
 #include "tv/check_boxes.h"
 #include "tv/keys.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
 #include "tv/range_validator.h"
+#include "ui/fields/integer_input_line.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
 
 namespace gw {
 namespace {
@@ -54,7 +54,7 @@ TEST(DxfDefaultsDialog, ControlsInTabOrderWithTheirBoundsAndLabels)
         tv::Rect bounds;
         tv::Rect labelBounds;
         const char* label;
-        Items items;  // of the clusters
+        Items items; // of the clusters
     };
     const Control controls[] = {
         {integer, {19, 2, 25, 3}, {4, 2, 19, 3}, "~P~rofile Layer:", {}},
@@ -65,13 +65,16 @@ TEST(DxfDefaultsDialog, ControlsInTabOrderWithTheirBoundsAndLabels)
         {integer, {19, 7, 25, 8}, {7, 7, 19, 8}, "Gr~i~d Color:", {}},
         {real, {19, 8, 26, 9}, {8, 8, 19, 9}, "Text Si~z~e:", {}},
         {real, {19, 9, 26, 10}, {8, 9, 19, 10}, "~H~/V Ratio:", {}},
-        {checks, {29, 3, 50, 7}, {28, 2, 48, 3}, "Text ~L~abel Options:",
+        {checks,
+         {29, 3, 50, 7},
+         {28, 2, 48, 3},
+         "Text ~L~abel Options:",
          {"PI", "PC and PT", "Max or Min", "Elev at Sta Grid"}},
         {radios, {29, 9, 41, 11}, {28, 8, 44, 9}, "Elev Grid I~n~cr:", {"10", "5"}},
         {radios, {47, 9, 59, 12}, {46, 8, 61, 9}, "Sta Grid In~c~r:", {"100", "50", "25"}},
         {radios, {5, 12, 17, 16}, {4, 11, 18, 12}, "Pro~f~ile Incr:", {"10", "5", "15", "20"}},
     };
-    const auto& views = dialog.subviews();  // the frame first
+    const auto& views = dialog.subviews(); // the frame first
     ASSERT_EQ(views.size(), 1 + 2 * std::size(controls) + 2);
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         const Control& c = controls[i];
@@ -145,22 +148,22 @@ class DxfDefaultsEditing : public ScreenTest {};
 
 TEST_F(DxfDefaultsEditing, OkStoresWhatWasChosenAndKeepsTheUnusedLabelBit)
 {
-    DxfDefaults d;  // built-in: labels 0x1F, every index 0
+    DxfDefaults d; // built-in: labels 0x1F, every index 0
     term.check([&] {
         EXPECT_TRUE(screenShows("DXF Export Defaults")) << screenText();
         EXPECT_TRUE(screenShows("1.25")) << screenText();
         EXPECT_TRUE(screenShows("10.00")) << screenText();
     });
-    term.type("7");  // the profile layer has the focus
+    term.type("7"); // the profile layer has the focus
     term.key(tv::kbAltZ);
     term.type("2.5");
     term.key(tv::kbAltL);
-    term.key(tv::kbSpace);  // "PI" off
+    term.key(tv::kbSpace); // "PI" off
     term.key(tv::kbAltC);
-    term.key(tv::kbDown);  // station grid 50
+    term.key(tv::kbDown); // station grid 50
     term.key(tv::kbAltF);
     term.key(tv::kbDown);
-    term.key(tv::kbDown);  // profile increment 15
+    term.key(tv::kbDown); // profile increment 15
     term.key(tv::kbEnter);
     editDxfDefaults(d);
 
@@ -209,7 +212,7 @@ TEST_F(DxfDefaultsEditing, RealsMustLieInsideTheirOpenRanges)
         bool accepted;
     };
     const Case cases[] = {
-        {tv::kbAltZ, "0", false},    {tv::kbAltZ, "0.01", true}, {tv::kbAltZ, "10.01", false},
+        {tv::kbAltZ, "0", false},    {tv::kbAltZ, "0.01", true},   {tv::kbAltZ, "10.01", false},
         {tv::kbAltZ, "10", true},    {tv::kbAltH, "0.999", false}, {tv::kbAltH, "1", true},
         {tv::kbAltH, "100.0", true}, {tv::kbAltH, "101", false},
     };
@@ -230,5 +233,5 @@ TEST_F(DxfDefaultsEditing, RealsMustLieInsideTheirOpenRanges)
     }
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

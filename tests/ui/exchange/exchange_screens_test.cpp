@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/base/commands.h"
 #include "common/app_fixture.h"
 #include "tv/keys.h"
+#include "ui/base/commands.h"
 
 namespace gw {
 namespace {
@@ -34,9 +34,9 @@ TEST(ExchangeScreens, EveryExportAsksTheRangeFirstAndCancelEndsIt)
         CommandCode command;
         const char* fileDialogTitle;
     };
-    for (const Export& e : {Export{cmExportInroads, "Export Inroads File"},
-                            Export{cmExportGeneric, "Export Generic File"},
-                            Export{cmExportDxf, "Export DXF File"}}) {
+    for (const Export& e :
+         {Export{cmExportInroads, "Export Inroads File"},
+          Export{cmExportGeneric, "Export Generic File"}, Export{cmExportDxf, "Export DXF File"}}) {
         SCOPED_TRACE(e.fileDialogTitle);
         AppFixture f;
         f.app->session().exportRange() = {5.0, 6.0};
@@ -71,5 +71,5 @@ TEST(ExchangeScreens, LandXmlExportAsksItsOwnDialogAndKeepsTheUnit)
     EXPECT_EQ(f.app->session().landXmlExport(), (LandXmlExport{"Profile", LinearUnit::foot}));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

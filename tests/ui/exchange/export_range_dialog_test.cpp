@@ -5,11 +5,11 @@
 #include <string>
 
 #include "common/screen_test.h"
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
 #include "tv/button.h"
 #include "tv/keys.h"
 #include "tv/label.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
 
 namespace gw {
 namespace {
@@ -27,13 +27,13 @@ TEST(ExportRangeDialog, ControlsInTabOrderWithTheirBoundsAndTexts)
     const auto& views = dialog.subviews();
     struct Expected {
         tv::Rect bounds;
-        const char* text;  // label text or button title; null for an input line
+        const char* text; // label text or button title; null for an input line
     };
     // The frame comes first; then the controls in insertion order.
     const Expected expected[] = {
-        {{17, 2, 31, 3}, nullptr},         {{2, 2, 17, 3}, "Start Station:"},
-        {{17, 3, 31, 4}, nullptr},         {{4, 3, 17, 4}, "End Station:"},
-        {{5, 5, 15, 7}, "O~k~"},           {{19, 5, 29, 7}, "Cancel"},
+        {{17, 2, 31, 3}, nullptr}, {{2, 2, 17, 3}, "Start Station:"},
+        {{17, 3, 31, 4}, nullptr}, {{4, 3, 17, 4}, "End Station:"},
+        {{5, 5, 15, 7}, "O~k~"},   {{19, 5, 29, 7}, "Cancel"},
     };
     ASSERT_EQ(views.size(), std::size(expected) + 1);
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -72,7 +72,7 @@ TEST(ExportRangeDialog, RecordIsBothStationsAsLittleEndianDoubles)
     EXPECT_EQ(bytes[7], 0x40);
     EXPECT_EQ(bytes[6], 0x90);
     EXPECT_EQ(bytes[5], 0x19);
-    EXPECT_EQ(bytes[15], 0xC0);  // -2.5
+    EXPECT_EQ(bytes[15], 0xC0); // -2.5
     EXPECT_EQ(exportRangeFrom(bytes), range);
 }
 
@@ -125,7 +125,7 @@ TEST_F(ExportRangeEditing, StationsMustLieStrictlyInsideTheBounds)
         if (!c.accepted) {
             term.check(
                 [&] { EXPECT_TRUE(screenShows("The entered value must be")) << screenText(); });
-            term.key(tv::kbEnter);  // closes the error box; the dialog stays open
+            term.key(tv::kbEnter); // closes the error box; the dialog stays open
             term.key(tv::kbEsc);
         }
         EXPECT_EQ(editExportRange(range), c.accepted);
@@ -134,5 +134,5 @@ TEST_F(ExportRangeEditing, StationsMustLieStrictlyInsideTheBounds)
     }
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

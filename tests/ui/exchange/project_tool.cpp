@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/model/alignment_document.h"
 #include "core/files/project_file.h"
+#include "core/model/alignment_document.h"
 #include "core/support/text_util.h"
 
 namespace {
@@ -43,7 +43,7 @@ int list(const std::string& path)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -6,16 +6,16 @@
 
 #include <cmath>
 
-#include "core/exchange/dxf_profile.h"
-#include "common/model_fixtures.h"
-#include "core/profile/profile_readout.h"
-#include "ui/profile/profile_view.h"
-#include "ui/profile/profile_view_window.h"
-#include "ui/shell/alignment_app.h"
 #include "common/app_fixture.h"
+#include "common/model_fixtures.h"
+#include "core/exchange/dxf_profile.h"
+#include "core/profile/profile_readout.h"
 #include "tv/desktop.h"
 #include "tv/program.h"
 #include "tv/scripted_terminal.h"
+#include "ui/profile/profile_view.h"
+#include "ui/profile/profile_view_window.h"
+#include "ui/shell/alignment_app.h"
 
 namespace gw {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "ui/reports/road_fixture.h"
 #include "core/files/project_file.h"
+#include "ui/reports/road_fixture.h"
 
 int main(int argc, char** argv)
 {

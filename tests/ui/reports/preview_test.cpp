@@ -1,11 +1,11 @@
 #include "ui/reports/preview_window.h"
 
-#include "ui/reports/print_command.h"
 #include "core/reports/print_report.h"
-#include "ui/reports/screen_preview.h"
+#include "tv/scroll_bar.h"
+#include "ui/reports/print_command.h"
 #include "ui/reports/road_fixture.h"
 #include "ui/reports/screen_fixture.h"
-#include "tv/scroll_bar.h"
+#include "ui/reports/screen_preview.h"
 
 namespace gw::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include "common/temp_dir.h"
+#include "ui/base/commands.h"
 #include "ui/reports/road_fixture.h"
 #include "ui/reports/screen_fixture.h"
 #include "ui/shell/alignment_app.h"
-#include "ui/base/commands.h"
 
 namespace gw::test {
 namespace {
@@ -29,7 +29,8 @@ protected:
         app->start();
         AlignmentDocument& doc = app->document();
         const AlignmentDocument road = threeCurveRoad();
-        for (int i = 0; i < road.piCount(); ++i) doc.addPi(road.piAt(i));
+        for (int i = 0; i < road.piCount(); ++i)
+            doc.addPi(road.piAt(i));
         doc.setEndGrades(road.endGrades());
     }
     ~PrintCommandTest() override
@@ -112,5 +113,5 @@ TEST_F(PrintCommandTest, DisposingTheDocumentClosesItsSelectedPreview)
     EXPECT_EQ(titleLine().find("Print Preview Window"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace gw::test
+} // namespace
+} // namespace gw::test

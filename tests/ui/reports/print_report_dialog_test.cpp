@@ -1,12 +1,12 @@
 #include "ui/reports/print_report_dialog.h"
 
 #include "core/reports/print_report.h"
-#include "ui/base/help_contexts.h"
-#include "ui/reports/screen_fixture.h"
 #include "tv/button.h"
 #include "tv/frame.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/help_contexts.h"
+#include "ui/reports/screen_fixture.h"
 
 namespace gw::test {
 namespace {
@@ -82,5 +82,5 @@ TEST_F(PrintReportDialogTest, TheDialogOpensOnTheDestinationAndCancelChoosesNoth
     EXPECT_EQ(choosePrintDestination(destFile), destFile);
 }
 
-}  // namespace
-}  // namespace gw::test
+} // namespace
+} // namespace gw::test

@@ -15,7 +15,8 @@ ReportPoint point(double station, std::string description, double adjustment = 0
 AlignmentDocument documentWith(std::initializer_list<ReportPoint> points)
 {
     AlignmentDocument doc;
-    for (const ReportPoint& p : points) doc.addReportPoint(p);
+    for (const ReportPoint& p : points)
+        doc.addReportPoint(p);
     doc.markStored();
     return doc;
 }
@@ -23,7 +24,8 @@ AlignmentDocument documentWith(std::initializer_list<ReportPoint> points)
 std::vector<double> stations(const AlignmentDocument& doc)
 {
     std::vector<double> s;
-    for (int i = 0; i < doc.reportPointCount(); ++i) s.push_back(doc.reportPointAt(i).station);
+    for (int i = 0; i < doc.reportPointCount(); ++i)
+        s.push_back(doc.reportPointAt(i).station);
     return s;
 }
 
@@ -35,10 +37,8 @@ TEST(ReportPointRow, ColumnsStandUnderTheirHeadings)
         std::string row;
     };
     const Case cases[] = {
-        {0, point(1250.5, "Culvert", 0.25),
-         "1      1250.5000   Culvert          0.2500"},
-        {9, point(-999999.9999, "", -99.9999),
-         "10  -999999.9999                   -99.9999"},
+        {0, point(1250.5, "Culvert", 0.25), "1      1250.5000   Culvert          0.2500"},
+        {9, point(-999999.9999, "", -99.9999), "10  -999999.9999                   -99.9999"},
         // A number of four digits pushes the row on; the station keeps its 13 columns.
         {1233, point(9999999.9999, "ABCDEFGHIJKL", 0.0),
          "1234 9999999.9999   ABCDEFGHIJKL     0.0000"},
@@ -74,7 +74,7 @@ TEST(ReportPointCommands, InsertAddsTheDialogsPointAtItsSortedPlace)
         },
         ui);
     EXPECT_TRUE(added);
-    EXPECT_EQ(shown, ReportPoint{});  // station 0, no description, no adjustment
+    EXPECT_EQ(shown, ReportPoint{}); // station 0, no description, no adjustment
     EXPECT_EQ(stations(doc), (std::vector<double>{100, 200, 300}));
     EXPECT_EQ(doc.reportPointAt(1), point(200, "B", 1.5));
     EXPECT_TRUE(doc.isModified());
@@ -96,13 +96,12 @@ TEST(ReportPointCommands, EditMovesThePointToItsNewPlace)
 {
     AlignmentDocument doc = documentWith({point(100, "A"), point(200, "B"), point(300, "C")});
     ReportPoint shown;
-    const bool stored = editReportPoint(doc, 0,
-                                        [&](const ReportPoint& start) {
-                                            shown = start;
-                                            ReportPoint moved = start;
-                                            moved.station = 250;
-                                            return std::optional<ReportPoint>(moved);
-                                        });
+    const bool stored = editReportPoint(doc, 0, [&](const ReportPoint& start) {
+        shown = start;
+        ReportPoint moved = start;
+        moved.station = 250;
+        return std::optional<ReportPoint>(moved);
+    });
     EXPECT_TRUE(stored);
     EXPECT_EQ(shown, point(100, "A"));
     EXPECT_EQ(stations(doc), (std::vector<double>{200, 250, 300}));
@@ -135,7 +134,8 @@ TEST(ReportPointCommands, DeleteAsksEvenWhenTheListIsEmpty)
     };
     for (const Case& c : cases) {
         AlignmentDocument doc;
-        for (const ReportPoint& p : c.points) doc.addReportPoint(p);
+        for (const ReportPoint& p : c.points)
+            doc.addReportPoint(p);
         RecordingInteraction ui;
         ui.answer(c.answer);
         EXPECT_EQ(deleteReportPointAfterQuestion(doc, 0, ui), c.removed);
@@ -154,20 +154,22 @@ TEST(ReportPointCommands, DeleteAsksEvenWhenTheListIsEmpty)
 TEST(ReportPointCommands, AFullListIsRefusedBeforeTheDialogOpens)
 {
     AlignmentDocument doc;
-    for (int i = 0; i < maxListItems; ++i) doc.addReportPoint(point(i, ""));
+    for (int i = 0; i < maxListItems; ++i)
+        doc.addReportPoint(point(i, ""));
     RecordingInteraction ui;
     bool opened = false;
-    EXPECT_FALSE(insertReportPoint(doc,
-                                   [&](const ReportPoint& p) {
-                                       opened = true;
-                                       return std::optional<ReportPoint>(p);
-                                   },
-                                   ui));
+    EXPECT_FALSE(insertReportPoint(
+        doc,
+        [&](const ReportPoint& p) {
+            opened = true;
+            return std::optional<ReportPoint>(p);
+        },
+        ui));
     EXPECT_FALSE(opened);
     EXPECT_EQ(doc.reportPointCount(), maxListItems);
     EXPECT_EQ(ui.log(), (std::vector<std::string>{
                             "beep warning", "box error: No more than 16380 points can be held."}));
 }
 
-}  // namespace
-}  // namespace gw
+} // namespace
+} // namespace gw

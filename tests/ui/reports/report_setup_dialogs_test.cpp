@@ -1,11 +1,4 @@
-#include "ui/fields/real_input_line.h"
-#include "ui/fields/real_range_validator.h"
 #include "core/reports/report_point_commands.h"
-#include "ui/reports/report_points_dialog.h"
-#include "ui/reports/report_setup_dialog.h"
-#include "ui/reports/report_station_dialog.h"
-#include "ui/reports/screen_fixture.h"
-#include "ui/base/help_contexts.h"
 #include "tv/button.h"
 #include "tv/check_boxes.h"
 #include "tv/frame.h"
@@ -13,6 +6,13 @@
 #include "tv/label.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
+#include "ui/base/help_contexts.h"
+#include "ui/fields/real_input_line.h"
+#include "ui/fields/real_range_validator.h"
+#include "ui/reports/report_points_dialog.h"
+#include "ui/reports/report_setup_dialog.h"
+#include "ui/reports/report_station_dialog.h"
+#include "ui/reports/screen_fixture.h"
 
 namespace gw::test {
 namespace {
@@ -50,14 +50,15 @@ struct Control {
 };
 void PrintTo(const Control& c, std::ostream* out)
 {
-    *out << "{" << c.bounds.a.x << "," << c.bounds.a.y << "," << c.bounds.b.x << ","
-         << c.bounds.b.y << " " << c.what << "}";
+    *out << "{" << c.bounds.a.x << "," << c.bounds.a.y << "," << c.bounds.b.x << "," << c.bounds.b.y
+         << " " << c.what << "}";
 }
 
 std::vector<Control> layoutOf(const tv::Group& dialog)
 {
     std::vector<Control> layout;
-    for (tv::View* v : controlsOf(dialog)) layout.push_back({v->getBounds(), describe(v)});
+    for (tv::View* v : controlsOf(dialog))
+        layout.push_back({v->getBounds(), describe(v)});
     return layout;
 }
 
@@ -95,20 +96,13 @@ TEST_F(ReportSetupDialogTest, LayoutAndOrderOfTheControls)
     EXPECT_EQ(dialog.getBounds(), tv::Rect(9, 2, 70, 20));
     EXPECT_EQ(dialog.title(), "Report Setup");
     const std::vector<Control> expected = {
-        {{20, 2, 40, 3}, "input 18"},
-        {{5, 2, 19, 3}, "label Report ~T~itle:"},
-        {{20, 4, 40, 5}, "real 13,4"},
-        {{4, 4, 19, 5}, "label ~S~tart Station:"},
-        {{20, 6, 40, 7}, "real 13,4"},
-        {{6, 6, 19, 7}, "label ~E~nd Station:"},
-        {{20, 8, 40, 9}, "real 11,4"},
-        {{3, 8, 19, 9}, "label Sta. ~I~ncrement:"},
-        {{20, 10, 40, 11}, "real 9,4"},
-        {{1, 10, 19, 11}, "label Elev. ~A~djustment:"},
-        {{2, 13, 42, 16}, "check boxes"},
-        {{2, 12, 18, 13}, "label Report ~O~ptions:"},
-        {{45, 2, 57, 4}, "button ~O~k"},
-        {{45, 5, 57, 7}, "button Cancel"},
+        {{20, 2, 40, 3}, "input 18"},         {{5, 2, 19, 3}, "label Report ~T~itle:"},
+        {{20, 4, 40, 5}, "real 13,4"},        {{4, 4, 19, 5}, "label ~S~tart Station:"},
+        {{20, 6, 40, 7}, "real 13,4"},        {{6, 6, 19, 7}, "label ~E~nd Station:"},
+        {{20, 8, 40, 9}, "real 11,4"},        {{3, 8, 19, 9}, "label Sta. ~I~ncrement:"},
+        {{20, 10, 40, 11}, "real 9,4"},       {{1, 10, 19, 11}, "label Elev. ~A~djustment:"},
+        {{2, 13, 42, 16}, "check boxes"},     {{2, 12, 18, 13}, "label Report ~O~ptions:"},
+        {{45, 2, 57, 4}, "button ~O~k"},      {{45, 5, 57, 7}, "button Cancel"},
         {{45, 8, 57, 10}, "button ~P~oints"},
     };
     EXPECT_EQ(layoutOf(dialog), expected);
@@ -137,13 +131,16 @@ TEST_F(ReportSetupDialogTest, FieldsAcceptTheirOpenIntervals)
         bool valid;
     };
     const Case cases[] = {
-        {2, "-1000000", false}, {2, "-999999.9999", true}, {2, "9999999.9999", true},
-        {2, "10000000", false}, {4, "-1000000", false},    {4, "9999999.9999", true},
-        {6, "-10000", false},   {6, "0", true},            {6, "9999.9999", true},
-        {6, "10000", false},    {8, "-100", false},        {8, "-99.9999", true},
-        {8, "99.9999", true},   {8, "100", false},
+        {2, "-1000000", false},    {2, "-999999.9999", true},
+        {2, "9999999.9999", true}, {2, "10000000", false},
+        {4, "-1000000", false},    {4, "9999999.9999", true},
+        {6, "-10000", false},      {6, "0", true},
+        {6, "9999.9999", true},    {6, "10000", false},
+        {8, "-100", false},        {8, "-99.9999", true},
+        {8, "99.9999", true},      {8, "100", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(accepts(c.control, c.text), c.valid) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(accepts(c.control, c.text), c.valid) << c.text;
 }
 
 TEST_F(ReportSetupDialogTest, OkStoresTheEditedRecord)
@@ -156,13 +153,13 @@ TEST_F(ReportSetupDialogTest, OkStoresTheEditedRecord)
         EXPECT_TRUE(screenShows("[ ] Max. and Min."));
         EXPECT_TRUE(screenShows("[X] Force Even Sta."));
     });
-    term.type("Route 9 over the river");  // cut at 18 characters
+    term.type("Route 9 over the river"); // cut at 18 characters
     term.key(tv::kbAltI);
     term.type("0");
-    term.key(tv::kbAltO);  // the options
+    term.key(tv::kbAltO); // the options
     term.key(tv::kbDown);
-    term.key(tv::kbSpace);  // "Max. and Min." on
-    term.key(tv::kbEnter);  // no default button: Enter does not end the dialog
+    term.key(tv::kbSpace); // "Max. and Min." on
+    term.key(tv::kbEnter); // no default button: Enter does not end the dialog
     term.check([&] { EXPECT_NE(front<ReportSetupDialog>(), nullptr); });
     term.command(tv::cmOK);
     openReportSetup(doc, ui);
@@ -191,17 +188,17 @@ TEST_F(ReportSetupDialogTest, AValueOutsideItsIntervalKeepsTheDialogOpen)
     term.type("-1000000");
     term.command(tv::cmOK);
     term.check([&] { EXPECT_TRUE(screenShows("Error")) << screenText(); });
-    term.key(tv::kbEnter);  // closes the error box
+    term.key(tv::kbEnter); // closes the error box
     term.check([&] {
         auto* d = front<ReportSetupDialog>();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->current(), controlsOf(*d)[2]);  // the refused field has the focus
+        EXPECT_EQ(d->current(), controlsOf(*d)[2]); // the refused field has the focus
     });
     term.type("-999999.9999");
     term.command(tv::cmOK);
     openReportSetup(doc, ui);
     EXPECT_EQ(doc.reportSetup().startStation, -999999.9999);
-    EXPECT_GT(tones.tones, 0);  // the refusal's warning beep
+    EXPECT_GT(tones.tones, 0); // the refusal's warning beep
 }
 
 TEST_F(ReportSetupDialogTest, PointsAddedBeforeCancelStayWhileTheSetupDoesNot)
@@ -225,13 +222,13 @@ TEST_F(ReportSetupDialogTest, PointsAddedBeforeCancelStayWhileTheSetupDoesNot)
     term.type("Bridge");
     term.key(tv::kbTab);
     term.type("0.5");
-    term.key(tv::kbEnter);  // "Ok" is the station dialog's default button
+    term.key(tv::kbEnter); // "Ok" is the station dialog's default button
     term.check([&] {
         EXPECT_TRUE(screenShows("1      1500.0000   Bridge           0.5000")) << screenText();
     });
-    term.key(tv::kbEsc);  // closes the points window
+    term.key(tv::kbEsc); // closes the points window
     term.check([&] { EXPECT_NE(front<ReportSetupDialog>(), nullptr); });
-    term.key(tv::kbEsc);  // cancels the setup
+    term.key(tv::kbEsc); // cancels the setup
     openReportSetup(doc, ui);
 
     EXPECT_EQ(doc.reportSetup(), sampleSetup());
@@ -251,16 +248,11 @@ TEST_F(ReportPointsWindowTest, LayoutAndRows)
     EXPECT_EQ(window.getBounds(), tv::Rect(9, 2, 70, 20));
     EXPECT_EQ(window.title(), "Individual Report Points");
     const std::vector<Control> expected = {
-        {{55, 3, 56, 13}, "scroll bar"},
-        {{4, 3, 55, 13}, "list"},
-        {{6, 14, 16, 16}, "button ~I~nsert"},
-        {{18, 14, 28, 16}, "button ~E~dit"},
-        {{30, 14, 40, 16}, "button ~D~elete"},
-        {{42, 14, 52, 16}, "button ~C~lose"},
-        {{11, 2, 19, 3}, "text Station"},
-        {{5, 2, 8, 3}, "text No."},
-        {{24, 2, 35, 3}, "text Description"},
-        {{41, 2, 51, 3}, "text Elev. Adj."},
+        {{55, 3, 56, 13}, "scroll bar"},       {{4, 3, 55, 13}, "list"},
+        {{6, 14, 16, 16}, "button ~I~nsert"},  {{18, 14, 28, 16}, "button ~E~dit"},
+        {{30, 14, 40, 16}, "button ~D~elete"}, {{42, 14, 52, 16}, "button ~C~lose"},
+        {{11, 2, 19, 3}, "text Station"},      {{5, 2, 8, 3}, "text No."},
+        {{24, 2, 35, 3}, "text Description"},  {{41, 2, 51, 3}, "text Elev. Adj."},
     };
     EXPECT_EQ(layoutOf(window), expected);
     const auto controls = controlsOf(window);
@@ -277,11 +269,10 @@ TEST_F(ReportPointsWindowTest, LayoutAndRows)
 TEST_F(ReportPointsWindowTest, EditMovesThePointWhileTheFocusKeepsItsRow)
 {
     AlignmentDocument doc;
-    for (double s : {100.0, 200.0, 300.0}) doc.addReportPoint(point(s, "P" + std::to_string(int(s))));
-    term.check([&] {
-        EXPECT_TRUE(screenShows("1       100.0000   P100")) << screenText();
-    });
-    term.key(tv::kbSpace);  // on the focused first row: the list-item-selected broadcast
+    for (double s : {100.0, 200.0, 300.0})
+        doc.addReportPoint(point(s, "P" + std::to_string(int(s))));
+    term.check([&] { EXPECT_TRUE(screenShows("1       100.0000   P100")) << screenText(); });
+    term.key(tv::kbSpace); // on the focused first row: the list-item-selected broadcast
     term.check([&] {
         auto* d = front<ReportStationDialog>();
         ASSERT_NE(d, nullptr);
@@ -296,9 +287,9 @@ TEST_F(ReportPointsWindowTest, EditMovesThePointWhileTheFocusKeepsItsRow)
         EXPECT_TRUE(screenShows("1       200.0000   P200")) << screenText();
         EXPECT_TRUE(screenShows("2       250.0000   P100")) << screenText();
     });
-    term.key(tv::kbAltE);  // the Edit button, on the point now in the first row
+    term.key(tv::kbAltE); // the Edit button, on the point now in the first row
     term.check([&] { EXPECT_TRUE(screenShows("200.0000")); });
-    term.key(tv::kbEsc);  // cancels the station dialog
+    term.key(tv::kbEsc); // cancels the station dialog
     term.key(tv::kbAltC);
     openReportPoints(doc, ui);
     ASSERT_EQ(doc.reportPointCount(), 3);
@@ -308,24 +299,25 @@ TEST_F(ReportPointsWindowTest, EditMovesThePointWhileTheFocusKeepsItsRow)
 TEST_F(ReportPointsWindowTest, DeleteAsksAndRemovesTheFocusedPoint)
 {
     AlignmentDocument doc;
-    for (double s : {100.0, 200.0, 300.0}) doc.addReportPoint(point(s, ""));
+    for (double s : {100.0, 200.0, 300.0})
+        doc.addReportPoint(point(s, ""));
     ui.answer(cmd::no);
     ui.answer(cmd::yes);
-    term.key(tv::kbEnd);   // the last row
-    term.command(cmPointDelete);   // No
-    term.command(cmPointDelete);   // Yes
+    term.key(tv::kbEnd);         // the last row
+    term.command(cmPointDelete); // No
+    term.command(cmPointDelete); // Yes
     term.check([&] {
         auto* w = front<ReportPointsDialog>();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->list()->range(), 2);
-        EXPECT_EQ(w->list()->focused(), 1);  // back on the new last row
+        EXPECT_EQ(w->list()->focused(), 1); // back on the new last row
         EXPECT_FALSE(screenShows("300.0000")) << screenText();
     });
     term.command(tv::cmCancel);
     openReportPoints(doc, ui);
     EXPECT_EQ(doc.reportPointCount(), 2);
-    EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{deleteReportPointQuestion,
-                                                        deleteReportPointQuestion}));
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{deleteReportPointQuestion, deleteReportPointQuestion}));
 }
 
 TEST_F(ReportPointsWindowTest, EditOnAnEmptyListDoesNothingAndDeleteStillAsks)
@@ -365,10 +357,10 @@ TEST_F(ReportStationDialogTest, LayoutAndRecord)
 
     // Station, description, adjustment: the description sits between the two reals.
     const ReportStationBytes bytes = toStationBytes(point(1.0, "AB", 2.0));
-    EXPECT_EQ(bytes[7], 0x3F);  // 1.0
+    EXPECT_EQ(bytes[7], 0x3F); // 1.0
     EXPECT_EQ(bytes[8], 2);
     EXPECT_EQ(bytes[9], 'A');
-    EXPECT_EQ(bytes[28], 0x40);  // 2.0
+    EXPECT_EQ(bytes[28], 0x40); // 2.0
     EXPECT_EQ(reportPointFrom(bytes), point(1.0, "AB", 2.0));
 
     // The station field refuses the bounds themselves, the adjustment just as well.
@@ -392,5 +384,5 @@ TEST_F(ReportStationDialogTest, TheDescriptionTakesTwelveCharacters)
     EXPECT_EQ(*result, point(10, "Bridge abutm"));
 }
 
-}  // namespace
-}  // namespace gw::test
+} // namespace
+} // namespace gw::test

@@ -26,4 +26,4 @@ inline AlignmentDocument threeCurveRoad()
     return doc;
 }
 
-}  // namespace gw::test
+} // namespace gw::test

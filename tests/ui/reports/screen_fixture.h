@@ -16,4 +16,4 @@ protected:
     RecordingInteraction ui;
 };
 
-}  // namespace gw::test
+} // namespace gw::test

@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "common/app_fixture.h"
-#include "ui/shell/app_menus.h"
-#include "ui/shell/clock_view.h"
-#include "ui/shell/command_table.h"
-#include "ui/shell/desktop_tools.h"
-#include "ui/shell/file_status_view.h"
 #include "core/support/file_names.h"
 #include "tv/calculator_window.h"
 #include "tv/desktop.h"
 #include "tv/menu_bar.h"
 #include "tv/status_line.h"
+#include "ui/shell/app_menus.h"
+#include "ui/shell/clock_view.h"
+#include "ui/shell/command_table.h"
+#include "ui/shell/desktop_tools.h"
+#include "ui/shell/file_status_view.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(AlignmentApp, StatusLineByHelpContext)
     };
     using Texts = std::vector<std::string>;
     EXPECT_EQ(texts(0), (Texts{"~Alt-X~ Exit", "~F1~ Help", "~F4~ Edit Alignment", "~F7~ Profile",
-                             "~F10~ Menu"}));
+                               "~F10~ Menu"}));
     EXPECT_EQ(texts(gw::hcHelpWindow), (Texts{""}));
     EXPECT_EQ(line.defFor(gw::hcHelpWindow)->items[0].key, tv::kbNoKey) << "no F1 in help";
     for (tv::HelpCtx ctx : {gw::hcAddEditPi, gw::hcFileMenu, gw::hcExit})

@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "common/app_fixture.h"
-#include "ui/shell/about_box.h"
-#include "ui/base/commands.h"
-#include "ui/shell/general_defaults_dialog.h"
-#include "ui/shell/project_information_dialog.h"
-#include "tv/memo.h"
 #include "tv/button.h"
 #include "tv/frame.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
+#include "tv/memo.h"
 #include "tv/radio_buttons.h"
 #include "tv/static_text.h"
+#include "ui/base/commands.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/general_defaults_dialog.h"
+#include "ui/shell/project_information_dialog.h"
 
 namespace {
 
@@ -48,9 +48,10 @@ TEST(GeneralDefaultsDialog, ControlsStandWhereTheLayoutSaysInTabOrder)
     auto c = controls(*dialog);
     ASSERT_EQ(c.size(), 10u);
     const std::vector<tv::Rect> places = {
-        {23, 3, 50, 4}, {8, 3, 22, 4}, {23, 5, 50, 6}, {8, 5, 22, 6}, {23, 7, 50, 8},
+        {23, 3, 50, 4}, {8, 3, 22, 4},    {23, 5, 50, 6},  {8, 5, 22, 6},    {23, 7, 50, 8},
         {6, 7, 22, 8},  {11, 11, 21, 15}, {7, 10, 26, 11}, {34, 10, 46, 12}, {34, 13, 46, 15}};
-    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(c[i]->getBounds(), places[i]) << i;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(c[i]->getBounds(), places[i]) << i;
     EXPECT_EQ(dynamic_cast<tv::Label*>(c[7])->link(), c[6]);
 
     auto* ok = dynamic_cast<tv::Button*>(c[8]);
@@ -127,13 +128,14 @@ TEST(ProjectInformationDialog, ControlsStandWhereTheLayoutSaysInTabOrder)
     auto c = controls(*dialog);
     ASSERT_EQ(c.size(), 14u);
     const std::vector<tv::Rect> places = {
-        {21, 2, 48, 3},   {6, 2, 20, 3},   {21, 4, 48, 5},   {6, 4, 20, 5},   {21, 6, 48, 7},
-        {4, 6, 20, 7},    {21, 8, 48, 9},  {2, 8, 20, 9},    {21, 10, 48, 11}, {10, 10, 20, 11},
+        {21, 2, 48, 3},   {6, 2, 20, 3},    {21, 4, 48, 5},   {6, 4, 20, 5},    {21, 6, 48, 7},
+        {4, 6, 20, 7},    {21, 8, 48, 9},   {2, 8, 20, 9},    {21, 10, 48, 11}, {10, 10, 20, 11},
         {11, 13, 51, 16}, {10, 12, 16, 13}, {29, 17, 39, 19}, {41, 17, 53, 19}};
-    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(c[i]->getBounds(), places[i]) << i;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(c[i]->getBounds(), places[i]) << i;
     ASSERT_NE(dynamic_cast<tv::Memo*>(c[10]), nullptr);
-    EXPECT_EQ(tabWalk(*dialog, 8), (std::vector<tv::View*>{c[0], c[2], c[4], c[6], c[8], c[10],
-                                                           c[12], c[13], c[0]}));
+    EXPECT_EQ(tabWalk(*dialog, 8),
+              (std::vector<tv::View*>{c[0], c[2], c[4], c[6], c[8], c[10], c[12], c[13], c[0]}));
 }
 
 TEST(ProjectInformationCommand, OkStoresTheDialogsValuesAndMarksTheProjectModified)
@@ -142,7 +144,8 @@ TEST(ProjectInformationCommand, OkStoresTheDialogsValuesAndMarksTheProjectModifi
     f.app->document().setProjectInfo({"ACME", "Route 9", "R-9", "Grades", "Ann", "one\r\ntwo"});
     f.app->document().markStored();
     // Down to the designer, replace it, then the memo: a third line.
-    for (int i = 0; i < 4; ++i) f.terminal.pushKey(tv::kbTab);
+    for (int i = 0; i < 4; ++i)
+        f.terminal.pushKey(tv::kbTab);
     f.terminal.type("Bob");
     f.terminal.pushKey(tv::kbTab);
     f.terminal.pushKey(tv::kbCtrlEnd);
@@ -205,4 +208,4 @@ TEST(AboutBox, NameAndVersionCentredOverTheOkButton)
     EXPECT_NE(rowOf(7).find(" Version 1.20"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/base/help_contexts.h"
 #include "tv/help_file.h"
+#include "ui/base/help_contexts.h"
 
 namespace {
 
@@ -26,4 +26,4 @@ TEST(HelpTopics, EveryContextOfTheProgramHasATopic)
     EXPECT_NE(file->topic(0), nullptr) << "no topic for the empty desktop";
 }
 
-}  // namespace
+} // namespace

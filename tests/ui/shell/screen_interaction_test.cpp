@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "common/app_fixture.h"
+#include "tv/desktop.h"
 #include "ui/shell/desktop_tools.h"
 #include "ui/shell/status_window.h"
-#include "tv/desktop.h"
 
 namespace {
 
