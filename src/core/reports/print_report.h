@@ -12,10 +12,7 @@
 
 namespace gw {
 
-inline constexpr std::uint16_t cmPrint = 113;
-inline constexpr std::uint16_t cmPrintPreview = 114;
 inline constexpr std::uint16_t cmPreviewQuery = 333; // broadcast: the selected preview answers
-inline constexpr std::uint16_t hcPrintReport = 47;
 
 struct PrintJob {
     PrintDestination destination = destLpt1;

@@ -5,10 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
+
+#include "tv/commands.h"
+#include "tv/help_window.h"
 
 namespace gw {
 
 using HelpContext = std::uint16_t;
+static_assert(std::is_same_v<HelpContext, tv::HelpCtx>);
 
 // The help system.
 inline constexpr HelpContext hcContents = 1;
@@ -74,6 +79,11 @@ inline constexpr HelpContext hcProfileView = 63;
 inline constexpr HelpContext hcDosShell = 0xFF07;
 inline constexpr HelpContext hcExit = 0xFF08;
 inline constexpr HelpContext hcHelpWindow = 65000;
+// The same numbers as the framework's: the help window sets its context itself, and the
+// status line keeps a line for it under this number.
+static_assert(hcDosShell == tv::hcDosShell);
+static_assert(hcExit == tv::hcExit);
+static_assert(hcHelpWindow == tv::hcHelpWindow);
 
 // Every context the program sets, for the check that the help file covers them.
 // clang-format off

@@ -2,8 +2,7 @@
 
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
@@ -38,9 +37,8 @@ GradeValuesDialog::GradeValuesDialog() : tv::Dialog({11, 4, 62, 14}, "Grade Valu
 void editGradeValues(AlignmentDocument& doc)
 {
     GradeValuesDialog dialog;
-    dialog.helpCtx = hcGradeValues;
     EndGradesBytes record = toBytes(doc.endGrades());
-    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel) return;
+    if (runDialog(dialog, hcGradeValues, record) == tv::cmCancel) return;
     doc.setEndGrades(endGradesFrom(record));
 }
 
