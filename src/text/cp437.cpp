@@ -36,28 +36,21 @@ constexpr char32_t highGlyphs[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0, // F8
 };
 
+// Typing takes a few more Unicode characters: these stand for a CP437 glyph without being
+// its table entry.
+constexpr std::pair<char32_t, std::uint8_t> lookAlikes[] = {
+    {0x03B2, 0xE1}, // Greek small beta, shown as the PC's sharp s
+    {0x03BC, 0xE6}, // Greek small mu, the PC's micro sign
+    {0x2126, 0xEA}, // ohm sign, the PC's capital omega
+    {0x2205, 0xED}, // empty set, the PC's phi
+    {0x2208, 0xEE}, // element of, the PC's epsilon
+};
+
 // One byte's UTF-8 form: at most three bytes, since every glyph lies in the basic plane.
 struct Utf8Glyph {
     char bytes[3];
     unsigned char length;
 };
-
-void encode(Utf8Glyph& glyph, char32_t cp)
-{
-    if (cp < 0x80) {
-        glyph.bytes[0] = static_cast<char>(cp);
-        glyph.length = 1;
-    } else if (cp < 0x800) {
-        glyph.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
-        glyph.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        glyph.length = 2;
-    } else {
-        glyph.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
-        glyph.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        glyph.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
-        glyph.length = 3;
-    }
-}
 
 bool isTextControl(unsigned char code)
 {
@@ -71,7 +64,10 @@ const std::array<Utf8Glyph, 256>& textTable()
         std::array<Utf8Glyph, 256> t{};
         for (unsigned code = 0; code < 256; ++code) {
             auto c = static_cast<unsigned char>(code);
-            encode(t[code], isTextControl(c) ? char32_t(c) : cp437ToUnicode(c));
+            std::string utf8;
+            appendUtf8(utf8, isTextControl(c) ? char32_t(c) : cp437ToUnicode(c));
+            std::copy(utf8.begin(), utf8.end(), t[code].bytes);
+            t[code].length = static_cast<unsigned char>(utf8.size());
         }
         return t;
     }();
@@ -92,6 +88,15 @@ const std::array<GlyphCode, 129>& glyphCodes()
         return t;
     }();
     return table;
+}
+
+// The code from 0x7F up whose glyph is cp.
+std::optional<unsigned char> codeOfGlyph(char32_t cp)
+{
+    const auto& codes = glyphCodes();
+    const auto found = std::lower_bound(codes.begin(), codes.end(), GlyphCode{cp, 0});
+    if (found == codes.end() || found->first != cp) return std::nullopt;
+    return found->second;
 }
 
 // Decodes one UTF-8 character at text[i], advancing i; U+FFFD for a malformed sequence.
@@ -123,6 +128,34 @@ char32_t cp437ToUnicode(unsigned char code)
     return highGlyphs[code - 0x80];
 }
 
+std::optional<std::uint8_t> typedCharacterToCp437(char32_t c)
+{
+    if (c >= 0x20 && c < 0x7F) return static_cast<std::uint8_t>(c);
+    if (const auto code = codeOfGlyph(c); code && *code != 0x7F) return *code;
+    for (const auto& [u, code] : lookAlikes)
+        if (u == c) return code;
+    return std::nullopt;
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 void appendCp437TextAsUtf8(std::string& out, std::string_view cp437)
 {
     const auto& table = textTable();
@@ -149,7 +182,6 @@ void appendCp437TextAsUtf8(std::string& out, std::string_view cp437)
 
 std::string utf8ToCp437(std::string_view utf8)
 {
-    const auto& codes = glyphCodes();
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -158,9 +190,8 @@ std::string utf8ToCp437(std::string_view utf8)
             out.push_back(static_cast<char>(cp));
             continue;
         }
-        auto found = std::lower_bound(codes.begin(), codes.end(), GlyphCode{cp, 0});
-        out.push_back(found != codes.end() && found->first == cp ? static_cast<char>(found->second)
-                                                                 : '?');
+        const auto code = codeOfGlyph(cp);
+        out.push_back(code ? static_cast<char>(*code) : '?');
     }
     return out;
 }
@@ -180,9 +211,7 @@ std::string textToHostPath(std::string_view text)
             out.push_back(ch);
             continue;
         }
-        Utf8Glyph glyph{};
-        encode(glyph, highGlyphs[code - 0x80]);
-        out.append(glyph.bytes, glyph.length);
+        appendUtf8(out, highGlyphs[code - 0x80]);
     }
     return out;
 }

@@ -1,17 +1,32 @@
 #pragma once
-// The PC character set (code page 437) and its Unicode forms.
+// The PC character set (code page 437) and its Unicode forms, for the core and the framework
+// alike (the framework names them gw::).
 //
-// Project texts are kept in code page 437 byte for byte, as the project file stores them.
-// Text that leaves the program for people on Linux (the report file, the printer) is UTF-8.
+// Texts inside the program are kept in code page 437 byte for byte, as the project file stores
+// them. The terminal, the host's file names and text that leaves the program for people on
+// Linux (the report file, the printer) are Unicode. Each crossing has a function of its own,
+// because each treats the control codes in its own way: on the PC screen 0x0D is a note, in a
+// report file it stays a carriage return, and a typed character never becomes a control code.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace gw {
 
 // The Unicode character a PC screen shows for a byte: 0x01 to 0x1F and 0x7F are the PC's
-// pictures (smileys, arrows, the house), 0x00 is a blank.
+// pictures (smileys, arrows, the house), 0x00 is a blank. Every screen cell goes through it.
 char32_t cp437ToUnicode(unsigned char code);
+
+// The code a typed Unicode character stands for: printable codes only (0x20 to 0xFF without
+// 0x7F), so that typing never inserts a control code. A few Unicode look-alikes map to the
+// glyph the PC shows for them (Greek beta to 0xE1, micro sign to 0xE6, ohm sign to 0xEA).
+// Empty when CP437 lacks the character.
+std::optional<std::uint8_t> typedCharacterToCp437(char32_t c);
+
+// Appends the UTF-8 form of one character.
+void appendUtf8(std::string& out, char32_t c);
 
 // Appends text of code page 437 as UTF-8 for a text file. Tab, line feed, form feed and
 // carriage return keep their meaning as controls; every other byte becomes its glyph.
@@ -21,8 +36,11 @@ void appendCp437TextAsUtf8(std::string& out, std::string_view cp437);
 std::string cp437TextToUtf8(std::string_view cp437);
 
 // Host text (UTF-8, as file names come from the system) in code page 437, for showing it
-// among the program's own texts: ASCII stays, a character the PC shows is its code, and
-// anything else (or a malformed byte) becomes '?'.
+// among the program's own texts: ASCII stays, control codes included (line breaks of a
+// message), a character the PC shows from 0x7F up is its code, and anything else becomes '?'.
+// A byte that cannot start a character is a '?' of its own; a sequence cut short is one '?',
+// and the next character starts at the byte that broke it off. Unlike typedCharacterToCp437
+// it takes no look-alikes.
 std::string utf8ToCp437(std::string_view utf8);
 
 // Host file names are UTF-8 bytes; the program shows and takes them among its own texts,

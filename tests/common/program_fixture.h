@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "tv/canvas.h"
-#include "tv/cp437.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
 #include "tv/program.h"

@@ -1,11 +1,140 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ios>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "text/cp437.h"
 
 namespace gw {
 namespace {
+
+TEST(Cp437, GlyphsOfTheScreen)
+{
+    const struct {
+        std::uint8_t code;
+        char32_t unicode;
+    } cases[] = {
+        {0x00, U' '},      {0x01, U'\u263A'}, {0x03, U'\u2665'}, {0x0D, U'\u266A'},
+        {0x10, U'\u25BA'}, {0x1F, U'\u25BC'}, {'A', U'A'},       {0x7F, U'\u2302'},
+        {0x80, U'\u00C7'}, {0x82, U'\u00E9'}, {0x9E, U'\u20A7'}, {0xAB, U'\u00BD'},
+        {0xB0, U'\u2591'}, {0xB3, U'\u2502'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'},
+        {0xCD, U'\u2550'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xE6, U'\u00B5'},
+        {0xF8, U'\u00B0'}, {0xFD, U'\u00B2'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp437ToUnicode(c.code), c.unicode) << "code " << int(c.code);
+}
+
+TEST(Cp437, EveryPrintableCodeCanBeTypedBackAndControlCodesCannot)
+{
+    for (int code = 0; code < 256; ++code) {
+        const auto back = typedCharacterToCp437(cp437ToUnicode(static_cast<std::uint8_t>(code)));
+        if (code < 0x20 || code == 0x7F) {
+            // Their glyphs stand for control codes; typing them must not insert one (0x00 and
+            // 0x20 both show as a blank, which types as the blank).
+            if (code != 0) {
+                EXPECT_FALSE(back.has_value()) << "code " << code;
+            }
+        } else {
+            ASSERT_TRUE(back.has_value()) << "code " << code;
+            EXPECT_EQ(*back, code);
+        }
+    }
+    EXPECT_EQ(typedCharacterToCp437(U'\u03B2'), 0xE1); // beta types as the PC's sharp s
+    EXPECT_FALSE(typedCharacterToCp437(U'\u20AC'));    // the euro sign is not in CP437
+}
+
+TEST(Cp437, Utf8BothWays)
+{
+    EXPECT_EQ(cp437TextToUtf8("Caf\x82 \xC9\xCD\xBB"), "Café ╔═╗");
+    EXPECT_EQ(utf8ToCp437("Café ½ € x"), "Caf\x82 \xAB ? x");
+    EXPECT_EQ(utf8ToCp437("a\rb"), "a\rb");                     // line breaks stay
+    EXPECT_EQ(utf8ToCp437("\xC3"), "?");                        // cut sequence
+    EXPECT_EQ(utf8ToCp437(std::string_view("\x80z", 2)), "?z"); // stray continuation byte
+}
+
+TEST(Cp437, TypingAndHostTextTakeCharactersBackByTheirOwnRules)
+{
+    // Where the two part: a typed character never becomes a control code and may be a
+    // look-alike; host text keeps its controls and the house, and takes glyphs only.
+    const struct {
+        char32_t c;
+        std::optional<std::uint8_t> typed;
+        char host;
+    } cases[] = {
+        {U'\r', std::nullopt, '\r'},    {U'\u2302', std::nullopt, '\x7F'},
+        {U'\u263A', std::nullopt, '?'}, {U'\u03B2', 0xE1, '?'},
+        {U'\u2126', 0xEA, '?'},         {U'\u00DF', 0xE1, '\xE1'},
+        {U'\u00A0', 0xFF, '\xFF'},      {U'\u20AC', std::nullopt, '?'},
+    };
+    for (const auto& c : cases) {
+        std::string utf8;
+        appendUtf8(utf8, c.c);
+        EXPECT_EQ(typedCharacterToCp437(c.c), c.typed) << "U+" << std::hex << unsigned(c.c);
+        EXPECT_EQ(utf8ToCp437(utf8), std::string(1, c.host)) << "U+" << std::hex << unsigned(c.c);
+    }
+}
+
+TEST(Cp437, Utf8OfEveryLength)
+{
+    const struct {
+        char32_t c;
+        const char* utf8;
+    } cases[] = {
+        {U'\x7F', "\x7F"},
+        {U'\u0080', "\xC2\x80"},
+        {U'\u07FF', "\xDF\xBF"},
+        {U'\u0800', "\xE0\xA0\x80"},
+        {U'\uFFFF', "\xEF\xBF\xBF"},
+        {U'\U00010000', "\xF0\x90\x80\x80"},
+        {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "x";
+        appendUtf8(out, c.c);
+        EXPECT_EQ(out, std::string("x") + c.utf8) << "U+" << std::hex << unsigned(c.c);
+    }
+}
+
+TEST(Cp437Text, BecomesUtf8WithTheTextControlsKept)
+{
+    struct Case {
+        std::string cp437;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"Plain text 123", "Plain text 123"},
+        {"\r\n\f\t", "\r\n\f\t"},
+        {"Soci\x82t\x82 \x8E\x99\x9A \xE1", "Société ÄÖÜ ß"},
+        {"\xCD\xBA\xC9\xBB\xC4\xB3", "═║╔╗─│"},
+        {"\xE3\xF8\xF1\xFD\xFF", "π°±²\u00A0"},
+        {std::string("\x00\x01\x7F", 3), " ☺⌂"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp437TextToUtf8(c.cp437), c.utf8) << c.cp437;
+    EXPECT_EQ(cp437ToUnicode(0x0D), U'♪'); // as a glyph on screen, a control in a file
+}
+
+TEST(Cp437Text, HostTextTakesThePcCodesItHas)
+{
+    struct Case {
+        std::string utf8;
+        std::string cp437;
+    };
+    const Case cases[] = {
+        {"/home/ann/road.pgd", "/home/ann/road.pgd"},
+        {"/tmp/José/Straße", "/tmp/Jos\x82/Stra\xE1"
+                             "e"},
+        {"€ ☺ 日", "? ? ?"},                  // not in the PC set, or only as a control's picture
+        {"bad \xC3 \xFF end", "bad ? ? end"}, // malformed sequences
+        {"\xE2\x82", "?"},                    // cut short
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8ToCp437(c.utf8), c.cp437) << c.utf8;
+}
 
 TEST(HostPathText, EveryPcCharacterComesBackFromItsHostName)
 {

@@ -12,8 +12,6 @@
 
 namespace gw {
 
-inline constexpr std::uint16_t cmPrint = 113;
-inline constexpr std::uint16_t cmPrintPreview = 114;
 inline constexpr std::uint16_t cmPreviewQuery = 333; // broadcast: the selected preview answers
 
 struct PrintJob {

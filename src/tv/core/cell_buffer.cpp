@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tv/cp437.h"
+#include "text/cp437.h"
 
 namespace tv {
 
@@ -39,7 +39,7 @@ std::string CellBuffer::rowUtf8(int y) const
     if (y < 0 || y >= height_) return s;
     for (int x = 0; x < width_; ++x) {
         const Cell& c = at(x, y);
-        appendUtf8(s, c.wide != 0 ? c.wide : cp437ToUnicode(c.ch));
+        gw::appendUtf8(s, c.wide != 0 ? c.wide : gw::cp437ToUnicode(c.ch));
     }
     return s;
 }

@@ -1,6 +1,6 @@
 #include "tv/key_decoder.h"
 
-#include "tv/cp437.h"
+#include "text/cp437.h"
 
 namespace tv {
 
@@ -313,7 +313,7 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
 
 void KeyDecoder::character(char32_t c, std::vector<Event>& out, bool)
 {
-    if (const auto code = unicodeToCp437(c)) out.push_back(Event::key(*code));
+    if (const auto code = gw::typedCharacterToCp437(c)) out.push_back(Event::key(*code));
 }
 
 void KeyDecoder::mouse(const RawInput& in, std::vector<Event>& out)

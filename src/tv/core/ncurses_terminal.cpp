@@ -17,7 +17,7 @@
 
 #include <curses.h>
 
-#include "tv/cp437.h"
+#include "text/cp437.h"
 #include "tv/key_decoder.h"
 #include "tv/screen_diff.h"
 
@@ -312,7 +312,7 @@ const cchar_t* narrowFallback(char32_t u)
 
 void NcursesTerminal::Impl::put(int x, int y, const Cell& c)
 {
-    wchar_t text[2] = {static_cast<wchar_t>(c.wide != 0 ? c.wide : cp437ToUnicode(c.ch)), 0};
+    wchar_t text[2] = {static_cast<wchar_t>(c.wide != 0 ? c.wide : gw::cp437ToUnicode(c.ch)), 0};
     attr_t attrs = A_NORMAL;
     short pair = 0;
     if (colour) {

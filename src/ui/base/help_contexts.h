@@ -5,6 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
+
+#include "tv/commands.h"
+#include "tv/help_window.h"
 
 #include "tv/commands.h"
 #include "tv/help_window.h"
@@ -12,6 +16,7 @@
 namespace gw {
 
 using HelpContext = std::uint16_t;
+static_assert(std::is_same_v<HelpContext, tv::HelpCtx>);
 
 // The help system.
 inline constexpr HelpContext hcContents = 1;

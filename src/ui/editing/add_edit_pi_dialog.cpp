@@ -4,9 +4,8 @@
 #include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "tv/radio_buttons.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
@@ -54,9 +53,8 @@ AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
 std::optional<PiRecord> runPiDialog(const PiRecord& pi)
 {
     AddEditPiDialog dialog;
-    dialog.helpCtx = hcAddEditPi;
     PiRecordBytes record = toBytes(pi);
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return std::nullopt;
+    if (runDialog(dialog, hcAddEditPi, record) != tv::cmOK) return std::nullopt;
     return piRecordFrom(record);
 }
 

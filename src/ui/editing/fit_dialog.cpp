@@ -3,8 +3,7 @@
 #include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
@@ -129,15 +128,14 @@ bool FitDialog::valid(tv::Command command)
     return tv::Dialog::valid(command);
 }
 
-bool runFitCommand(AlignmentDocument& doc, int i, UserInteraction& ui)
+bool runFitCommand(AlignmentDocument& doc, int i, FitRequest& request, UserInteraction& ui)
 {
     if (i < 0 || i >= doc.piCount()) return false;
     FitDialog dialog;
-    dialog.helpCtx = hcFit;
-    FitRequestBytes record = toBytes(fitRequest());
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return false;
-    fitRequest() = fitRequestFrom(record);
-    const FitOutcome outcome = fitSelectedCurve(doc, i, fitRequest(), ui);
+    FitRequestBytes record = toBytes(request);
+    if (runDialog(dialog, hcFit, record) != tv::cmOK) return false;
+    request = fitRequestFrom(record);
+    const FitOutcome outcome = fitSelectedCurve(doc, i, request, ui);
     return outcome.piChanged || outcome.reportPointAdded;
 }
 

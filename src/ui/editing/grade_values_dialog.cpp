@@ -3,8 +3,7 @@
 #include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
@@ -39,9 +38,8 @@ GradeValuesDialog::GradeValuesDialog() : tv::Dialog({11, 4, 62, 14}, "Grade Valu
 void editGradeValues(AlignmentDocument& doc)
 {
     GradeValuesDialog dialog;
-    dialog.helpCtx = hcGradeValues;
     EndGradesBytes record = toBytes(doc.endGrades());
-    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel) return;
+    if (runDialog(dialog, hcGradeValues, record) == tv::cmCancel) return;
     doc.setEndGrades(endGradesFrom(record));
 }
 

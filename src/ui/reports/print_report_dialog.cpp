@@ -5,10 +5,10 @@
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "tv/radio_buttons.h"
 #include "ui/base/dialog_focus.h"
 #include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 
 namespace gw {
 
@@ -35,10 +35,9 @@ PrintReportDialog::PrintReportDialog() : tv::Dialog({23, 3, 51, 14}, "Print Repo
 std::optional<PrintDestination> choosePrintDestination(PrintDestination destination)
 {
     PrintReportDialog dialog;
-    dialog.helpCtx = hcPrintReport;
     std::array<std::uint8_t, 2> record{};
     tv::putU16(record, 0, static_cast<std::uint16_t>(destination));
-    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel) return std::nullopt;
+    if (runDialog(dialog, hcPrintReport, record) == tv::cmCancel) return std::nullopt;
     return static_cast<PrintDestination>(tv::getU16(record, 0));
 }
 

@@ -9,9 +9,8 @@
 #include "tv/check_boxes.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "ui/base/dialog_focus.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 #include "ui/reports/report_points_dialog.h"
@@ -97,9 +96,8 @@ void ReportSetupDialog::handleEvent(tv::Event& event)
 void openReportSetup(AlignmentDocument& doc, UserInteraction& ui)
 {
     ReportSetupDialog dialog(doc, ui);
-    dialog.helpCtx = hcReportSetup;
     ReportSetupBytes record = toBytes(doc.reportSetup());
-    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel) return;
+    if (runDialog(dialog, hcReportSetup, record) == tv::cmCancel) return;
     doc.setReportSetup(reportSetupFrom(record));
 }
 

@@ -6,9 +6,8 @@
 #include "tv/data_record.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "ui/base/dialog_focus.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 
@@ -61,9 +60,8 @@ ReportStationDialog::ReportStationDialog()
 std::optional<ReportPoint> runReportStationDialog(const ReportPoint& point)
 {
     ReportStationDialog dialog;
-    dialog.helpCtx = hcReportStation;
     ReportStationBytes record = toStationBytes(point);
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return std::nullopt;
+    if (runDialog(dialog, hcReportStation, record) != tv::cmOK) return std::nullopt;
     return reportPointFrom(record);
 }
 

@@ -5,6 +5,7 @@
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/run_dialog.h"
 #include "ui/reports/print_report_dialog.h"
 #include "ui/shell/alignment_app.h"
 
@@ -57,7 +58,7 @@ void editGeneralDefaults(AlignmentApp& app)
 {
     auto dialog = makeGeneralDefaultsDialog();
     auto record = generalDefaultsRecord(app.generalDefaults());
-    if (app.runDialog(*dialog, hcGeneralDefaults, record) != tv::cmOK) return;
+    if (runDialog(*dialog, hcGeneralDefaults, record) != tv::cmOK) return;
     app.generalDefaults() = generalDefaultsFromRecord(record);
     app.session().generalDefaultsAccepted();
 }

@@ -20,43 +20,6 @@ using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-TEST(Cp437Text, BecomesUtf8WithTheTextControlsKept)
-{
-    struct Case {
-        std::string cp437;
-        std::string utf8;
-    };
-    const Case cases[] = {
-        {"Plain text 123", "Plain text 123"},
-        {"\r\n\f\t", "\r\n\f\t"},
-        {"Soci\x82t\x82 \x8E\x99\x9A \xE1", "Société ÄÖÜ ß"},
-        {"\xCD\xBA\xC9\xBB\xC4\xB3", "═║╔╗─│"},
-        {"\xE3\xF8\xF1\xFD\xFF", "π°±²\u00A0"},
-        {std::string("\x00\x01\x7F", 3), " ☺⌂"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(cp437TextToUtf8(c.cp437), c.utf8) << c.cp437;
-    EXPECT_EQ(cp437ToUnicode(0x0D), U'♪'); // as a glyph on screen, a control in a file
-}
-
-TEST(Cp437Text, HostTextTakesThePcCodesItHas)
-{
-    struct Case {
-        std::string utf8;
-        std::string cp437;
-    };
-    const Case cases[] = {
-        {"/home/ann/road.pgd", "/home/ann/road.pgd"},
-        {"/tmp/José/Straße", "/tmp/Jos\x82/Stra\xE1"
-                             "e"},
-        {"€ ☺ 日", "? ? ?"},                  // not in the PC set, or only as a control's picture
-        {"bad \xC3 \xFF end", "bad ? ? end"}, // malformed sequences
-        {"\xE2\x82", "?"},                    // cut short
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(utf8ToCp437(c.utf8), c.cp437) << c.utf8;
-}
-
 // Counts the hand-overs a buffered sink makes.
 class CountingSink final : public Utf8ReportSink {
 public:

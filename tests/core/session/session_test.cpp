@@ -82,6 +82,31 @@ TEST(SessionStart, ForeignDefaultsFileIsRejectedBySignature)
     EXPECT_EQ(session.generalDefaults(), gw::GeneralDefaults{});
 }
 
+// The settings the run keeps between uses of its dialogs start at their initial values and
+// outlive the start-up and the projects: neither start nor New resets them.
+TEST(SessionRunSettings, StartAtTheirInitialValuesAndOutliveTheProject)
+{
+    gw::testing::TempDir dir;
+    RecordingInteraction ui;
+    Session session(ui, dir.file("pelta.def"));
+    EXPECT_EQ(session.fitRequest(),
+              (gw::FitRequest{gw::fitLengthThroughPoint, 0.0, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(session.exportRange(), (gw::ExportRange{0.0, 0.0}));
+    EXPECT_EQ(session.landXmlExport(), (gw::LandXmlExport{"", gw::LinearUnit::meter}));
+
+    const gw::FitRequest fit{gw::fitPiFromGrades, 0.0, 0.0, 1.5, -2.0};
+    const gw::ExportRange range{100.0, 900.0};
+    const gw::LandXmlExport landXml{"CL 1", gw::LinearUnit::foot};
+    session.fitRequest() = fit;
+    session.exportRange() = range;
+    session.landXmlExport() = landXml;
+    session.start();
+    session.projectCommands().newFile();
+    EXPECT_EQ(session.fitRequest(), fit);
+    EXPECT_EQ(session.exportRange(), range);
+    EXPECT_EQ(session.landXmlExport(), landXml);
+}
+
 TEST(ProgramInfo, TitleLine)
 {
     EXPECT_EQ(gw::titleLine(), "Gradewise version 1.20");

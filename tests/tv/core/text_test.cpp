@@ -1,62 +1,16 @@
-// CP437 conversion, hot-letter texts, key-code helpers and data-record fields.
+// Hot-letter texts, key-code helpers and data-record fields.
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "tv/canvas.h"
-#include "tv/cp437.h"
 #include "tv/data_record.h"
 #include "tv/keys.h"
 #include "tv/screen_diff.h"
 
 namespace tv {
 namespace {
-
-TEST(Cp437, GlyphsOfTheScreen)
-{
-    const struct {
-        std::uint8_t code;
-        char32_t unicode;
-    } cases[] = {
-        {0x00, U' '},      {0x01, U'\u263A'}, {0x03, U'\u2665'}, {0x0D, U'\u266A'},
-        {0x10, U'\u25BA'}, {0x1F, U'\u25BC'}, {'A', U'A'},       {0x7F, U'\u2302'},
-        {0x80, U'\u00C7'}, {0x82, U'\u00E9'}, {0x9E, U'\u20A7'}, {0xAB, U'\u00BD'},
-        {0xB0, U'\u2591'}, {0xB3, U'\u2502'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'},
-        {0xCD, U'\u2550'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xE6, U'\u00B5'},
-        {0xF8, U'\u00B0'}, {0xFD, U'\u00B2'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(cp437ToUnicode(c.code), c.unicode) << "code " << int(c.code);
-}
-
-TEST(Cp437, EveryPrintableCodeCanBeTypedBackAndControlCodesCannot)
-{
-    for (int code = 0; code < 256; ++code) {
-        const auto back = unicodeToCp437(cp437ToUnicode(static_cast<std::uint8_t>(code)));
-        if (code < 0x20 || code == 0x7F) {
-            // Their glyphs stand for control codes; typing them must not insert one (0x00 and
-            // 0x20 both show as a blank, which types as the blank).
-            if (code != 0) {
-                EXPECT_FALSE(back.has_value()) << "code " << code;
-            }
-        } else {
-            ASSERT_TRUE(back.has_value()) << "code " << code;
-            EXPECT_EQ(*back, code);
-        }
-    }
-    EXPECT_EQ(unicodeToCp437(U'\u03B2'), 0xE1); // beta types as the PC's sharp s
-    EXPECT_FALSE(unicodeToCp437(U'\u20AC'));    // the euro sign is not in CP437
-}
-
-TEST(Cp437, Utf8BothWays)
-{
-    EXPECT_EQ(cp437ToUtf8("Caf\x82 \xC9\xCD\xBB"), "Café ╔═╗");
-    EXPECT_EQ(utf8ToCp437("Café ½ € x"), "Caf\x82 \xAB ? x");
-    EXPECT_EQ(utf8ToCp437("a\rb"), "a\rb");                     // line breaks stay
-    EXPECT_EQ(utf8ToCp437("\xC3"), "?");                        // cut sequence
-    EXPECT_EQ(utf8ToCp437(std::string_view("\x80z", 2)), "?z"); // stray continuation byte
-}
 
 TEST(HotText, LetterAndWidth)
 {
