@@ -10,6 +10,9 @@
 #include "tv/commands.h"
 #include "tv/help_window.h"
 
+#include "tv/commands.h"
+#include "tv/help_window.h"
+
 namespace gw {
 
 using HelpContext = std::uint16_t;
@@ -76,14 +79,9 @@ inline constexpr HelpContext hcImportLandXmlItem = 62;
 inline constexpr HelpContext hcProfileView = 63;
 
 // The framework's contexts of the shell and exit items, and the help window's own.
-inline constexpr HelpContext hcDosShell = 0xFF07;
-inline constexpr HelpContext hcExit = 0xFF08;
-inline constexpr HelpContext hcHelpWindow = 65000;
-// The same numbers as the framework's: the help window sets its context itself, and the
-// status line keeps a line for it under this number.
-static_assert(hcDosShell == tv::hcDosShell);
-static_assert(hcExit == tv::hcExit);
-static_assert(hcHelpWindow == tv::hcHelpWindow);
+inline constexpr HelpContext hcDosShell = tv::hcDosShell;
+inline constexpr HelpContext hcExit = tv::hcExit;
+inline constexpr HelpContext hcHelpWindow = tv::hcHelpWindow;
 
 // Every context the program sets, for the check that the help file covers them.
 // clang-format off

@@ -8,6 +8,10 @@
 
 namespace gw {
 
+static_assert(ccAashtoSightDistance == 0 && ccAashtoComfortSag == 1 && ccAreaMainTrack == 2 &&
+                  ccAreaSecondaryTrack == 3 && ccNoCheck == 4,
+              "the criteria buttons are in the order of their values");
+
 CurveRestrictionsDialog::CurveRestrictionsDialog()
     : tv::Dialog({5, 5, 75, 17}, "Curve Restrictions Criteria")
 {

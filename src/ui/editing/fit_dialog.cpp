@@ -1,5 +1,6 @@
 #include "ui/editing/fit_dialog.h"
 
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "ui/base/run_dialog.h"
@@ -30,6 +31,9 @@ void setShown(tv::View& view, bool shown)
 
 } // namespace
 
+static_assert(fitLengthThroughPoint == 0 && fitPiFromGrades == 1,
+              "the method buttons are in the order of the methods");
+
 FitMethodButtons::FitMethodButtons(const tv::Rect& bounds)
     : tv::RadioButtons(bounds, {"Find L to fit through point", "Find PI with g1 and g2 known"})
 {
@@ -59,15 +63,15 @@ FitDialog::FitDialog() : tv::Dialog({36, 4, 77, 17}, "Fit")
 {
     method_ = insert(std::make_unique<FitMethodButtons>(tv::Rect{3, 3, 38, 5}));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 2, 15, 3}, "Fit ~M~ethod:", method_));
-    station_ = insert(realLine({14, 6, 28, 7}, 12, -1000000.0, 10000000.0));
+    station_ = insert(realLine({14, 6, 28, 7}, 12, stationAbove, stationBelow));
     stationLabel_ =
         insert(std::make_unique<tv::Label>(tv::Rect{3, 6, 14, 7}, "~S~tation  :", station_));
-    elevation_ = insert(realLine({14, 8, 28, 9}, 12, -100000.0, 100000.0));
+    elevation_ = insert(realLine({14, 8, 28, 9}, 12, elevationAbove, elevationBelow));
     elevationLabel_ =
         insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 14, 9}, "~E~levation:", elevation_));
-    g1_ = insert(realLine({14, 6, 27, 7}, 9, -100.0, 100.0));
+    g1_ = insert(realLine({14, 6, 27, 7}, 9, gradeAbove, gradeBelow));
     g1Label_ = insert(std::make_unique<tv::Label>(tv::Rect{7, 6, 14, 7}, "g~1~(%):", g1_));
-    g2_ = insert(realLine({14, 8, 27, 9}, 9, -100.0, 100.0));
+    g2_ = insert(realLine({14, 8, 27, 9}, 9, gradeAbove, gradeBelow));
     g2Label_ = insert(std::make_unique<tv::Label>(tv::Rect{7, 8, 14, 9}, "g~2~(%):", g2_));
     insert(std::make_unique<tv::Button>(tv::Rect{7, 10, 17, 12}, "~O~K", tv::cmOK));
     insert(std::make_unique<tv::Button>(tv::Rect{23, 10, 33, 12}, "Cancel", tv::cmCancel));

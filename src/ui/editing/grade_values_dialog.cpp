@@ -1,5 +1,6 @@
 #include "ui/editing/grade_values_dialog.h"
 
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "ui/base/run_dialog.h"
@@ -11,11 +12,11 @@ namespace gw {
 
 namespace {
 
-// A grade lies strictly between -100 and 100 percent.
 std::unique_ptr<RealInputLine> gradeLine(tv::Rect bounds)
 {
     return std::make_unique<RealInputLine>(
-        bounds, 9, 4, std::make_unique<RealRangeValidator>(rbGreater, -100.0, rbLess, 100.0));
+        bounds, 9, 4,
+        std::make_unique<RealRangeValidator>(rbGreater, gradeAbove, rbLess, gradeBelow));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
 #include "ui/base/run_dialog.h"
@@ -16,8 +17,7 @@ std::unique_ptr<RealInputLine> stationLine(const tv::Rect& bounds)
 {
     return std::make_unique<RealInputLine>(
         bounds, 12, 2,
-        std::make_unique<RealRangeValidator>(rbGreater, exportStationAbove, rbLess,
-                                             exportStationBelow));
+        std::make_unique<RealRangeValidator>(rbGreater, stationAbove, rbLess, stationBelow));
 }
 
 } // namespace

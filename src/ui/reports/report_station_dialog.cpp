@@ -1,5 +1,6 @@
 #include "ui/reports/report_station_dialog.h"
 
+#include "core/model/value_limits.h"
 #include "core/reports/report_point_commands.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
@@ -42,7 +43,7 @@ ReportStationDialog::ReportStationDialog()
 {
     auto* station = insert(std::make_unique<RealInputLine>(
         tv::Rect{21, 2, 35, 3}, 13, 4,
-        std::make_unique<RealRangeValidator>(rbGreater, -1000000.0, rbLess, 10000000.0)));
+        std::make_unique<RealRangeValidator>(rbGreater, stationAbove, rbLess, stationBelow)));
     insert(std::make_unique<tv::Label>(tv::Rect{11, 2, 20, 3}, "~S~tation:", station));
     auto* description = insert(std::make_unique<tv::InputLine>(
         tv::Rect{21, 4, 35, 5}, static_cast<int>(ReportPoint::descriptionMax)));

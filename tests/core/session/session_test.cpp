@@ -24,7 +24,7 @@ TEST(SessionStart, WithoutDefaultsFileSaysSoOnceAndStartsOnBuiltInValues)
     EXPECT_EQ(session.fileName(), "NONAME.PGD");
     EXPECT_FALSE(session.document().isModified());
     EXPECT_EQ(session.document().projectInfo(), gw::ProjectInfo{});
-    EXPECT_EQ(session.generalDefaults().printDestination, gw::printToLpt1);
+    EXPECT_EQ(session.generalDefaults().printDestination, gw::destLpt1);
     EXPECT_EQ(session.dxfDefaults(), gw::DxfDefaults{});
     EXPECT_EQ(session.dxfDefaults().textSize, 1.25);
 }
@@ -35,7 +35,7 @@ TEST(SessionStart, FirstProjectTakesTheNamesOfTheDefaultsFile)
     RecordingInteraction writer;
     {
         Session earlier(writer, dir.file("pelta.def"));
-        earlier.generalDefaults() = {"ACME Roads", "Route 9", "R-0009", gw::printToFile};
+        earlier.generalDefaults() = {"ACME Roads", "Route 9", "R-0009", gw::destFile};
         earlier.dxfDefaults().hvRatio = 5.0;
         earlier.updateDefaults();
     }
@@ -52,7 +52,7 @@ TEST(SessionStart, FirstProjectTakesTheNamesOfTheDefaultsFile)
     EXPECT_EQ(info.projectName, "Route 9");
     EXPECT_EQ(info.projectNumber, "R-0009");
     EXPECT_TRUE(info.designer.empty());
-    EXPECT_EQ(session.generalDefaults().printDestination, gw::printToFile);
+    EXPECT_EQ(session.generalDefaults().printDestination, gw::destFile);
     EXPECT_EQ(session.dxfDefaults().hvRatio, 5.0);
 }
 
