@@ -101,6 +101,8 @@ TEST(Defaults, UpdateFailures)
     };
     const Case cases[] = {
         {dir.file("plain/pelta.def"), "box error: Could not create defaults file"},
+        // Neither XDG_CONFIG_HOME nor HOME: no user file is known, nothing is written.
+        {"", "box error: Could not create defaults file"},
         {"/dev/full", "box error: Error writing defaults file"},
     };
     for (const auto& c : cases) {
