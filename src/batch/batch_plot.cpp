@@ -25,12 +25,12 @@ namespace {
 
 enum class PictureKind { svg, pdf, png };
 
-void sayCouldNotOpen(UserInteraction& ui, std::int16_t status)
+void sayCouldNotOpen(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, fileText::couldNotOpen, status);
 }
 
-void sayFileError(UserInteraction& ui, std::int16_t status)
+void sayFileError(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, fileText::fileError, status);
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/plot_collisions.h"
 #include "core/profile/profile_plot.h"
 #include "core/profile/profile_svg.h"
 #include "profile_fixtures.h"
@@ -34,47 +35,12 @@ double drawnExaggeration(const ProfilePlot& plot, StationRange range)
            (plot.frame.width() / range.span());
 }
 
-// Liang-Barsky: does the segment pass through the inside of the box?
-bool segmentCrosses(PicturePoint a, PicturePoint b, const PictureBox& box)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] <= 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
 // Every label inside the frame, clear of the others, the marks and both lines.
 void expectNoCollisions(const ProfilePlot& plot, const std::string& what)
 {
-    for (std::size_t i = 0; i < plot.labels.size(); ++i) {
-        const PictureBox& box = plot.labels[i].place.box;
-        const std::string label = what + ": " + plot.labels[i].lines.front().text;
-        EXPECT_TRUE(plot.frame.contains(box)) << label;
-        for (std::size_t j = i + 1; j < plot.labels.size(); ++j)
-            EXPECT_FALSE(box.overlaps(plot.labels[j].place.box))
-                << label << " / " << plot.labels[j].lines.front().text;
-        for (const auto* line : {&plot.profile, &plot.tangents})
-            for (std::size_t k = 0; k + 1 < line->size(); ++k)
-                ASSERT_FALSE(segmentCrosses((*line)[k], (*line)[k + 1], box))
-                    << label << " crosses a line at x " << (*line)[k].x;
-        for (const PlotMark& mark : plot.marks)
-            EXPECT_FALSE(box.left < mark.at.x && mark.at.x < box.right && box.top < mark.at.y &&
-                         mark.at.y < box.bottom)
-                << label << " covers a mark";
-    }
+    const std::vector<std::string> collisions = test::plotCollisions(plot);
+    EXPECT_TRUE(collisions.empty()) << what << ": " << collisions.size() << " collisions, first "
+                                    << (collisions.empty() ? "" : collisions.front());
 }
 
 std::size_t labelsStarting(const ProfilePlot& plot, std::string_view prefix)
