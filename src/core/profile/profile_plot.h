@@ -25,6 +25,7 @@ namespace gw {
 inline constexpr int plotMinimumSize = 200;
 inline constexpr int plotMaximumSize = 20000;
 inline constexpr int plotDefaultWidth = 1200;
+// As the DXF drawing's built-in H/V ratio, so that plot and drawing agree by default.
 inline constexpr double plotDefaultExaggeration = 10.0;
 // The exaggerations a plot accepts.
 inline constexpr double plotMinimumExaggeration = 0.1;
