@@ -17,6 +17,7 @@ ExchangeCommands exchangeCommands(AlignmentApp& app)
     LandXmlSide landXml;
     landXml.editExport = editLandXmlExport;
     landXml.settings = &programLandXmlExport();
+    landXml.origin = &programLandXmlOrigin();
     landXml.chooseProfile = chooseLandXmlProfile;
     return ExchangeCommands(
         app.document(), app.fileName(), programExportRange(), app.dxfDefaults(), app.ui(),
@@ -35,6 +36,12 @@ LandXmlExport& programLandXmlExport()
 {
     static LandXmlExport settings;
     return settings;
+}
+
+std::optional<LandXmlOrigin>& programLandXmlOrigin()
+{
+    static std::optional<LandXmlOrigin> origin;
+    return origin;
 }
 
 void exportInroads(AlignmentApp& app)
