@@ -161,8 +161,8 @@ int runImport(const ParsedCommand& command, BatchContext& context)
     const bool list = command.has("--list");
     if (list && kind != "landxml") throw usageError("--list lists the profiles of a landxml file");
     if (list && command.positionalCount() > 2)
-        throw usageError("--list writes no project: unexpected argument '" +
-                         command.positional(2) + "'");
+        throw usageError("--list writes no project: unexpected argument '" + command.positional(2) +
+                         "'");
     if (list) return listProfiles(command.positional(1), context);
     if (command.positionalCount() < 3) throw usageError("missing OUT.pgd");
     if (command.has("--force")) context.ui.allowReplacing();

@@ -44,9 +44,8 @@ const std::vector<Subcommand>& subcommands()
          {{"PROJECT.pgd"}, {{"-o", true}}},
          runReport},
         {"export",
-         exportKinds() +
-             " PROJECT.pgd OUT [--from STA] [--to STA] [--defaults FILE] [--unit UNIT] "
-             "[--name NAME] [--force]",
+         exportKinds() + " PROJECT.pgd OUT [--from STA] [--to STA] [--defaults FILE] [--unit UNIT] "
+                         "[--name NAME] [--force]",
          "the profile from --from to --to (0 when absent) as an exchange file",
          "gradewise-batch export dxf road.pgd road.dxf --from 900 --to 2100 --defaults pelta.def",
          {{"KIND", "PROJECT.pgd", "OUT"},

@@ -69,8 +69,8 @@ void ExchangeCommands::exportFile(ExportKind kind)
 {
     if (kind == ExportKind::landxml) {
         if (!landXml_.editExport || !landXml_.settings) return;
-        landXml_.settings->alignmentName = proposedAlignmentName(
-            document_, landXml_.origin ? *landXml_.origin : std::nullopt);
+        landXml_.settings->alignmentName =
+            proposedAlignmentName(document_, landXml_.origin ? *landXml_.origin : std::nullopt);
         if (!landXml_.editExport(*landXml_.settings)) return;
     } else if (!editRange_ || !editRange_(range_)) {
         return;

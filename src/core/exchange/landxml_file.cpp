@@ -1,9 +1,9 @@
 #include "core/exchange/landxml_file.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,9 +151,9 @@ std::string importedText(const std::string& path, const std::optional<LandXmlUni
     std::string text = std::string(exchangeText::fileImported) + "\r" + hostPathToText(path);
     if (units) text += "\rLinear unit: " + units->linearUnit;
     if (profile.unsymmetricCurves > 0)
-        text += "\r" +
-                counted(static_cast<std::size_t>(profile.unsymmetricCurves),
-                        "unsymmetric curve became two PIs.", "unsymmetric curves became two PIs each.");
+        text += "\r" + counted(static_cast<std::size_t>(profile.unsymmetricCurves),
+                               "unsymmetric curve became two PIs.",
+                               "unsymmetric curves became two PIs each.");
     if (profile.circularCurves > 0)
         text += "\r" +
                 counted(static_cast<std::size_t>(profile.circularCurves),

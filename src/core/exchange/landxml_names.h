@@ -8,9 +8,9 @@ namespace gw::landxml {
 inline constexpr std::string_view rootName = "LandXML";
 inline constexpr std::string_view namespaceUri = "http://www.landxml.org/schema/LandXML-1.2";
 // The namespaces of the LandXML versions whose profile elements this program reads.
-inline constexpr std::string_view readNamespaces[] = {
-    "http://www.landxml.org/schema/LandXML-1.0", "http://www.landxml.org/schema/LandXML-1.1",
-    namespaceUri};
+inline constexpr std::string_view readNamespaces[] = {"http://www.landxml.org/schema/LandXML-1.0",
+                                                      "http://www.landxml.org/schema/LandXML-1.1",
+                                                      namespaceUri};
 // The version attribute of LandXML 1.2 and of its national profiles.
 inline constexpr std::string_view version12 = "1.2";
 

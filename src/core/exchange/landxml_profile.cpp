@@ -1,9 +1,9 @@
 #include "core/exchange/landxml_profile.h"
 
-#include <algorithm>
-#include <cmath>
 #include "core/exchange/landxml_speeds.h"
 #include "core/model/records.h"
+#include <algorithm>
+#include <cmath>
 
 namespace gw {
 
@@ -49,8 +49,7 @@ public:
 private:
     static ProfileVertex vertexOf(const ProfAlignElement& point, double curveLength)
     {
-        return {point.station, point.elevation, curveLength, designSpeedNotApplicable,
-                point.line};
+        return {point.station, point.elevation, curveLength, designSpeedNotApplicable, point.line};
     }
 
     void addPi(std::size_t i)
@@ -87,8 +86,7 @@ private:
         // Each half of the curve lies before its PI's neighbour, as the list of PIs needs.
         if (!(split.in.station > profile_.vertices.back().station))
             throw LandXmlProblem{
-                "the lengthIn of UnsymParaCurve reaches back past the point before it",
-                point.line};
+                "the lengthIn of UnsymParaCurve reaches back past the point before it", point.line};
         if (!(split.out.station < points_[i + 1].station))
             throw LandXmlProblem{"the lengthOut of UnsymParaCurve reaches past the point after it",
                                  point.line};
@@ -108,8 +106,9 @@ private:
 
 void assignSpeeds(std::vector<SpeedStart> speeds, bool mph, std::vector<ProfileVertex>& vertices)
 {
-    std::stable_sort(speeds.begin(), speeds.end(),
-                     [](const SpeedStart& a, const SpeedStart& b) { return a.station < b.station; });
+    std::stable_sort(speeds.begin(), speeds.end(), [](const SpeedStart& a, const SpeedStart& b) {
+        return a.station < b.station;
+    });
     auto next = speeds.begin();
     std::int16_t current = designSpeedNotApplicable;
     for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
@@ -142,8 +141,8 @@ void assignSpeeds(std::vector<SpeedStart> speeds, bool mph, std::vector<ProfileV
 // e + g2 L2 / 2, on the grade line leaving it. So two PIs there, with the curve lengths L1 and
 // L2, hold the curve exactly: the line between them has the grade gm (from the two PIs,
 // (g2 L2 / 2 + g1 L1 / 2) / ((L1 + L2) / 2)), and the two curves touch at s.
-UnsymmetricSplit splitUnsymmetricCurve(double s, double e, double gIn, double gOut,
-                                       double lengthIn, double lengthOut)
+UnsymmetricSplit splitUnsymmetricCurve(double s, double e, double gIn, double gOut, double lengthIn,
+                                       double lengthOut)
 {
     UnsymmetricSplit split;
     split.in = {s - lengthIn / 2.0, e - gIn / 100.0 * lengthIn / 2.0, lengthIn,

@@ -52,8 +52,8 @@ struct UnsymmetricSplit {
     ProfileVertex in;  // the curve from s - lengthIn to s
     ProfileVertex out; // the curve from s to s + lengthOut
 };
-UnsymmetricSplit splitUnsymmetricCurve(double s, double e, double gIn, double gOut,
-                                       double lengthIn, double lengthOut);
+UnsymmetricSplit splitUnsymmetricCurve(double s, double e, double gIn, double gOut, double lengthIn,
+                                       double lengthOut);
 
 // The largest elevation difference between the circle of the radius tangent to both grade
 // lines (gIn and gOut, percent) and the symmetric parabola of the length between them, over

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -96,9 +96,8 @@ std::string_view view(const xmlChar* text)
 }
 
 // LandXML's linear units (metLinear, impLinear) and velocity units (metVelocity, impVelocity).
-constexpr std::string_view linearUnitWords[] = {"millimeter", "centimeter", "meter",
-                                                "kilometer",  "foot",       "USSurveyFoot",
-                                                "inch",       "mile"};
+constexpr std::string_view linearUnitWords[] = {"millimeter", "centimeter",   "meter", "kilometer",
+                                                "foot",       "USSurveyFoot", "inch",  "mile"};
 constexpr std::string_view velocityUnitWords[] = {"metersPerSecond", "kilometersPerHour",
                                                   "feetPerSecond", "milesPerHour"};
 
@@ -341,9 +340,9 @@ void Scanner::checkRootNamespace()
 {
     const std::string ns(view(xmlTextReaderConstNamespaceUri(reader_.get())));
     const std::optional<std::string> version = attribute("version");
-    if (ns.empty() || std::find(std::begin(landxml::readNamespaces),
-                                std::end(landxml::readNamespaces),
-                                ns) != std::end(landxml::readNamespaces))
+    if (ns.empty() ||
+        std::find(std::begin(landxml::readNamespaces), std::end(landxml::readNamespaces), ns) !=
+            std::end(landxml::readNamespaces))
         return;
     if (version && trimmed(*version) == landxml::version12) return;
     throw ScanStop{true,
