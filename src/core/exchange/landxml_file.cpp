@@ -166,7 +166,7 @@ std::string importedText(const std::string& path, const std::optional<LandXmlUni
 }
 
 // The import's box: wider and taller than a plain message box, for the path and the notes.
-constexpr CellRect importedBox{10, 5, 70, 19};
+constexpr CellRect importedBox{10, 5, 70, 18};
 
 } // namespace
 

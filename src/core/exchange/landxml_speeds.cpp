@@ -26,10 +26,9 @@ std::int16_t designSpeedOfFileSpeed(double speed, bool mph)
     return designSpeedNotApplicable;
 }
 
-std::optional<double> fileSpeedOfDesignSpeed(std::int16_t index)
+double fileSpeedOfDesignSpeed(std::int16_t index)
 {
-    if (isDesignSpeedNotApplicable(index)) return std::nullopt;
-    return designSpeedRow(index).speed;
+    return designSpeedRow(index).speed; // row NA holds 0
 }
 
 } // namespace gw

@@ -20,7 +20,8 @@ bool speedsAreMph(const std::optional<LandXmlUnits>& units);
 // the program's speeds in miles per hour.
 std::int16_t designSpeedOfFileSpeed(double speed, bool mph);
 
-// The speed an export writes for a design speed index (miles per hour), or nothing for NA.
-std::optional<double> fileSpeedOfDesignSpeed(std::int16_t index);
+// The speed an export writes for a design speed index (miles per hour); 0 for NA, which
+// LandXML has no other form for and which reads back as NA.
+double fileSpeedOfDesignSpeed(std::int16_t index);
 
 } // namespace gw

@@ -170,22 +170,22 @@ void writeGrade(Writer& out, std::string_view label, double grade)
     out.end();
 }
 
-// A DesignSpeed where the speed changes, from the first PI of the new speed on. A PI without
-// a speed after one with a speed has no LandXML form: it is read back with the speed before.
+// A DesignSpeed where the speed changes, from the first PI of the new speed on; nothing for
+// the PIs without a speed before the first with one.
 void writeSpeeds(Writer& out, const AlignmentDocument& doc)
 {
-    std::optional<double> current;
+    double current = fileSpeedOfDesignSpeed(designSpeedNotApplicable);
     bool started = false;
     for (int i = 0; i < doc.piCount(); ++i) {
         const PiRecord& pi = doc.piAt(i);
-        const std::optional<double> speed = fileSpeedOfDesignSpeed(pi.designSpeed);
-        if (!speed || speed == current) continue;
+        const double speed = fileSpeedOfDesignSpeed(pi.designSpeed);
+        if (speed == current) continue;
         if (!started) out.start("Speeds");
         started = true;
         current = speed;
         out.start("DesignSpeed");
         out.attribute("staStart", pi.station);
-        out.content(out.number(*speed));
+        out.content(out.number(speed));
         out.end();
     }
     if (started) out.end();

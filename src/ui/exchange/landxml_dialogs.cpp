@@ -89,9 +89,10 @@ ProfileChoiceDialog::ProfileChoiceDialog(const std::vector<ProfileName>& profile
 {
     options |= tv::ofCentered;
     helpCtx = hcImportLandXmlItem;
-    insert(std::make_unique<tv::StaticText>(tv::Rect{3, 2, 28, 3}, "Alignment"));
-    insert(std::make_unique<tv::StaticText>(tv::Rect{30, 2, 50, 3}, "Profile"));
-    insert(std::make_unique<tv::StaticText>(tv::Rect{52, 2, 55, 3}, "PIs"));
+    // Over the columns of the rows, which the list draws from its second column.
+    insert(std::make_unique<tv::StaticText>(tv::Rect{4, 2, 29, 3}, "Alignment"));
+    insert(std::make_unique<tv::StaticText>(tv::Rect{31, 2, 50, 3}, "Profile"));
+    insert(std::make_unique<tv::StaticText>(tv::Rect{53, 2, 56, 3}, "PIs"));
     auto* bar = insert(std::make_unique<tv::ScrollBar>(tv::Rect{56, 3, 57, 12}));
     list_ = insert(std::make_unique<tv::ListBox>(tv::Rect{3, 3, 56, 12}, bar));
     std::vector<std::string> rows;

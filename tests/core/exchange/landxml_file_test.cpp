@@ -81,6 +81,7 @@ TEST(LandXmlExport, WritesTheWholeProfileWithEndPointsOnTheTangents)
               "      </Profile>\n"
               "      <Speeds>\n"
               "        <DesignSpeed staStart=\"1000\">45</DesignSpeed>\n"
+              "        <DesignSpeed staStart=\"1500\">0</DesignSpeed>\n"
               "        <DesignSpeed staStart=\"2000\">20</DesignSpeed>\n"
               "      </Speeds>\n"
               "    </Alignment>\n"
@@ -193,16 +194,8 @@ TEST(LandXmlRoundTrip, ReadsBackTheSamePisGradesAndLengthsExactly)
             << ui.log()[3];
         EXPECT_EQ(doc.endGrades(), project.endGrades());
         ASSERT_EQ(doc.piCount(), project.piCount());
-        std::int16_t speedBefore = designSpeedNotApplicable;
-        for (int i = 0; i < doc.piCount(); ++i) {
-            // LandXML has no form for a PI without a speed after one with a speed: it takes
-            // the speed before it.
-            PiRecord expected = project.piAt(i);
-            if (expected.designSpeed == designSpeedNotApplicable)
-                expected.designSpeed = speedBefore;
-            speedBefore = expected.designSpeed;
-            EXPECT_EQ(doc.piAt(i), expected) << i;
-        }
+        for (int i = 0; i < doc.piCount(); ++i)
+            EXPECT_EQ(doc.piAt(i), project.piAt(i)) << i;
         EXPECT_EQ(doc.projectInfo().projectName, "Ridge Road");
         EXPECT_TRUE(doc.isModified());
     }

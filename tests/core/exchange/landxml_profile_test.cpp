@@ -50,9 +50,10 @@ TEST(LandXmlUnsymmetricCurve, TwoPisHoldTheUnsymmetricParabolaExactly)
 {
     // Grades 4 % in and -2 % out; 40 before the PVI at 150 and 80 after it.
     const double s = 150.0, e = 106.0, g1 = 4.0, g2 = -2.0, l1 = 40.0, l2 = 80.0;
-    const Imported result = imported(profileFile(
-        "", "", "<PVI>0 100</PVI>\n<UnsymParaCurve lengthIn=\"40\" lengthOut=\"80\">150 106"
-                "</UnsymParaCurve>\n<PVI>400 101</PVI>"));
+    const Imported result = imported(
+        profileFile("", "",
+                    "<PVI>0 100</PVI>\n<UnsymParaCurve lengthIn=\"40\" lengthOut=\"80\">150 106"
+                    "</UnsymParaCurve>\n<PVI>400 101</PVI>"));
     EXPECT_EQ(result.boxes, (std::vector<std::string>{"1 unsymmetric curve became two PIs.\r2 PIs "
                                                       "have no design speed."}));
     const AlignmentDocument& doc = result.doc;
@@ -112,25 +113,34 @@ TEST(LandXmlSpeeds, ProgramSpeedsInMphSetThePisFromTheirStationOn)
     };
     const std::string imperial = "<Units><Imperial linearUnit=\"foot\"/></Units>";
     const Case cases[] = {
-        {"no units", "", "<DesignSpeed staStart=\"150\">50</DesignSpeed>", {11, 6, 6},
+        {"no units",
+         "",
+         "<DesignSpeed staStart=\"150\">50</DesignSpeed>",
+         {11, 6, 6},
          "1 PI has no design speed."},
         {"miles per hour, in Speeds, both forms",
          "<Units><Metric linearUnit=\"meter\" velocityUnit=\"milesPerHour\"/></Units>",
          "<Speeds><SpeedStation staStart=\"200\" speed=\"60\"/>"
          "<DesignSpeed staStart=\"0\"> 45 </DesignSpeed></Speeds>",
-         {5, 8, 8}, "Linear unit: meter"},
-        {"feet without a velocity unit", imperial,
+         {5, 8, 8},
+         "Linear unit: meter"},
+        {"feet without a velocity unit",
+         imperial,
          "<DesignSpeed staStart=\"0\">30</DesignSpeed><DesignSpeed staStart=\"300\">70.0"
          "</DesignSpeed>",
-         {2, 2, 10}, "Linear unit: foot"},
+         {2, 2, 10},
+         "Linear unit: foot"},
         {"kilometres per hour",
          "<Units><Metric linearUnit=\"meter\" velocityUnit=\"kilometersPerHour\"/></Units>",
-         "<DesignSpeed staStart=\"0\">50</DesignSpeed>", {11, 11, 11},
+         "<DesignSpeed staStart=\"0\">50</DesignSpeed>",
+         {11, 11, 11},
          "Linear unit: meter\r3 PIs have no design speed."},
-        {"a speed the program has not", imperial,
+        {"a speed the program has not",
+         imperial,
          "<DesignSpeed staStart=\"0\">52</DesignSpeed><DesignSpeed staStart=\"300\">25"
          "</DesignSpeed>",
-         {11, 11, 1}, "Linear unit: foot\r2 PIs have no design speed."},
+         {11, 11, 1},
+         "Linear unit: foot\r2 PIs have no design speed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
