@@ -177,7 +177,7 @@ std::string helpText()
 
 void say(std::FILE* messages, const BatchError& error)
 {
-    std::fprintf(messages, "%s: %s\n", programName.data(), error.message.c_str());
+    std::fprintf(messages, "%s: %s\n", programName.data(), error.what());
     if (error.showUsage) std::fputs(usageText().c_str(), messages);
 }
 
@@ -185,8 +185,8 @@ void say(std::FILE* messages, const BatchError& error)
 int finishOutput(std::FILE* out, std::FILE* messages, int status)
 {
     if (std::fflush(out) == 0 && !std::ferror(out)) return status;
-    const std::int16_t ioStatus = ioStatusFromErrno(errno, io::diskWrite);
-    say(messages, {"standard output: " + ioErrorText(ioStatus)});
+    const IoStatus ioStatus = ioStatusFromErrno(errno, io::diskWrite);
+    say(messages, BatchError("standard output: " + ioStatus.text()));
     return exitFailure;
 }
 

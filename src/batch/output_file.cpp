@@ -9,7 +9,7 @@ int writeOutputFile(const std::string& target, BatchInteraction& ui, const Outpu
                     const std::function<void(const std::string& path)>& write)
 {
     StagedFile file(target);
-    if (const std::int16_t status = file.create(); status != 0) {
+    if (const IoStatus status = file.create(); !status.ok()) {
         messages.cannotCreate(ui, status);
         return exitFailure;
     }
@@ -19,7 +19,7 @@ int writeOutputFile(const std::string& target, BatchInteraction& ui, const Outpu
     write(file.path());
     if (ui.errorCount() != errorsBefore) return exitFailure;
 
-    if (const std::int16_t status = file.commit(); status != 0) {
+    if (const IoStatus status = file.commit(); !status.ok()) {
         messages.cannotFinish(ui, status);
         return exitFailure;
     }

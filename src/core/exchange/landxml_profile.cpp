@@ -1,9 +1,12 @@
 #include "core/exchange/landxml_profile.h"
 
-#include "core/exchange/landxml_speeds.h"
-#include "core/model/records.h"
 #include <algorithm>
 #include <cmath>
+
+#include "core/exchange/landxml_speeds.h"
+#include "core/model/records.h"
+#include "core/model/value_limits.h"
+#include "core/support/text_util.h"
 
 namespace gw {
 
@@ -92,9 +95,10 @@ private:
                                  point.line};
         for (const ProfileVertex& vertex : {split.in, split.out})
             if (!(vertex.elevation > elevationAbove && vertex.elevation < elevationBelow))
-                throw LandXmlProblem{
-                    "a PI of UnsymParaCurve lies outside the elevations -100000 to 100000",
-                    point.line};
+                throw LandXmlProblem{"an elevation of a PI of UnsymParaCurve lies outside " +
+                                         realToText(elevationAbove, 0, 0) + " to " +
+                                         realToText(elevationBelow, 0, 0),
+                                     point.line};
         profile_.vertices.push_back(split.in);
         profile_.vertices.push_back(split.out);
         ++profile_.unsymmetricCurves;

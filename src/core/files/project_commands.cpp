@@ -22,7 +22,7 @@ constexpr std::string_view saveChangesQuestion = "Current file has been modified
 
 } // namespace
 
-void reportCannotWriteProject(UserInteraction& ui, std::int16_t status)
+void reportCannotWriteProject(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, "Could not write data file", status);
 }
@@ -74,12 +74,15 @@ void ProjectCommands::openFile()
     request.helpButton = true;
     request.historyId = projectHistory;
     request.helpContext = hcOpenFile;
-    auto path = ui_.chooseFile(request);
-    if (!path) return;
+    if (auto path = ui_.chooseFile(request)) openProject(*path);
+}
+
+void ProjectCommands::openProject(const std::string& path)
+{
     if (!askToSaveChanges(false)) return;
 
     document_.dispose();
-    fileName_ = *path;
+    fileName_ = path;
     const FileStatus status = loadProjectFile(fileName_, document_);
     if (status.ok()) {
         showSuccessNote(ui_, "File opened successfully.");

@@ -4,11 +4,11 @@
 // through the user-interaction port, so the menus, the batch command and the tests run
 // the same code.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/support/file_system.h"
+#include "core/support/io_error.h"
 
 namespace gw {
 
@@ -29,7 +29,7 @@ bool saveProjectAndReport(const std::string& path, const std::string& backupPath
                           FileSystem& fs = hostFileSystem());
 
 // errorBeep and the error box "Could not write data file" with the host error of status.
-void reportCannotWriteProject(UserInteraction& ui, std::int16_t status);
+void reportCannotWriteProject(UserInteraction& ui, IoStatus status);
 
 class ProjectCommands {
 public:
@@ -47,6 +47,9 @@ public:
     // open the document is a new empty project named NONAME.PGD, so that a later Save can
     // neither back up nor overwrite the file that failed.
     void openFile();
+    // The part of Open after the file dialog, for a project named on the command line: the
+    // unsaved-changes question, then the file, with the same messages.
+    void openProject(const std::string& path);
     // Save: Save As for a project named NONAME.PGD; otherwise the project is written, and
     // the existing file becomes the backup (extension BAK) once the new one is complete. A
     // failing save leaves the project file and its backup as they were.

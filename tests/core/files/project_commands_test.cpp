@@ -154,7 +154,7 @@ TEST_F(ProjectCommandsTest, SaveStopsWhenTheBackupCannotBeMade)
     commands.saveFile();
     EXPECT_EQ(ui.log(),
               (std::vector<std::string>{"beep error", "box error: Could not write data file\r" +
-                                                          ioErrorText(io::accessDenied)}));
+                                                          io::accessDenied.text()}));
     EXPECT_EQ(readByteVector(fileName), before);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("road.BAK")));
     EXPECT_TRUE(doc.isModified());
@@ -166,8 +166,7 @@ TEST_F(ProjectCommandsTest, SaveThatCannotCreateKeepsTheNameAndTheChanges)
     ui.chooseFileAnswer(dir.file("no-dir/road"));
     commands.saveFileAs();
     EXPECT_EQ(fileName, dir.file("no-dir/road.PGD"));
-    EXPECT_EQ(ui.log().back(),
-              "box error: Could not write data file\r" + ioErrorText(io::fileNotFound));
+    EXPECT_EQ(ui.log().back(), "box error: Could not write data file\r" + io::fileNotFound.text());
     EXPECT_EQ(ui.log()[ui.log().size() - 2], "beep error");
     EXPECT_TRUE(doc.isModified());
 }
@@ -209,7 +208,7 @@ TEST_F(ProjectCommandsTest, FailedOpenLeavesANewEmptyProject)
         {dir.file("short.pgd"), "Error: Invalid Data file."},
         {dir.file("other.pgd"), "Error: Invalid Data file."},
         {dir.file("cut.pgd"), "Error reading data file\rCould not perform operation."},
-        {dir.file("missing.pgd"), "Could not open data file\r" + ioErrorText(io::fileNotFound)},
+        {dir.file("missing.pgd"), "Could not open data file\r" + io::fileNotFound.text()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

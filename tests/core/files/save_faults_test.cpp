@@ -165,15 +165,15 @@ TEST(SaveFaults, EveryFailingStepLosesNothing)
         bool backupKept;
     };
     const Case cases[] = {
-        {1, EACCES, cannotWrite + ioErrorText(io::accessDenied), true}, // create
-        {2, ENOSPC, errorWriting + ioErrorText(io::diskWrite), true},   // first write
-        {3, EIO, errorWriting + ioErrorText(io::diskWrite), true},      // a later write
-        {4, ENOSPC, errorWriting + ioErrorText(io::diskWrite), true},   // last write
-        {5, EIO, errorWriting + ioErrorText(io::diskWrite), true},      // close
-        {6, EACCES, cannotWrite + ioErrorText(io::accessDenied), true}, // rename to BAK
+        {1, EACCES, cannotWrite + io::accessDenied.text(), true}, // create
+        {2, ENOSPC, errorWriting + io::diskWrite.text(), true},   // first write
+        {3, EIO, errorWriting + io::diskWrite.text(), true},      // a later write
+        {4, ENOSPC, errorWriting + io::diskWrite.text(), true},   // last write
+        {5, EIO, errorWriting + io::diskWrite.text(), true},      // close
+        {6, EACCES, cannotWrite + io::accessDenied.text(), true}, // rename to BAK
         // The new file cannot take the project's name: the project file is given back its
         // name from the backup just made, which held the older backup's place.
-        {7, EPERM, cannotWrite + ioErrorText(io::accessDenied), false},
+        {7, EPERM, cannotWrite + io::accessDenied.text(), false},
     };
     for (const Command command : {Command::save, Command::saveAsOverExisting}) {
         for (const Case& c : cases) {
@@ -229,7 +229,7 @@ TEST(SaveFaults, ADirectoryOfTheProjectsNameIsNeverMoved)
     EXPECT_TRUE(std::filesystem::is_directory(run.dir.file("dir.pgd")));
     EXPECT_TRUE(run.fs.steps.empty());
     EXPECT_EQ(run.ui.log().back(),
-              "box error: Could not write data file\r" + ioErrorText(io::accessDenied));
+              "box error: Could not write data file\r" + io::accessDenied.text());
 }
 
 TEST(EmergencyCopy, NeverWritesOverAnExistingFile)
