@@ -63,6 +63,7 @@ public:
     DxfDefaults& dxfDefaults() override { return session_.dxfDefaults(); }
     ExportRange& exportRange() override { return session_.exportRange(); }
     LandXmlExport& landXmlExport() override { return session_.landXmlExport(); }
+    std::optional<LandXmlOrigin>& landXmlOrigin() override { return session_.landXmlOrigin(); }
     UserInteraction& ui() override { return ui_; }
 
     // Opens the help window on a context and runs it; nothing while help is open already.
