@@ -46,11 +46,13 @@ public:
     // The settings of the run, kept from one use to the next until the program ends; neither
     // the project file nor the defaults file stores them, and neither start, New nor Open
     // resets them. The Fit dialog's request (all zeros at start), the export station range
-    // (0.0 and 0.0 at start) and the LandXML export settings (meter at start; the alignment
-    // name is proposed anew at every export).
+    // (0.0 and 0.0 at start), the LandXML export settings (meter at start, or the unit of
+    // the file imported last; the alignment name is proposed anew at every export) and what
+    // the last LandXML import brought (nothing at start).
     FitRequest& fitRequest() { return fitRequest_; }
     ExportRange& exportRange() { return exportRange_; }
     LandXmlExport& landXmlExport() { return landXmlExport_; }
+    std::optional<LandXmlOrigin>& landXmlOrigin() { return landXmlOrigin_; }
     // How the pictures write stations (US form at start), as the Profile View's S key last
     // chose it.
     StationFormat& stationFormat() { return stationFormat_; }
@@ -77,6 +79,7 @@ private:
     FitRequest fitRequest_;
     ExportRange exportRange_;
     LandXmlExport landXmlExport_;
+    std::optional<LandXmlOrigin> landXmlOrigin_;
     StationFormat stationFormat_ = StationFormat::us;
 };
 

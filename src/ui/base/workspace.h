@@ -9,6 +9,7 @@
 // core/exchange, the station form by core/support), which the screens that take a Workspace link
 // themselves.
 
+#include <optional>
 #include <string>
 
 namespace gw {
@@ -18,6 +19,7 @@ struct DxfDefaults;
 struct ExportRange;
 struct GeneralDefaults;
 struct LandXmlExport;
+struct LandXmlOrigin;
 enum class StationFormat;
 class UserInteraction;
 
@@ -39,6 +41,9 @@ public:
     // the InRoads and DXF exports and the LandXML export's name and unit.
     virtual ExportRange& exportRange() = 0;
     virtual LandXmlExport& landXmlExport() = 0;
+    // What the last LandXML import of the run brought: the name and unit an export of the
+    // same project proposes.
+    virtual std::optional<LandXmlOrigin>& landXmlOrigin() = 0;
     // How the pictures write stations, kept for the run (the Profile View's S key).
     virtual StationFormat& stationFormat() = 0;
 

@@ -64,6 +64,7 @@ public:
     ExportRange& exportRange() override { return session_.exportRange(); }
     StationFormat& stationFormat() override { return session_.stationFormat(); }
     LandXmlExport& landXmlExport() override { return session_.landXmlExport(); }
+    std::optional<LandXmlOrigin>& landXmlOrigin() override { return session_.landXmlOrigin(); }
     UserInteraction& ui() override { return ui_; }
 
     // Opens the help window on a context and runs it; nothing while help is open already.
