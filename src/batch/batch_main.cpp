@@ -83,11 +83,23 @@ const std::vector<Subcommand>& subcommands()
          {{"IN", "OUT"}, {fromOption, toOption, unitOption, nameOption, forceOption}},
          runConvert},
         {"plot",
-         "PROJECT.pgd -o FILE.svg [--from STA] [--to STA] [--width PX] [--height PX]",
-         "the profile as an SVG picture, by default of the whole profile",
-         "gradewise-batch plot road.pgd -o road.svg --width 1600",
+         "PROJECT.pgd -o FILE.svg|.pdf|.png [--from STA] [--to STA] [--width PX] [--height PX]"
+         " [--exaggeration X] [--unit m|ft] [--stations us|metric]"
+         " [--page a4|a3|letter|tabloid [--landscape]]",
+         "the profile plot of a design report as SVG, PDF or PNG, by default of the whole "
+         "profile at exaggeration 10",
+         "gradewise-batch plot road.pgd -o road.pdf --page a3 --landscape --unit m",
          {{"PROJECT.pgd"},
-          {{"-o", true}, fromOption, toOption, {"--width", true}, {"--height", true}}},
+          {{"-o", true},
+           fromOption,
+           toOption,
+           {"--width", true},
+           {"--height", true},
+           {"--exaggeration", true},
+           {"--unit", true},
+           {"--stations", true},
+           {"--page", true},
+           {"--landscape", false}}},
          runPlot},
     };
     return table;

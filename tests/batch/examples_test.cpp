@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "batch_runner.h"
+#include "common/plot_collisions.h"
 #include "core/files/project_file.h"
 #include "core/model/alignment_document.h"
+#include "core/profile/profile_plot.h"
 
 namespace gw::testing {
 namespace {
@@ -68,6 +70,35 @@ TEST(Examples, EachChecksAndReportsAsItsReadmeSays)
         EXPECT_EQ(count(report.out, "Curve Length ="), static_cast<std::size_t>(c.pis));
         for (const auto& text : c.inReport)
             EXPECT_NE(report.out.find(text), std::string::npos) << text;
+    }
+}
+
+TEST(Examples, PlotsWithoutCollidingLabels)
+{
+    for (const char* file : {"highway.pgd", "railway.pgd", "ramp.pgd"}) {
+        AlignmentDocument doc;
+        ASSERT_TRUE(loadProjectFile(example(file), doc).ok()) << file;
+        const struct {
+            int width;
+            std::optional<PlotPage> page;
+        } sizes[] = {{1200, {}},
+                     {600, {}},
+                     {3000, {}},
+                     {0, PlotPage{PageSize::a4, true}},
+                     {0, PlotPage{PageSize::letter, false}}};
+        for (const auto& size : sizes) {
+            PlotOptions options;
+            options.range = wholeProfileRange(doc);
+            options.width = size.page ? plotDefaultWidth : size.width;
+            options.page = size.page;
+            options.exaggeration = 5;
+            const PlotOutcome outcome = planProfilePlot(doc, options);
+            ASSERT_TRUE(outcome.plot) << file << " " << size.width << ": " << outcome.refusal;
+            EXPECT_GT(outcome.plot->labels.size(), 3u) << file;
+            const std::vector<std::string> collisions = test::plotCollisions(*outcome.plot);
+            EXPECT_TRUE(collisions.empty())
+                << file << " " << size.width << ": " << collisions.front();
+        }
     }
 }
 

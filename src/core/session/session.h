@@ -16,6 +16,7 @@
 #include "core/model/alignment_document.h"
 #include "core/model/curve_fitting_command.h"
 #include "core/support/interaction.h"
+#include "core/support/station_text.h"
 
 namespace gw {
 
@@ -52,6 +53,9 @@ public:
     ExportRange& exportRange() { return exportRange_; }
     LandXmlExport& landXmlExport() { return landXmlExport_; }
     std::optional<LandXmlOrigin>& landXmlOrigin() { return landXmlOrigin_; }
+    // How the pictures write stations (US form at start), as the Profile View's S key last
+    // chose it.
+    StationFormat& stationFormat() { return stationFormat_; }
 
     // Update: writes both default records to the defaults file.
     void updateDefaults();
@@ -76,6 +80,7 @@ private:
     ExportRange exportRange_;
     LandXmlExport landXmlExport_;
     std::optional<LandXmlOrigin> landXmlOrigin_;
+    StationFormat stationFormat_ = StationFormat::us;
 };
 
 } // namespace gw

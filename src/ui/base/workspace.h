@@ -6,7 +6,8 @@
 //
 // The types are only declared here; each is defined by a layer of the core (the document by
 // core/model, the defaults by core/files and core/exchange, the export settings by
-// core/exchange), which the screens that take a Workspace link themselves.
+// core/exchange, the station form by core/support), which the screens that take a Workspace link
+// themselves.
 
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct ExportRange;
 struct GeneralDefaults;
 struct LandXmlExport;
 struct LandXmlOrigin;
+enum class StationFormat;
 class UserInteraction;
 
 class Workspace {
@@ -42,6 +44,8 @@ public:
     // What the last LandXML import of the run brought: the name and unit an export of the
     // same project proposes.
     virtual std::optional<LandXmlOrigin>& landXmlOrigin() = 0;
+    // How the pictures write stations, kept for the run (the Profile View's S key).
+    virtual StationFormat& stationFormat() = 0;
 
     // Messages, questions, the status window and file dialogs on the screen.
     virtual UserInteraction& ui() = 0;

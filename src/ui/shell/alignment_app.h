@@ -62,6 +62,7 @@ public:
     GeneralDefaults& generalDefaults() override { return session_.generalDefaults(); }
     DxfDefaults& dxfDefaults() override { return session_.dxfDefaults(); }
     ExportRange& exportRange() override { return session_.exportRange(); }
+    StationFormat& stationFormat() override { return session_.stationFormat(); }
     LandXmlExport& landXmlExport() override { return session_.landXmlExport(); }
     std::optional<LandXmlOrigin>& landXmlOrigin() override { return session_.landXmlOrigin(); }
     UserInteraction& ui() override { return ui_; }
