@@ -43,7 +43,7 @@ std::string menuExport(ExportKind kind, const std::string& projectPath, const st
             edited = exportRange;
             return true;
         },
-        [] {});
+        [] { return true; });
     ui.chooseFileAnswer(out);
     commands.exportFile(kind);
     return readBytes(out);

@@ -188,7 +188,7 @@ void writeLandXmlFile(const std::string& path, const LandXmlExport& settings, Cl
 }
 
 void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui,
-                     const ProfileChooser& choose, const std::function<void()>& beforeChange)
+                     const ProfileChooser& choose, const std::function<bool()>& beforeChange)
 {
     std::optional<LandXmlScan> scan = scanFile(path, 0, ui);
     if (!scan) return;
@@ -209,7 +209,7 @@ void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserIntera
         reportProblem(ui, {"the profile chosen is no longer in the file", 0});
         return;
     }
-    if (beforeChange) beforeChange();
+    if (beforeChange && !beforeChange()) return;
 
     // Everything is checked before the document changes.
     const ProfileContent& content = *scan->content;

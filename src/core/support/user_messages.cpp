@@ -12,6 +12,12 @@ void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t 
     ui.messageBox(std::string(prefix) + "\r" + ioErrorText(status), MessageKind::error, button::ok);
 }
 
+void reportFileError(UserInteraction& ui, std::string_view prefix, const std::string& path,
+                     std::int16_t status)
+{
+    reportFileError(ui, std::string(prefix) + "\r" + hostPathToText(path), status);
+}
+
 void reportFileDone(UserInteraction& ui, std::string_view note, const std::string& path)
 {
     ui.messageBox(std::string(note) + "\r" + hostPathToText(path), MessageKind::information,

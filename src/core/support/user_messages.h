@@ -19,6 +19,9 @@ inline constexpr std::string_view fileExists = "File already exists! Continue?";
 
 // errorBeep and an error box: the prefix, a carriage return and ioErrorText of the status.
 void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t status);
+// The same with the host path (hostPathToText) on a line between the two.
+void reportFileError(UserInteraction& ui, std::string_view prefix, const std::string& path,
+                     std::int16_t status);
 
 // The information box that ends an export or import: the note, a carriage return, the host
 // path as it is shown (hostPathToText).

@@ -20,7 +20,9 @@ ExchangeCommands exchangeCommands(AlignmentApp& app)
     landXml.chooseProfile = chooseLandXmlProfile;
     return ExchangeCommands(
         app.document(), app.fileName(), programExportRange(), app.dxfDefaults(), app.ui(),
-        editExportRange, [&app] { app.session().projectCommands().newFile(); }, std::move(landXml));
+        editExportRange,
+        [&app] { return app.session().projectCommands().newFile() != ChangesAnswer::notSaved; },
+        std::move(landXml));
 }
 
 } // namespace
