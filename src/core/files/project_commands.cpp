@@ -1,7 +1,5 @@
 #include "core/files/project_commands.h"
 
-#include <utility>
-
 #include "core/files/defaults.h"
 #include "core/files/project_file.h"
 #include "core/support/file_names.h"
@@ -110,7 +108,7 @@ void ProjectCommands::openFile()
 bool ProjectCommands::saveFile()
 {
     if (justFileName(fileName_) == noNameFile) return saveFileAs();
-    return writeProject();
+    return writeProject(fileName_);
 }
 
 bool ProjectCommands::saveFileAs()
@@ -129,11 +127,10 @@ bool ProjectCommands::saveFileAs()
     if (fileExists(name)) {
         if (!confirmOverwrite(ui_)) return false;
     }
-    // A name under which nothing was written is not the project's.
-    std::string previous = std::exchange(fileName_, name);
-    if (writeProject()) return true;
-    fileName_ = std::move(previous);
-    return false;
+    // The project takes the name once something was written under it.
+    if (!writeProject(name)) return false;
+    fileName_ = name;
+    return true;
 }
 
 bool ProjectCommands::confirmQuit()
@@ -161,10 +158,10 @@ void ProjectCommands::startNewDocument()
     fileName_ = noNameFile;
 }
 
-bool ProjectCommands::writeProject()
+bool ProjectCommands::writeProject(const std::string& path)
 {
-    if (!saveProjectAndReport(fileName_, forceExtension(fileName_, backupExtension), document_, ui_,
-                              fs_, true))
+    if (!saveProjectAndReport(path, forceExtension(path, backupExtension), document_, ui_, fs_,
+                              true))
         return false;
     showSuccessNote(ui_, "File saved successfully.");
     return true;

@@ -73,7 +73,7 @@ public:
 private:
     ChangesAnswer askToSaveChanges(bool forQuit);
     void startNewDocument();
-    bool writeProject();
+    bool writeProject(const std::string& path);
 
     AlignmentDocument& document_;
     std::string& fileName_;
