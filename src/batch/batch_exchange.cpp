@@ -6,6 +6,7 @@
 #include "batch/project_io.h"
 #include "core/files/defaults.h"
 #include "core/model/document_messages.h"
+#include "core/model/geometry.h"
 #include "core/support/file_names.h"
 #include "core/support/numeric_text.h"
 #include "core/support/user_messages.h"
@@ -30,7 +31,9 @@ std::string oneLine(std::string_view text)
     return line;
 }
 
-ExportRange exportRange(const ParsedCommand& command)
+// --from and --to as the File Export Range dialog takes them: each within the dialog's
+// interval, in either order, since each writer says what it writes of any range.
+void checkExportRange(const ParsedCommand& command)
 {
     for (std::string_view option : {"--from", "--to"}) {
         const std::optional<std::string> text = command.value(option);
@@ -38,8 +41,14 @@ ExportRange exportRange(const ParsedCommand& command)
             throw usageError("option " + std::string(option) + ": " +
                              oneLine(exportStationRange.errorText()));
     }
-    const StationRange stations = stationRange(command);
-    return {stations.from, stations.to};
+}
+
+// The range of an export: a bound that is not given is that end of the whole profile.
+ExportRange exportRange(const ParsedCommand& command, const AlignmentDocument& doc)
+{
+    const bool hasPis = doc.piCount() > 0;
+    return {command.real("--from", hasPis ? profileStartStation(doc) : 0.0),
+            command.real("--to", hasPis ? profileEndStation(doc) : 0.0)};
 }
 
 void checkKindOf(const ExchangeFormat* format, std::string_view word, std::string_view command,
@@ -56,8 +65,11 @@ int exportDocument(const ExchangeFormat& format, AlignmentDocument& doc, const s
                    const ExportSettings& settings, BatchInteraction& ui)
 {
     ui.showPathAs(out, out);
-    if (fileExists(out) && !confirmOverwrite(ui))
-        throw BatchError{"'" + out + "' was not replaced; --force replaces it"};
+    if (fileExists(out)) {
+        const AboutFile about(ui, out);
+        if (!confirmOverwrite(ui))
+            throw BatchError{"'" + out + "' was not replaced; --force replaces it"};
+    }
     if (format.needsProfile) {
         if (doc.piCount() == 0)
             throw BatchError{"the project has no PIs: nothing to export", exitRefused};
@@ -73,9 +85,14 @@ int importDocument(const ExchangeFormat& format, const std::string& in, Alignmen
 {
     ui.showPathAs(in, in);
     startNewProject(doc);
+    const AboutFile about(ui, in);
+    // A refused import does not say "File imported from".
+    HeldNotes notes(ui);
     const int errorsBefore = ui.errorCount();
     format.read(in, doc, ui);
-    return ui.errorCount() == errorsBefore ? exitSuccess : exitFailure;
+    if (ui.errorCount() != errorsBefore) return exitFailure;
+    notes.release();
+    return exitSuccess;
 }
 
 } // namespace
@@ -95,15 +112,17 @@ int runExport(const ParsedCommand& command, BatchContext& context)
     const ExchangeFormat* format = formatOfKind(kind);
     checkKindOf(format && format->write ? format : nullptr, kind, "export", exportKinds());
 
+    checkExportRange(command);
     ExportSettings settings;
-    settings.range = exportRange(command);
     settings.clock = [&context] { return context.clock()(); };
     if (command.has("--force")) context.ui.allowReplacing();
 
     AlignmentDocument doc;
     if (!openProject(command.positional(1), doc, context.ui)) return exitFailure;
+    settings.range = exportRange(command, doc);
     if (const auto defaults = command.value("--defaults")) {
         GeneralDefaults general;
+        const AboutFile about(context.ui, *defaults);
         const int errorsBefore = context.ui.errorCount();
         loadDefaults(*defaults, general, settings.dxf, context.ui);
         if (context.ui.errorCount() != errorsBefore) return exitFailure;
@@ -140,13 +159,14 @@ int runConvert(const ParsedCommand& command, BatchContext& context)
         throw usageError("cannot tell the kind of '" + out + "' from its extension (" +
                          writeExtensions() + ")");
 
+    checkExportRange(command);
     ExportSettings settings;
-    settings.range = exportRange(command);
     settings.clock = [&context] { return context.clock()(); };
     if (command.has("--force")) context.ui.allowReplacing();
 
     AlignmentDocument doc;
     if (importDocument(*from, in, doc, context.ui) != exitSuccess) return exitFailure;
+    settings.range = exportRange(command, doc);
     return exportDocument(*to, doc, out, settings, context.ui);
 }
 

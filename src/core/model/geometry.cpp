@@ -1,5 +1,6 @@
 #include "core/model/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/model/profile_piece.h"
@@ -147,6 +148,17 @@ bool hasTurningPoint(const AlignmentDocument& doc, int i)
     const bool fromRising = p.gradeIn >= 0 && p.gradeOut <= 0;
     const bool fromFalling = p.gradeIn <= 0 && p.gradeOut >= 0;
     return fromRising || fromFalling;
+}
+
+double profileStartStation(const AlignmentDocument& doc)
+{
+    return std::min(pcStation(doc, 0), piStation(doc, 0));
+}
+
+double profileEndStation(const AlignmentDocument& doc)
+{
+    const int last = doc.piCount() - 1;
+    return std::max(ptStation(doc, last), piStation(doc, last));
 }
 
 ProfilePiece profilePiece(const AlignmentDocument& doc, int i)
