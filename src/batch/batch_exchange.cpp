@@ -7,6 +7,7 @@
 #include "core/files/defaults.h"
 #include "core/model/document_messages.h"
 #include "core/model/geometry.h"
+#include "core/model/value_limits.h"
 #include "core/support/file_names.h"
 #include "core/support/numeric_text.h"
 #include "core/support/user_messages.h"
@@ -16,7 +17,7 @@ namespace gw::batch {
 namespace {
 
 // The File Export Range dialog's interval for each station.
-const RealRange exportStationRange{rbGreater, exportStationAbove, rbLess, exportStationBelow};
+const RealRange exportStationRange{rbGreater, stationAbove, rbLess, stationBelow};
 
 // The range message of the dialog on one line.
 std::string oneLine(std::string_view text)

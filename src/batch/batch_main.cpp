@@ -173,7 +173,7 @@ std::string helpText()
 
 void say(BatchInteraction& ui, const BatchError& error)
 {
-    std::string text = std::string(programName) + ": " + error.message;
+    std::string text = std::string(programName) + ": " + error.what();
     if (error.showUsage) text += "\n" + usageText().substr(0, usageText().size() - 1);
     ui.sayLine(text);
 }
@@ -182,9 +182,9 @@ void say(BatchInteraction& ui, const BatchError& error)
 int finishOutput(std::FILE* out, std::FILE* messages, int status)
 {
     if (std::fflush(out) == 0 && !std::ferror(out)) return status;
-    const std::int16_t ioStatus = ioStatusFromErrno(errno, io::diskWrite);
+    const IoStatus ioStatus = ioStatusFromErrno(errno, io::diskWrite);
     std::fprintf(messages, "%s: standard output: %s\n", programName.data(),
-                 ioErrorText(ioStatus).c_str());
+                 ioStatus.text().c_str());
     return exitFailure;
 }
 

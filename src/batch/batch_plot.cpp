@@ -19,12 +19,12 @@ namespace {
 constexpr int defaultWidth = 1200;
 constexpr int defaultHeight = 600;
 
-void sayCouldNotOpen(UserInteraction& ui, std::int16_t status)
+void sayCouldNotOpen(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, fileText::couldNotOpen, status);
 }
 
-void sayFileError(UserInteraction& ui, std::int16_t status)
+void sayFileError(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, fileText::fileError, status);
 }

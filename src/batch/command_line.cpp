@@ -22,9 +22,9 @@ std::string quoted(std::string_view word)
 
 } // namespace
 
-BatchError usageError(std::string message)
+BatchError usageError(const std::string& message)
 {
-    return {std::move(message), exitFailure, true};
+    return BatchError(message, exitFailure, true);
 }
 
 ParsedCommand::ParsedCommand(const CommandGrammar& grammar, const std::vector<std::string>& words)

@@ -18,12 +18,12 @@ namespace gw::batch {
 
 namespace {
 
-void sayCouldNotOpen(UserInteraction& ui, std::int16_t status)
+void sayCouldNotOpen(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, fileText::couldNotOpen, status);
 }
 
-void sayFileError(UserInteraction& ui, std::int16_t status)
+void sayFileError(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, fileText::fileError, status);
 }

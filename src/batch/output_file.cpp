@@ -12,7 +12,7 @@ int writeOutputFile(const std::string& target, BatchInteraction& ui, const Outpu
     // "File written to" once the file has its name, not before.
     HeldNotes notes(ui);
     StagedFile file(target);
-    if (const std::int16_t status = file.create(); status != 0) {
+    if (const IoStatus status = file.create(); !status.ok()) {
         messages.cannotCreate(ui, status);
         return exitFailure;
     }
@@ -22,7 +22,7 @@ int writeOutputFile(const std::string& target, BatchInteraction& ui, const Outpu
     write(file.path());
     if (ui.errorCount() != errorsBefore) return exitFailure;
 
-    if (const std::int16_t status = file.commit(); status != 0) {
+    if (const IoStatus status = file.commit(); !status.ok()) {
         messages.cannotFinish(ui, status);
         return exitFailure;
     }

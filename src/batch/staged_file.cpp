@@ -44,7 +44,7 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-std::int16_t writeStatus(int error)
+IoStatus writeStatus(int error)
 {
     return ioStatusFromErrno(error, io::diskWrite);
 }
@@ -59,7 +59,7 @@ StagedFile::~StagedFile()
     if (pending_) ::unlink(path_.c_str());
 }
 
-std::int16_t StagedFile::create()
+IoStatus StagedFile::create()
 {
     std::error_code error;
     if (fs::is_directory(target_, error)) return writeStatus(EISDIR);
@@ -89,7 +89,7 @@ int StagedFile::takeDescriptor()
     return fd;
 }
 
-std::int16_t StagedFile::commit()
+IoStatus StagedFile::commit()
 {
     if (descriptor_ >= 0) {
         ::close(descriptor_);

@@ -9,8 +9,9 @@
 // writing through the link would have done; the target keeps its permissions, a new file gets
 // those the umask allows.
 
-#include <cstdint>
 #include <string>
+
+#include "core/support/io_error.h"
 
 namespace gw::batch {
 
@@ -22,9 +23,9 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // Creates the temporary file; 0, or the status (see ioErrorText) of the failure. A
-    // target that is a directory fails as its creation would.
-    std::int16_t create();
+    // Creates the temporary file; 0, or the status of the failure. A target that is a
+    // directory fails as its creation would.
+    IoStatus create();
     // The temporary file's name, for writers that open files by name.
     const std::string& path() const { return path_; }
     // The open temporary file; the caller takes it over (and closes it).
@@ -32,7 +33,7 @@ public:
 
     // Renames the temporary file to the target; 0, or the status of the failure (the
     // temporary file is then removed and the target left alone).
-    std::int16_t commit();
+    IoStatus commit();
 
 private:
     std::string target_;

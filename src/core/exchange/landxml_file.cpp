@@ -13,6 +13,7 @@
 #include "core/model/alignment_document.h"
 #include "core/model/document_messages.h"
 #include "core/model/station_collection.h"
+#include "core/model/value_limits.h"
 #include "core/support/interaction.h"
 #include "core/support/io_error.h"
 #include "core/support/text_util.h"
@@ -25,10 +26,6 @@ namespace {
 
 constexpr std::string_view notANumber =
     "The profile holds a value that is not a number. It cannot be written as LandXML.";
-
-// The grades the Grade Values dialog accepts: greater than -100 and less than 100.
-constexpr double gradeAbove = -100.0;
-constexpr double gradeBelow = 100.0;
 
 // A noted grade stands for the computed one when they differ by no more than the rounding
 // of a grade computed from two written points.
@@ -69,19 +66,19 @@ public:
         }
     }
 
-    bool failed() const { return status_ != 0; }
-    std::int16_t status() const { return status_; }
+    bool failed() const { return !status_.ok(); }
+    IoStatus status() const { return status_; }
 
 private:
     bool fail(int error)
     {
         status_ = ioStatusFromErrno(error, io::diskRead);
-        if (status_ == 0) status_ = io::diskRead;
+        if (status_.ok()) status_ = io::diskRead;
         return false;
     }
 
     int fd_ = -1;
-    std::int16_t status_ = 0;
+    IoStatus status_;
 };
 
 void reportProblem(UserInteraction& ui, const LandXmlProblem& problem)
@@ -131,8 +128,10 @@ double preferNoted(double computed, std::optional<double> noted)
 std::optional<LandXmlProblem> gradeProblem(double grade, const char* where, long line)
 {
     if (grade > gradeAbove && grade < gradeBelow) return std::nullopt;
-    return LandXmlProblem{
-        "the grade " + realToText(grade, 0, 4) + " % " + where + " lies outside -100 to 100", line};
+    return LandXmlProblem{"the grade " + realToText(grade, 0, 4) + " % " + where +
+                              " lies outside " + realToText(gradeAbove, 0, 0) + " to " +
+                              realToText(gradeBelow, 0, 0),
+                          line};
 }
 
 bool isApproximated(ProfileElementKind kind)

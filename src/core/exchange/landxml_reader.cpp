@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/exchange/file_number.h"
 #include "core/exchange/landxml_names.h"
+#include "core/model/value_limits.h"
+#include "core/support/text_util.h"
 
 namespace gw {
 
@@ -37,6 +41,13 @@ constexpr std::size_t maxPointText = 200;
 constexpr std::size_t maxNameBytes = 80;
 // A value quoted in a message is cut to this many bytes.
 constexpr std::size_t maxQuoted = 50;
+
+// A point is read with the limits of the Add/Edit PI dialog (value_limits.h); the messages
+// name the limits as whole numbers: " lies outside -100000 to 100000".
+std::string liesOutside(double low, double high)
+{
+    return " lies outside " + realToText(low, 0, 0) + " to " + realToText(high, 0, 0);
+}
 
 bool isXmlBlank(char c)
 {
@@ -125,7 +136,13 @@ struct ReaderDeleter {
 };
 
 // A failure that ends the scan, by kind.
-struct ScanStop {
+struct ScanStop : std::exception {
+    ScanStop(bool isFileLevel, LandXmlProblem found)
+        : fileLevel(isFileLevel), problem(std::move(found))
+    {
+    }
+    const char* what() const noexcept override { return problem.what.c_str(); }
+
     bool fileLevel; // the file is unusable; otherwise only the profile being read
     LandXmlProblem problem;
 };
@@ -369,7 +386,8 @@ double Scanner::lengthAttribute(const char* name, std::string_view elementName, 
     const std::optional<double> value = xmlTextToReal(*text);
     if (!value) profileProblem(where + " " + quoted(*text) + " is not a number", elementLine);
     if (*value < 0.0 || *value >= curveLengthBelow)
-        profileProblem(where + " " + quoted(*text) + " lies outside 0 to 100000", elementLine);
+        profileProblem(where + " " + quoted(*text) + liesOutside(0.0, curveLengthBelow),
+                       elementLine);
     return *value;
 }
 
@@ -391,7 +409,7 @@ void Scanner::readPoint(ProfileElementKind kind, std::string_view elementName)
                             lengthAttribute("lengthOut", elementName, elementLine);
         if (point.curveLength >= curveLengthBelow)
             profileProblem("the length of " + std::string(elementName) +
-                               " lies outside 0 to 100000",
+                               liesOutside(0.0, curveLengthBelow),
                            elementLine);
         break;
     }
@@ -408,11 +426,11 @@ void Scanner::readPoint(ProfileElementKind kind, std::string_view elementName)
                        elementLine);
     if (!(*station > stationAbove && *station < stationBelow))
         profileProblem("the station " + quoted(values[0]) + " of " + std::string(elementName) +
-                           " lies outside -1000000 to 10000000",
+                           liesOutside(stationAbove, stationBelow),
                        elementLine);
     if (!(*elevation > elevationAbove && *elevation < elevationBelow))
         profileProblem("the elevation " + quoted(values[1]) + " of " + std::string(elementName) +
-                           " lies outside -100000 to 100000",
+                           liesOutside(elevationAbove, elevationBelow),
                        elementLine);
     if (content_.pointCount > 0 && !(*station > lastStation_))
         profileProblem("the station " + quoted(values[0]) + " of " + std::string(elementName) +

@@ -89,13 +89,4 @@ inline constexpr std::size_t maxListedProfiles = 1000;
 // checked, keeping at most keepPoints of its points; the others only give their names.
 LandXmlScan scanLandXml(XmlSource& source, std::size_t wanted, std::size_t keepPoints);
 
-// The values a PI may take, as the Add/Edit PI dialog accepts them: a station greater than
-// -1000000 and less than 10000000, an elevation greater than -100000 and less than 100000, a
-// curve length from 0 to less than 100000.
-inline constexpr double stationAbove = -1000000.0;
-inline constexpr double stationBelow = 10000000.0;
-inline constexpr double elevationAbove = -100000.0;
-inline constexpr double elevationBelow = 100000.0;
-inline constexpr double curveLengthBelow = 100000.0;
-
 } // namespace gw

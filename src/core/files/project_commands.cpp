@@ -23,7 +23,7 @@ constexpr std::string_view saveChangesQuestion = "Current file has been modified
 
 } // namespace
 
-void reportCannotWriteProject(UserInteraction& ui, std::int16_t status)
+void reportCannotWriteProject(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, cannotWriteProject, status);
 }

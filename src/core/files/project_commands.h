@@ -4,11 +4,11 @@
 // through the user-interaction port, so the menus, the batch command and the tests run
 // the same code.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/support/file_system.h"
+#include "core/support/io_error.h"
 
 namespace gw {
 
@@ -30,7 +30,7 @@ bool saveProjectAndReport(const std::string& path, const std::string& backupPath
                           FileSystem& fs = hostFileSystem(), bool namePath = false);
 
 // errorBeep and the error box "Could not write data file" with the host error of status.
-void reportCannotWriteProject(UserInteraction& ui, std::int16_t status);
+void reportCannotWriteProject(UserInteraction& ui, IoStatus status);
 
 // How the unsaved-changes question of New, Open and Quit ended.
 enum class ChangesAnswer {

@@ -1,15 +1,19 @@
 #pragma once
 // What the program holds for a whole run: the one project (document and file name), the
-// user's general and DXF defaults, and the file commands that work on them. The application
-// on screen owns one Session; the start-up and the commands of the shell run here, through
-// the user-interaction port, so that they are tested without a terminal.
+// user's general and DXF defaults, the file commands that work on them, and the settings the
+// run keeps between uses of its dialogs. The application on screen owns one Session; the
+// start-up and the commands of the shell run here, through the user-interaction port, so that
+// they are tested without a terminal.
 
 #include <optional>
 #include <string>
 
+#include "core/exchange/export_range.h"
+#include "core/exchange/landxml_writer.h"
 #include "core/files/defaults_file.h"
 #include "core/files/project_commands.h"
 #include "core/model/alignment_document.h"
+#include "core/model/curve_fitting_command.h"
 #include "core/support/interaction.h"
 
 namespace gw {
@@ -37,6 +41,15 @@ public:
     UserInteraction& ui() { return ui_; }
     const std::string& defaultsPath() const { return defaultsPath_; }
 
+    // The settings of the run, kept from one use to the next until the program ends; neither
+    // the project file nor the defaults file stores them, and neither start, New nor Open
+    // resets them. The Fit dialog's request (all zeros at start), the export station range
+    // (0.0 and 0.0 at start) and the LandXML export settings (meter at start; the alignment
+    // name is proposed anew at every export).
+    FitRequest& fitRequest() { return fitRequest_; }
+    ExportRange& exportRange() { return exportRange_; }
+    LandXmlExport& landXmlExport() { return landXmlExport_; }
+
     // Update: writes both default records to the defaults file.
     void updateDefaults();
     // After the General Defaults dialog was accepted: offers to carry the new names into
@@ -56,6 +69,9 @@ private:
     AlignmentDocument document_;
     std::string fileName_;
     ProjectCommands files_;
+    FitRequest fitRequest_;
+    ExportRange exportRange_;
+    LandXmlExport landXmlExport_;
 };
 
 } // namespace gw

@@ -10,11 +10,10 @@
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/list_box.h"
-#include "tv/program.h"
 #include "tv/radio_buttons.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 
 namespace gw {
 
@@ -63,7 +62,7 @@ bool editLandXmlExport(LandXmlExport& settings)
 {
     LandXmlExportDialog dialog;
     LandXmlExportBytes record = toBytes(settings);
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return false;
+    if (runDialog(dialog, hcExportLandXmlItem, record) != tv::cmOK) return false;
     settings = landXmlExportFrom(record);
     if (trimBoth(settings.alignmentName).empty()) settings.alignmentName = "Profile";
     return true;
@@ -114,7 +113,7 @@ std::optional<std::size_t> chooseLandXmlProfile(const std::vector<ProfileName>& 
 {
     if (profiles.size() <= 1) return std::size_t{0};
     ProfileChoiceDialog dialog(profiles);
-    if (tv::Program::current()->execView(dialog) != tv::cmOK) return std::nullopt;
+    if (runDialog(dialog, hcImportLandXmlItem) != tv::cmOK) return std::nullopt;
     const int focused = dialog.focused();
     if (focused < 0 || static_cast<std::size_t>(focused) >= profiles.size()) return std::nullopt;
     return static_cast<std::size_t>(focused);

@@ -8,8 +8,8 @@
 
 namespace gw {
 
-class AlignmentApp;
 class ProfileView;
+class Workspace;
 
 inline constexpr const char* profileViewTitle = "Profile View";
 
@@ -25,6 +25,6 @@ private:
 };
 
 // Brings the open Profile View window to the front, or puts a new one on the desktop.
-void openProfileView(AlignmentApp& app);
+void openProfileView(Workspace& workspace);
 
 } // namespace gw

@@ -139,12 +139,6 @@ void AlignmentApp::openHelp(HelpContext context)
     tv::openHelp(*this, helpFile_, context);
 }
 
-tv::Command AlignmentApp::runDialog(tv::View& dialog, HelpContext context, tv::DataOut record)
-{
-    dialog.helpCtx = context;
-    return executeDialog(dialog, record);
-}
-
 void AlignmentApp::dosShell()
 {
     tv::runDosShell(*this);

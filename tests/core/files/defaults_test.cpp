@@ -38,7 +38,7 @@ TEST(Defaults, UpdateWritesTheWholeFileIntoANewConfigDirectory)
 {
     TempDir home;
     const std::string path = home.file(".config/gradewise/pelta.def");
-    GeneralDefaults general{"ACME Roads", "Bypass", "42-7", printToFile};
+    GeneralDefaults general{"ACME Roads", "Bypass", "42-7", destFile};
     DxfDefaults dxf;
     dxf.textSize = 2.5;
     RecordingInteraction ui;
@@ -82,7 +82,7 @@ TEST(Defaults, UpdateFailures)
 TEST(Defaults, StartUpMessagesLeaveTheBuiltInValues)
 {
     TempDir dir;
-    GeneralDefaults named{"ACME Roads", "Bypass", "42-7", printToLpt2};
+    GeneralDefaults named{"ACME Roads", "Bypass", "42-7", destLpt2};
     auto good = defaultsFileBytes(named, DxfDefaults{});
     auto foreign = good;
     foreign[0] = 'X';
@@ -116,7 +116,7 @@ TEST(Defaults, StartUpMessagesLeaveTheBuiltInValues)
 TEST(Defaults, LongerFileIsReadAndTheRestIgnored)
 {
     TempDir dir;
-    GeneralDefaults named{"ACME Roads", "", "", printToLpt3};
+    GeneralDefaults named{"ACME Roads", "", "", destLpt3};
     auto bytes = defaultsFileBytes(named, DxfDefaults{});
     bytes.resize(200, 0xEE);
     writeBytes(dir.file("pelta.def"), bytes);
@@ -130,7 +130,7 @@ TEST(Defaults, LongerFileIsReadAndTheRestIgnored)
 
 TEST(Defaults, NewProjectTakesTheThreeNames)
 {
-    auto info = newProjectInfo({"ACME Roads", "Bypass", "42-7", printToFile});
+    auto info = newProjectInfo({"ACME Roads", "Bypass", "42-7", destFile});
     ProjectInfo expected;
     expected.companyName = "ACME Roads";
     expected.projectName = "Bypass";
@@ -145,7 +145,7 @@ TEST(Defaults, ApplyingToTheCurrentFileChangesOnlyTheThreeNames)
     info.taskDescription = "Grade line";
     info.designer = "R. Smith";
     info.memoText = "line 1\r\nline 2";
-    const GeneralDefaults general{"ACME Roads", "Bypass", "42-7", printToLpt1};
+    const GeneralDefaults general{"ACME Roads", "Bypass", "42-7", destLpt1};
 
     AlignmentDocument kept;
     kept.initNew(info);

@@ -152,9 +152,9 @@ TEST_F(ProjectCommandsTest, SaveStopsWhenTheBackupCannotBeMade)
     std::filesystem::create_directory(dir.file("road.BAK"));
     modify();
     commands.saveFile();
-    EXPECT_EQ(ui.log(), (std::vector<std::string>{
-                            "beep error", "box error: Could not write data file\r" + fileName +
-                                              "\r" + ioErrorText(io::accessDenied)}));
+    EXPECT_EQ(ui.log(), (std::vector<std::string>{"beep error",
+                                                  "box error: Could not write data file\r" +
+                                                      fileName + "\r" + io::accessDenied.text()}));
     EXPECT_EQ(readByteVector(fileName), before);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("road.BAK")));
     EXPECT_TRUE(doc.isModified());
@@ -174,7 +174,7 @@ TEST_F(ProjectCommandsTest, SaveThatCannotCreateKeepsTheNameAndTheChanges)
         EXPECT_EQ(fileName, before);
         EXPECT_EQ(ui.log().back(), "box error: Could not write data file\r" +
                                        dir.file("no-dir/road.PGD") + "\r" +
-                                       ioErrorText(io::fileNotFound));
+                                       io::fileNotFound.text());
         EXPECT_EQ(ui.log()[ui.log().size() - 2], "beep error");
         EXPECT_TRUE(doc.isModified());
     }
@@ -217,7 +217,7 @@ TEST_F(ProjectCommandsTest, FailedOpenLeavesANewEmptyProject)
         {dir.file("short.pgd"), "Error: Invalid Data file."},
         {dir.file("other.pgd"), "Error: Invalid Data file."},
         {dir.file("cut.pgd"), "Error reading data file\rCould not perform operation."},
-        {dir.file("missing.pgd"), "Could not open data file\r" + ioErrorText(io::fileNotFound)},
+        {dir.file("missing.pgd"), "Could not open data file\r" + io::fileNotFound.text()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -275,8 +275,7 @@ TEST_F(ProjectCommandsTest, OpenStopsWhenTheSaveAskedForDoesNotHappen)
     ui.chooseFileAnswer(dir.file("no-dir/road")); // the save fails
     commands.openFile();
     EXPECT_EQ(ui.log().back(), "box error: Could not write data file\r" +
-                                   dir.file("no-dir/road.PGD") + "\r" +
-                                   ioErrorText(io::fileNotFound));
+                                   dir.file("no-dir/road.PGD") + "\r" + io::fileNotFound.text());
     EXPECT_EQ(fileName, noNameFile);
     EXPECT_EQ(doc.piCount(), 1);
     EXPECT_TRUE(doc.isModified());

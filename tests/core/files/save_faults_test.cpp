@@ -162,7 +162,7 @@ TEST(SaveFaults, EveryFailingStepLosesNothing)
         int step;
         int error;
         std::string message; // before the path
-        std::int16_t status; // after it
+        IoStatus status;     // after it
         bool backupKept;
     };
     const Case cases[] = {
@@ -192,8 +192,7 @@ TEST(SaveFaults, EveryFailingStepLosesNothing)
             const auto& log = run.ui.log();
             ASSERT_GE(log.size(), 2u);
             EXPECT_EQ(log[log.size() - 2], "beep error");
-            EXPECT_EQ(log.back(),
-                      c.message + run.dir.file("road.pgd") + "\r" + ioErrorText(c.status));
+            EXPECT_EQ(log.back(), c.message + run.dir.file("road.pgd") + "\r" + c.status.text());
             EXPECT_TRUE(run.doc.isModified());
             // A failed Save As keeps the name the project had.
             EXPECT_EQ(run.fileName,
@@ -233,7 +232,7 @@ TEST(SaveFaults, ADirectoryOfTheProjectsNameIsNeverMoved)
     EXPECT_TRUE(std::filesystem::is_directory(run.dir.file("dir.pgd")));
     EXPECT_TRUE(run.fs.steps.empty());
     EXPECT_EQ(run.ui.log().back(), "box error: Could not write data file\r" + run.fileName + "\r" +
-                                       ioErrorText(io::accessDenied));
+                                       io::accessDenied.text());
 }
 
 TEST(EmergencyCopy, NeverWritesOverAnExistingFile)

@@ -291,21 +291,21 @@ public:
     explicit FillingSink(std::size_t capacity) : capacity_(capacity) {}
     void write(std::string_view text) override
     {
-        if (status_ != 0) return;
+        if (!status_.ok()) return;
         if (text_.size() + text.size() > capacity_) {
             status_ = io::diskWrite;
             return;
         }
         text_.append(text);
     }
-    std::int16_t status() const override { return status_; }
-    std::int16_t close() override { return status_; }
+    IoStatus status() const override { return status_; }
+    IoStatus close() override { return status_; }
     const std::string& text() const { return text_; }
 
 private:
     std::size_t capacity_;
     std::string text_;
-    std::int16_t status_ = 0;
+    IoStatus status_;
 };
 
 TEST(ReportText, SinkFailureEndsTheReport)

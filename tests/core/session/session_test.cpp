@@ -24,7 +24,7 @@ TEST(SessionStart, WithoutDefaultsFileSaysSoOnceAndStartsOnBuiltInValues)
     EXPECT_EQ(session.fileName(), "NONAME.PGD");
     EXPECT_FALSE(session.document().isModified());
     EXPECT_EQ(session.document().projectInfo(), gw::ProjectInfo{});
-    EXPECT_EQ(session.generalDefaults().printDestination, gw::printToLpt1);
+    EXPECT_EQ(session.generalDefaults().printDestination, gw::destLpt1);
     EXPECT_EQ(session.dxfDefaults(), gw::DxfDefaults{});
     EXPECT_EQ(session.dxfDefaults().textSize, 1.25);
 }
@@ -35,7 +35,7 @@ TEST(SessionStart, FirstProjectTakesTheNamesOfTheDefaultsFile)
     RecordingInteraction writer;
     {
         Session earlier(writer, dir.file("pelta.def"));
-        earlier.generalDefaults() = {"ACME Roads", "Route 9", "R-0009", gw::printToFile};
+        earlier.generalDefaults() = {"ACME Roads", "Route 9", "R-0009", gw::destFile};
         earlier.dxfDefaults().hvRatio = 5.0;
         earlier.updateDefaults();
     }
@@ -52,7 +52,7 @@ TEST(SessionStart, FirstProjectTakesTheNamesOfTheDefaultsFile)
     EXPECT_EQ(info.projectName, "Route 9");
     EXPECT_EQ(info.projectNumber, "R-0009");
     EXPECT_TRUE(info.designer.empty());
-    EXPECT_EQ(session.generalDefaults().printDestination, gw::printToFile);
+    EXPECT_EQ(session.generalDefaults().printDestination, gw::destFile);
     EXPECT_EQ(session.dxfDefaults().hvRatio, 5.0);
 }
 
@@ -80,6 +80,31 @@ TEST(SessionStart, ForeignDefaultsFileIsRejectedBySignature)
     session.start();
     EXPECT_EQ(ui.log(), (Log{"box error: Error: Invalid defaults file."}));
     EXPECT_EQ(session.generalDefaults(), gw::GeneralDefaults{});
+}
+
+// The settings the run keeps between uses of its dialogs start at their initial values and
+// outlive the start-up and the projects: neither start nor New resets them.
+TEST(SessionRunSettings, StartAtTheirInitialValuesAndOutliveTheProject)
+{
+    gw::testing::TempDir dir;
+    RecordingInteraction ui;
+    Session session(ui, dir.file("pelta.def"));
+    EXPECT_EQ(session.fitRequest(),
+              (gw::FitRequest{gw::fitLengthThroughPoint, 0.0, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(session.exportRange(), (gw::ExportRange{0.0, 0.0}));
+    EXPECT_EQ(session.landXmlExport(), (gw::LandXmlExport{"", gw::LinearUnit::meter}));
+
+    const gw::FitRequest fit{gw::fitPiFromGrades, 0.0, 0.0, 1.5, -2.0};
+    const gw::ExportRange range{100.0, 900.0};
+    const gw::LandXmlExport landXml{"CL 1", gw::LinearUnit::foot};
+    session.fitRequest() = fit;
+    session.exportRange() = range;
+    session.landXmlExport() = landXml;
+    session.start();
+    session.projectCommands().newFile();
+    EXPECT_EQ(session.fitRequest(), fit);
+    EXPECT_EQ(session.exportRange(), range);
+    EXPECT_EQ(session.landXmlExport(), landXml);
 }
 
 TEST(ProgramInfo, TitleLine)
