@@ -30,6 +30,8 @@ struct Subcommand {
 const OptionRule fromOption{"--from", true};
 const OptionRule toOption{"--to", true};
 const OptionRule forceOption{"--force", false};
+const OptionRule unitOption{"--unit", true};
+const OptionRule nameOption{"--name", true};
 
 // The subcommands in the order of the usage. A new subcommand joins the command here.
 const std::vector<Subcommand>& subcommands()
@@ -42,17 +44,18 @@ const std::vector<Subcommand>& subcommands()
          {{"PROJECT.pgd"}, {{"-o", true}}},
          runReport},
         {"export",
-         exportKinds() + " PROJECT.pgd OUT [--from STA] [--to STA] [--defaults FILE] [--force]",
+         exportKinds() + " PROJECT.pgd OUT [--from STA] [--to STA] [--defaults FILE] [--unit UNIT] "
+                         "[--name NAME] [--force]",
          "the profile from --from to --to as an exchange file (the whole profile by default)",
          "gradewise-batch export dxf road.pgd road.dxf --from 900 --to 2100 --defaults pelta.def",
          {{"KIND", "PROJECT.pgd", "OUT"},
-          {fromOption, toOption, {"--defaults", true}, forceOption}},
+          {fromOption, toOption, {"--defaults", true}, unitOption, nameOption, forceOption}},
          runExport},
         {"import",
-         importKinds() + " IN OUT.pgd [--force] [--profile NAME]",
+         importKinds() + " IN OUT.pgd [--force] [--profile NAME] | landxml IN --list",
          "an exchange file read into a new project, saved as OUT.pgd",
          "gradewise-batch import generic road.gen road.pgd",
-         {{"KIND", "IN", "OUT.pgd"}, {forceOption, {"--profile", true}}},
+         {{"KIND", "IN", "OUT.pgd"}, {forceOption, {"--profile", true}, {"--list", false}}, 1},
          runImport},
         {"curves",
          "PROJECT.pgd [--json]",
@@ -74,10 +77,10 @@ const std::vector<Subcommand>& subcommands()
           {fromOption, toOption, {"--step", true}, {"--csv", false}, {"--json", false}}},
          runProfile},
         {"convert",
-         "IN OUT [--from STA] [--to STA] [--force]",
+         "IN OUT [--from STA] [--to STA] [--unit UNIT] [--name NAME] [--force]",
          "import and export in one step, each kind by its extension",
          "gradewise-batch convert road.gen road.inr --from 900 --to 2100",
-         {{"IN", "OUT"}, {fromOption, toOption, forceOption}},
+         {{"IN", "OUT"}, {fromOption, toOption, unitOption, nameOption, forceOption}},
          runConvert},
         {"plot",
          "PROJECT.pgd -o FILE.svg [--from STA] [--to STA] [--width PX] [--height PX]",
@@ -157,8 +160,12 @@ std::string helpText()
             "--force replaces an existing output file; without it the file is left alone.\n"
             "Without --from or --to, export and convert start at the first PC (or PI) and end at\n"
             "the last PT (or PI); a range in either order is written as the program writes it.\n"
-            "A LandXML export holds the whole profile (--from and --to do not apply); --profile\n"
-            "names the LandXML profile (or its alignment) to import, else the first is read.\n"
+            "A LandXML export holds the whole profile (--from and --to do not apply); --unit\n"
+            "(meter, foot or ussurveyfoot) is the linear unit it declares and --name the name\n"
+            "of its alignment, by default the unit and alignment of the LandXML file converted,\n"
+            "else meter and the project name. --profile names the LandXML profile (or its\n"
+            "alignment) to import, else the first is read; --list prints ALIGNMENT, PROFILE\n"
+            "and PIs of each profile, separated by tabs.\n"
             "Output files are written under a temporary name and put in place only when\n"
             "complete. Messages go to standard error; one about a file begins with\n"
             "'gradewise-batch: NAME: '.\n"

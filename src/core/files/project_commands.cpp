@@ -77,12 +77,15 @@ void ProjectCommands::openFile()
     request.helpButton = true;
     request.historyId = projectHistory;
     request.helpContext = hcOpenFile;
-    auto path = ui_.chooseFile(request);
-    if (!path) return;
+    if (auto path = ui_.chooseFile(request)) openProject(*path);
+}
+
+void ProjectCommands::openProject(const std::string& path)
+{
     if (askToSaveChanges(false) != ChangesAnswer::settled) return;
 
     document_.dispose();
-    fileName_ = *path;
+    fileName_ = path;
     const FileStatus status = loadProjectFile(fileName_, document_);
     if (status.ok()) {
         showSuccessNote(ui_, "File opened successfully.");

@@ -8,6 +8,7 @@
 // core/model, the defaults by core/files and core/exchange, the export settings by
 // core/exchange), which the screens that take a Workspace link themselves.
 
+#include <optional>
 #include <string>
 
 namespace gw {
@@ -17,6 +18,7 @@ struct DxfDefaults;
 struct ExportRange;
 struct GeneralDefaults;
 struct LandXmlExport;
+struct LandXmlOrigin;
 class UserInteraction;
 
 class Workspace {
@@ -39,6 +41,9 @@ public:
     // the InRoads and DXF exports and the LandXML export's name and unit.
     virtual ExportRange& exportRange() = 0;
     virtual LandXmlExport& landXmlExport() = 0;
+    // What the last LandXML import of the run brought: the name and unit an export of the
+    // same project proposes.
+    virtual std::optional<LandXmlOrigin>& landXmlOrigin() = 0;
 
     // Messages, questions, the status window and file dialogs on the screen.
     virtual UserInteraction& ui() = 0;

@@ -17,6 +17,7 @@ ExchangeCommands exchangeCommands(Workspace& workspace)
     LandXmlSide landXml;
     landXml.editExport = editLandXmlExport;
     landXml.settings = &workspace.landXmlExport();
+    landXml.origin = &workspace.landXmlOrigin();
     landXml.chooseProfile = chooseLandXmlProfile;
     return ExchangeCommands(
         workspace.document(), workspace.fileName(), workspace.exportRange(),

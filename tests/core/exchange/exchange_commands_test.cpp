@@ -177,6 +177,7 @@ struct LandXmlApplication : Application {
     std::vector<LandXmlExport> dialogShowed;
     std::optional<std::size_t> profileAnswer = 0;
     std::vector<std::vector<ProfileName>> listShowed;
+    std::optional<LandXmlOrigin> origin;
 
     ExchangeCommands landXmlCommands{
         document,
@@ -206,7 +207,8 @@ struct LandXmlApplication : Application {
                     },
                     [] {
                         return ClockReading{dmyToDayNumber(2, 1, 2026), hmsToSeconds(8, 30, 5)};
-                    }}};
+                    },
+                    &origin}};
 };
 
 TEST(ExchangeCommands, LandXmlExportAsksNameAndUnitInsteadOfTheRange)
@@ -259,6 +261,15 @@ TEST(ExchangeCommands, LandXmlImportStartsANewProjectAndLetsThePickBeMade)
     EXPECT_EQ(app.listShowed[0].size(), 2u);
     ASSERT_EQ(app.document.piCount(), 1);
     EXPECT_EQ(app.document.piAt(0).station, 300.0);
+
+    // An export of the imported project proposes the file's alignment and unit.
+    app.settings.unit = LinearUnit::meter;
+    app.ui.chooseFileAnswer(path);
+    app.landXmlCommands.importFile(ImportKind::landxml);
+    EXPECT_EQ(app.settings.unit, LinearUnit::usSurveyFoot);
+    app.ui.chooseFileAnswer(dir.file("again.xml"));
+    app.landXmlCommands.exportFile(ExportKind::landxml);
+    EXPECT_EQ(app.dialogShowed, (std::vector<LandXmlExport>{{"Ramp A", LinearUnit::usSurveyFoot}}));
 }
 
 // New comes after the choice of profile: cancelling the choice, or a file that cannot be
