@@ -11,6 +11,7 @@
 #include "core/exchange/landxml_file.h"
 #include "core/files/defaults.h"
 #include "core/model/document_messages.h"
+#include "core/model/geometry.h"
 #include "core/model/value_limits.h"
 #include "core/support/file_names.h"
 #include "core/support/numeric_text.h"
@@ -37,7 +38,9 @@ std::string oneLine(std::string_view text)
     return line;
 }
 
-ExportRange exportRange(const ParsedCommand& command)
+// --from and --to as the File Export Range dialog takes them: each within the dialog's
+// interval, in either order, since each writer says what it writes of any range.
+void checkExportRange(const ParsedCommand& command)
 {
     for (std::string_view option : {"--from", "--to"}) {
         const std::optional<std::string> text = command.value(option);
@@ -45,8 +48,14 @@ ExportRange exportRange(const ParsedCommand& command)
             throw usageError("option " + std::string(option) + ": " +
                              oneLine(exportStationRange.errorText()));
     }
-    const StationRange stations = stationRange(command);
-    return {stations.from, stations.to};
+}
+
+// The range of an export: a bound that is not given is that end of the whole profile.
+ExportRange exportRange(const ParsedCommand& command, const AlignmentDocument& doc)
+{
+    const bool hasPis = doc.piCount() > 0;
+    return {command.real("--from", hasPis ? profileStartStation(doc) : 0.0),
+            command.real("--to", hasPis ? profileEndStation(doc) : 0.0)};
 }
 
 void checkKindOf(const ExchangeFormat* format, std::string_view word, std::string_view command,
@@ -63,8 +72,11 @@ int exportDocument(const ExchangeFormat& format, AlignmentDocument& doc, const s
                    const ExportSettings& settings, BatchInteraction& ui)
 {
     ui.showPathAs(out, out);
-    if (fileExists(out) && !confirmOverwrite(ui))
-        throw BatchError{"'" + out + "' was not replaced; --force replaces it"};
+    if (fileExists(out)) {
+        const AboutFile about(ui, out);
+        if (!confirmOverwrite(ui))
+            throw BatchError{"'" + out + "' was not replaced; --force replaces it"};
+    }
     if (format.needsProfile) {
         if (doc.piCount() == 0)
             throw BatchError{"the project has no PIs: nothing to export", exitRefused};
@@ -80,9 +92,14 @@ int importDocument(const ExchangeFormat& format, const std::string& in, Alignmen
 {
     ui.showPathAs(in, in);
     startNewProject(doc);
+    const AboutFile about(ui, in);
+    // A refused import does not say "File imported from".
+    HeldNotes notes(ui);
     const int errorsBefore = ui.errorCount();
     format.read(in, doc, ui, next);
-    return ui.errorCount() == errorsBefore ? exitSuccess : exitFailure;
+    if (ui.errorCount() != errorsBefore) return exitFailure;
+    notes.release();
+    return exitSuccess;
 }
 
 // --unit: LandXML's word in small letters.
@@ -104,8 +121,9 @@ std::optional<LinearUnit> linearUnitOption(const ParsedCommand& command)
 // The settings of an export or convert from its options.
 ExportSettings exportSettings(const ParsedCommand& command, BatchContext& context)
 {
+    // The range itself comes from the profile once it is read (exportRange).
+    checkExportRange(command);
     ExportSettings settings;
-    settings.range = exportRange(command);
     settings.clock = [&context] { return context.clock()(); };
     settings.landXmlUnit = linearUnitOption(command);
     if (const auto name = command.value("--name")) settings.landXmlName = utf8ToCp437(*name);
@@ -117,6 +135,7 @@ ExportSettings exportSettings(const ParsedCommand& command, BatchContext& contex
 int listProfiles(const std::string& in, BatchContext& context)
 {
     context.ui.showPathAs(in, in);
+    const AboutFile about(context.ui, in);
     const int errorsBefore = context.ui.errorCount();
     const std::optional<std::vector<ProfileName>> profiles = readLandXmlProfiles(in, context.ui);
     if (!profiles || context.ui.errorCount() != errorsBefore) return exitFailure;
@@ -145,8 +164,10 @@ int runExport(const ParsedCommand& command, BatchContext& context)
     ExportSettings settings = exportSettings(command, context);
     AlignmentDocument doc;
     if (!openProject(command.positional(1), doc, context.ui)) return exitFailure;
+    settings.range = exportRange(command, doc);
     if (const auto defaults = command.value("--defaults")) {
         GeneralDefaults general;
+        const AboutFile about(context.ui, *defaults);
         const int errorsBefore = context.ui.errorCount();
         loadDefaults(*defaults, general, settings.dxf, context.ui);
         if (context.ui.errorCount() != errorsBefore) return exitFailure;
@@ -194,6 +215,7 @@ int runConvert(const ParsedCommand& command, BatchContext& context)
     ExportSettings settings = exportSettings(command, context);
     AlignmentDocument doc;
     if (importDocument(*from, in, doc, context.ui, settings) != exitSuccess) return exitFailure;
+    settings.range = exportRange(command, doc);
     return exportDocument(*to, doc, out, settings, context.ui);
 }
 

@@ -14,7 +14,7 @@ namespace gw::batch {
 
 namespace {
 
-constexpr std::string_view programName = "gradewise-batch";
+constexpr std::string_view programName = batchProgramName;
 const std::string versionText =
     std::string(gw::programName) + " version " + std::string(gw::programVersion);
 
@@ -46,7 +46,7 @@ const std::vector<Subcommand>& subcommands()
         {"export",
          exportKinds() + " PROJECT.pgd OUT [--from STA] [--to STA] [--defaults FILE] [--unit UNIT] "
                          "[--name NAME] [--force]",
-         "the profile from --from to --to (0 when absent) as an exchange file",
+         "the profile from --from to --to as an exchange file (the whole profile by default)",
          "gradewise-batch export dxf road.pgd road.dxf --from 900 --to 2100 --defaults pelta.def",
          {{"KIND", "PROJECT.pgd", "OUT"},
           {fromOption, toOption, {"--defaults", true}, unitOption, nameOption, forceOption}},
@@ -170,6 +170,8 @@ std::string helpText()
     text += "\nconvert reads " + readExtensions() + " and writes " + writeExtensions() +
             " files.\n"
             "--force replaces an existing output file; without it the file is left alone.\n"
+            "Without --from or --to, export and convert start at the first PC (or PI) and end at\n"
+            "the last PT (or PI); a range in either order is written as the program writes it.\n"
             "A LandXML export holds the whole profile (--from and --to do not apply); --unit\n"
             "(meter, foot or ussurveyfoot) is the linear unit it declares and --name the name\n"
             "of its alignment, by default the unit and alignment of the LandXML file converted,\n"
@@ -177,7 +179,8 @@ std::string helpText()
             "alignment) to import, else the first is read; --list prints ALIGNMENT, PROFILE\n"
             "and PIs of each profile, separated by tabs.\n"
             "Output files are written under a temporary name and put in place only when\n"
-            "complete. Messages go to standard error.\n"
+            "complete. Messages go to standard error; one about a file begins with\n"
+            "'gradewise-batch: NAME: '.\n"
             "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the date and time of a report\n"
             "and of a LandXML file.\n"
             "STA is a station and STEP a distance along the profile, as 1234.5 or 1.2e3.\n"
@@ -187,10 +190,11 @@ std::string helpText()
     return text;
 }
 
-void say(std::FILE* messages, const BatchError& error)
+void say(BatchInteraction& ui, const BatchError& error)
 {
-    std::fprintf(messages, "%s: %s\n", programName.data(), error.what());
-    if (error.showUsage) std::fputs(usageText().c_str(), messages);
+    std::string text = std::string(programName) + ": " + error.what();
+    if (error.showUsage) text += "\n" + usageText().substr(0, usageText().size() - 1);
+    ui.sayLine(text);
 }
 
 // Results that did not reach standard output (a full disk, a closed pipe) are a failure.
@@ -198,7 +202,8 @@ int finishOutput(std::FILE* out, std::FILE* messages, int status)
 {
     if (std::fflush(out) == 0 && !std::ferror(out)) return status;
     const IoStatus ioStatus = ioStatusFromErrno(errno, io::diskWrite);
-    say(messages, BatchError("standard output: " + ioStatus.text()));
+    std::fprintf(messages, "%s: standard output: %s\n", programName.data(),
+                 ioStatus.text().c_str());
     return exitFailure;
 }
 
@@ -229,13 +234,13 @@ int dispatch(const std::vector<std::string>& words, BatchContext& context)
 int runBatch(const std::vector<std::string>& words, std::FILE* out, std::FILE* messages,
              std::optional<std::string> sourceDateEpoch)
 {
-    BatchInteraction ui(messages);
+    BatchInteraction ui(messages, out);
     BatchContext context{ui, out, std::move(sourceDateEpoch)};
     int status = exitFailure;
     try {
         status = dispatch(words, context);
     } catch (const BatchError& error) {
-        say(messages, error);
+        say(ui, error);
         status = error.status;
     }
     return finishOutput(out, messages, status);

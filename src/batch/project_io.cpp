@@ -16,6 +16,7 @@ bool openProject(const std::string& path, AlignmentDocument& doc, BatchInteracti
     const GeneralDefaults defaults;
     ProjectCommands commands(doc, fileName, defaults, ui);
     ui.nameNextFile(path);
+    const AboutFile about(ui, path);
     const int errorsBefore = ui.errorCount();
     commands.openFile();
     return ui.errorCount() == errorsBefore;

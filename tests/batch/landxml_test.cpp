@@ -57,8 +57,9 @@ TEST(BatchLandXml, ImportTakesTheProfileNamedElseTheFirst)
     const RunResult unknown =
         runBatch({"import", "landxml", in, dir.file("q.pgd"), "--profile", "Ramp B"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "The file holds no profile named Ramp B.\n"
-                           "Its profiles: Route 9 FG (Route 9), Ramp A FG (Ramp A)\n");
+    EXPECT_EQ(unknown.err, "gradewise-batch: " + in +
+                               ": The file holds no profile named Ramp B.\n"
+                               "Its profiles: Route 9 FG (Route 9), Ramp A FG (Ramp A)\n");
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"p.pgd"}));
 }
 

@@ -124,11 +124,11 @@ void ExchangeCommands::importFile(ImportKind kind)
 
     switch (kind) {
     case ImportKind::inroads:
-        if (newFile_) newFile_();
+        if (newFile_ && !newFile_()) return;
         readInroadsFile(*path, document_, ui_);
         break;
     case ImportKind::generic:
-        if (newFile_) newFile_();
+        if (newFile_ && !newFile_()) return;
         readGenericFile(*path, document_, ui_);
         break;
     case ImportKind::landxml:

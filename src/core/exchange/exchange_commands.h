@@ -55,8 +55,9 @@ public:
     using RangeEditor = std::function<bool(ExportRange&)>;
     // The project command New: the unsaved-changes question, then an empty project. When
     // the designer cancels it, nothing changes and the import goes on into the current
-    // document.
-    using NewProject = std::function<void()>;
+    // document. False when the import must stop: the designer asked for the work to be
+    // saved and the save did not happen.
+    using NewProject = std::function<bool()>;
 
     // Works on the application's document, its current file name, the program-wide export
     // range and DXF defaults; all must outlive the commands.

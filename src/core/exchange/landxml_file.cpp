@@ -231,7 +231,7 @@ std::optional<std::vector<ProfileName>> readLandXmlProfiles(const std::string& p
 
 std::optional<LandXmlOrigin> readLandXmlFile(const std::string& path, AlignmentDocument& doc,
                                              UserInteraction& ui, const ProfileChooser& choose,
-                                             const std::function<void()>& beforeChange)
+                                             const std::function<bool()>& beforeChange)
 {
     std::optional<LandXmlScan> scan = scanFile(path, 0, ui);
     if (!scan) return std::nullopt;
@@ -260,7 +260,7 @@ std::optional<LandXmlOrigin> readLandXmlFile(const std::string& path, AlignmentD
         reportProblem(ui, *conversion.problem);
         return std::nullopt;
     }
-    if (beforeChange) beforeChange();
+    if (beforeChange && !beforeChange()) return std::nullopt;
 
     const std::vector<ProfileVertex>& vertices = conversion.profile.vertices;
     const std::size_t piCount = vertices.size() - 2;

@@ -61,11 +61,11 @@ std::optional<std::vector<ProfileName>> readLandXmlProfiles(const std::string& p
 // then the grade leaving the last PI read. `beforeChange` (the New step of the import command)
 // runs once the chosen profile has been read and found usable, just before the document
 // changes: a designer who cancels the choice of profile, or picks a broken one, keeps the
-// project as it was.
+// project as it was. When it returns false the import stops there.
 std::optional<LandXmlOrigin> readLandXmlFile(const std::string& path, AlignmentDocument& doc,
                                              UserInteraction& ui,
                                              const ProfileChooser& choose = nullptr,
-                                             const std::function<void()>& beforeChange = nullptr);
+                                             const std::function<bool()>& beforeChange = nullptr);
 
 // "File format error: " with what is wrong and, when known, the line.
 std::string landXmlProblemText(const LandXmlProblem& problem);

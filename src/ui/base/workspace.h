@@ -31,7 +31,9 @@ public:
     virtual AlignmentDocument& document() = 0;
     virtual const std::string& fileName() const = 0;
     // File > New: the designer is asked to save a modified project first, and may refuse.
-    virtual void newProject() = 0;
+    // False when the designer asked for the work to be saved and the save did not happen:
+    // the command that wanted the new project stops.
+    virtual bool newProject() = 0;
 
     // The designer's general and DXF defaults, as the defaults file holds them.
     virtual GeneralDefaults& generalDefaults() = 0;

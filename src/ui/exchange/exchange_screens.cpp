@@ -22,7 +22,7 @@ ExchangeCommands exchangeCommands(Workspace& workspace)
     return ExchangeCommands(
         workspace.document(), workspace.fileName(), workspace.exportRange(),
         workspace.dxfDefaults(), workspace.ui(), editExportRange,
-        [&workspace] { workspace.newProject(); }, std::move(landXml));
+        [&workspace] { return workspace.newProject(); }, std::move(landXml));
 }
 
 } // namespace

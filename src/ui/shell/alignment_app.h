@@ -58,7 +58,10 @@ public:
     // Workspace.
     AlignmentDocument& document() override { return session_.document(); }
     const std::string& fileName() const override { return session_.fileName(); }
-    void newProject() override { session_.projectCommands().newFile(); }
+    bool newProject() override
+    {
+        return session_.projectCommands().newFile() != ChangesAnswer::notSaved;
+    }
     GeneralDefaults& generalDefaults() override { return session_.generalDefaults(); }
     DxfDefaults& dxfDefaults() override { return session_.dxfDefaults(); }
     ExportRange& exportRange() override { return session_.exportRange(); }

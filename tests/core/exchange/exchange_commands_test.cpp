@@ -22,6 +22,7 @@ struct Application {
     RecordingInteraction ui;
     std::optional<ExportRange> rangeAnswer = ExportRange{0.0, 3000.0};
     std::vector<std::string> events;
+    bool saved = true; // the answer of New: false when the save asked for did not happen
 
     ExchangeCommands commands{document,
                               fileName,
@@ -36,7 +37,9 @@ struct Application {
                               },
                               [this] {
                                   events.push_back("new file");
+                                  if (!saved) return false;
                                   document.initNew({});
+                                  return true;
                               }};
 };
 
@@ -148,6 +151,15 @@ TEST(ExchangeCommands, ImportAsksNameThenStartsNewProject)
     EXPECT_TRUE(cancelled.events.empty());
     EXPECT_EQ(cancelled.ui.fileRequests.at(0).title, "Import Inroads file");
     EXPECT_EQ(cancelled.document.piCount(), 3);
+
+    // Yes to saving the work, and the save did not happen: nothing is read.
+    Application unsaved;
+    unsaved.saved = false;
+    unsaved.ui.chooseFileAnswer(path);
+    unsaved.commands.importFile(ImportKind::generic);
+    EXPECT_EQ(unsaved.events, (std::vector<std::string>{"new file"}));
+    EXPECT_EQ(unsaved.document.piCount(), 3);
+    EXPECT_TRUE(unsaved.ui.boxTexts().empty());
 }
 
 } // namespace
@@ -180,6 +192,7 @@ struct LandXmlApplication : Application {
         [this] {
             events.push_back("new file");
             document.initNew({});
+            return true;
         },
         LandXmlSide{[this](LandXmlExport& edited) {
                         dialogShowed.push_back(edited);
