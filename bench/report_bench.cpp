@@ -33,7 +33,7 @@ bool writeReportFile(const gw::AlignmentDocument& doc, const std::string& path)
     auto sink = gw::FileReportSink::create(path);
     gw::ReportRun run(*sink, gw::destFile, path, doc, quiet);
     gw::writeReport(run);
-    return sink->close() == 0 && run.ioStatus() == 0;
+    return sink->close().ok() && run.ioStatus().ok();
 }
 
 const TempFile& longReportFile()

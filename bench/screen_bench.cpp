@@ -30,8 +30,9 @@ void listRedraw(benchmark::State& state)
     program.initScreen();
     gw::AlignmentDocument doc = gw::bench::rollingRoad(gw::maxListItems);
     gw::RecordingInteraction ui;
+    gw::FitRequest fitRequest;
     auto* window = static_cast<gw::EditAlignmentWindow*>(
-        program.desktop()->insert(std::make_unique<gw::EditAlignmentWindow>(doc, ui)));
+        program.desktop()->insert(std::make_unique<gw::EditAlignmentWindow>(doc, ui, fitRequest)));
     gw::PiListBox* list = window->listBox();
     program.redraw();
     for (auto _ : state) {

@@ -141,8 +141,18 @@ int runCheck(const ParsedCommand& command, BatchContext& context)
     if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
     if (refuseOverlappingCurves(doc, context.ui)) return exitRefused;
     context.ui.listInadequateCurvesOn(context.out);
+    // The closing text says that every curve passed: it is written only then.
+    HeldNotes closingText(context.ui);
     checkAllCurves(doc, context.ui);
-    return context.ui.inadequateCurveCount() == 0 ? exitSuccess : exitRefused;
+    // A curve without a design speed needs no length under a criterion that takes it from
+    // the speed: say so, so that an imported project cannot pass unnoticed.
+    for (int i = 0; i < doc.piCount(); ++i)
+        if (isCheckedCurve(doc, i) && lacksDesignSpeed(doc, i))
+            context.ui.sayLine("Curve " + std::to_string(i + 1) +
+                               " has no design speed: not checked.");
+    if (context.ui.inadequateCurveCount() != 0) return exitRefused;
+    closingText.release();
+    return exitSuccess;
 }
 
 } // namespace gw::batch

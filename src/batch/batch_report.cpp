@@ -27,10 +27,10 @@ void writeReportTo(ReportSink& sink, const std::string& projectPath, const Align
     ReportRun run(sink, destFile, reportFileName(projectName), doc, ui, clock);
     run.setProjectFileName(projectName);
     writeReport(run);
-    std::int16_t status = run.ioStatus();
-    const std::int16_t closeStatus = sink.close();
-    if (status == 0) status = closeStatus;
-    if (status != 0) reportPrintFailure(ui, status);
+    IoStatus status = run.ioStatus();
+    const IoStatus closeStatus = sink.close();
+    if (status.ok()) status = closeStatus;
+    if (!status.ok()) reportPrintFailure(ui, status);
 }
 
 } // namespace

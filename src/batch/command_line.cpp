@@ -22,9 +22,9 @@ std::string quoted(std::string_view word)
 
 } // namespace
 
-BatchError usageError(std::string message)
+BatchError usageError(const std::string& message)
 {
-    return {std::move(message), exitFailure, true};
+    return BatchError(message, exitFailure, true);
 }
 
 ParsedCommand::ParsedCommand(const CommandGrammar& grammar, const std::vector<std::string>& words)
@@ -60,7 +60,7 @@ ParsedCommand::ParsedCommand(const CommandGrammar& grammar, const std::vector<st
     const std::size_t expected = grammar.positionals.size();
     if (positionals_.size() > expected)
         throw usageError("unexpected argument " + quoted(positionals_[expected]));
-    if (positionals_.size() < expected)
+    if (positionals_.size() + grammar.optionalPositionals < expected)
         throw usageError("missing " + std::string(grammar.positionals[positionals_.size()]));
 }
 

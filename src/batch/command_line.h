@@ -8,6 +8,7 @@
 // that names the word.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,15 +20,20 @@ inline constexpr int exitSuccess = 0;
 inline constexpr int exitRefused = 1; // a check failed, or the command was refused
 inline constexpr int exitFailure = 2; // bad usage, or a file that cannot be read or written
 
-// A failure that the command itself reports in one line; with showUsage the usage follows.
-struct BatchError {
-    std::string message;
-    int status = exitFailure;
-    bool showUsage = false;
+// A failure that the command itself reports in one line, what(); with showUsage the usage
+// follows.
+struct BatchError : std::runtime_error {
+    explicit BatchError(const std::string& message, int exitStatus = exitFailure,
+                        bool withUsage = false)
+        : std::runtime_error(message), status(exitStatus), showUsage(withUsage)
+    {
+    }
+    int status;
+    bool showUsage;
 };
 
 // A usage error: the line names the bad word, and the usage follows.
-BatchError usageError(std::string message);
+BatchError usageError(const std::string& message);
 
 struct OptionRule {
     std::string_view name; // "--from", "-o"
@@ -37,6 +43,9 @@ struct OptionRule {
 struct CommandGrammar {
     std::vector<std::string_view> positionals; // their names, for the messages
     std::vector<OptionRule> options;
+    // How many of the last positionals may be left out; the subcommand says when they must be
+    // given.
+    std::size_t optionalPositionals = 0;
 };
 
 class ParsedCommand {
@@ -46,6 +55,7 @@ public:
     ParsedCommand(const CommandGrammar& grammar, const std::vector<std::string>& words);
 
     const std::string& positional(std::size_t index) const { return positionals_.at(index); }
+    std::size_t positionalCount() const { return positionals_.size(); }
     bool has(std::string_view option) const;
     // The value of an option that takes one; nothing when it was not given.
     std::optional<std::string> value(std::string_view option) const;

@@ -19,12 +19,12 @@ namespace gw::batch {
 
 namespace {
 
-void sayCouldNotOpen(UserInteraction& ui, std::int16_t status)
+void sayCouldNotOpen(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, fileText::couldNotOpen, status);
 }
 
-void sayFileError(UserInteraction& ui, std::int16_t status)
+void sayFileError(UserInteraction& ui, IoStatus status)
 {
     reportFileError(ui, fileText::fileError, status);
 }
@@ -55,8 +55,11 @@ void writeDxf(const std::string& path, const ExportSettings& settings, Alignment
 void writeLandXml(const std::string& path, const ExportSettings& settings, AlignmentDocument& doc,
                   UserInteraction& ui)
 {
-    writeLandXmlFile(path, {proposedAlignmentName(doc), LinearUnit::meter}, settings.clock(), doc,
-                     ui);
+    const std::optional<LandXmlOrigin>& origin = settings.landXmlOrigin;
+    const LandXmlExport chosen{
+        settings.landXmlName.value_or(proposedAlignmentName(doc, origin)),
+        settings.landXmlUnit.value_or(origin && origin->unit ? *origin->unit : LinearUnit::meter)};
+    writeLandXmlFile(path, chosen, settings.clock(), doc, ui);
 }
 
 void writeProject(const std::string& path, const ExportSettings&, AlignmentDocument& doc,
@@ -67,12 +70,14 @@ void writeProject(const std::string& path, const ExportSettings&, AlignmentDocum
     reportProjectStore(storeProjectFile(path, doc), ui);
 }
 
-void readInroads(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+void readInroads(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,
+                 ExportSettings&)
 {
     readInroadsFile(path, doc, ui);
 }
 
-void readGeneric(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+void readGeneric(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,
+                 ExportSettings&)
 {
     readGenericFile(path, doc, ui);
 }
@@ -86,7 +91,8 @@ std::optional<std::size_t> batchProfile(const std::vector<ProfileName>& profiles
     if (const auto index = profileNamed(profiles, *name)) return index;
     std::string names;
     for (const ProfileName& profile : profiles)
-        names += (names.empty() ? "" : ", ") + profile.profile + " (" + profile.alignment + ")";
+        names += (names.empty() ? "" : ", ") + shownProfileName(profile.profile) + " (" +
+                 shownProfileName(profile.alignment) + ")";
     ui.errorBeep();
     ui.messageBox(
         utf8ToCp437("The file holds no profile named " + *name + ".\rIts profiles: " + names),
@@ -94,14 +100,17 @@ std::optional<std::size_t> batchProfile(const std::vector<ProfileName>& profiles
     return std::nullopt;
 }
 
-void readLandXml(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+void readLandXml(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,
+                 ExportSettings& next)
 {
-    readLandXmlFile(path, doc, ui, [&ui](const std::vector<ProfileName>& profiles) {
-        return batchProfile(profiles, ui);
-    });
+    next.landXmlOrigin =
+        readLandXmlFile(path, doc, ui, [&ui](const std::vector<ProfileName>& profiles) {
+            return batchProfile(profiles, ui);
+        });
 }
 
-void readProject(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+void readProject(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,
+                 ExportSettings&)
 {
     openProject(path, doc, ui);
 }

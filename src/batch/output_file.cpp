@@ -10,6 +10,7 @@ namespace gw::batch {
 bool mayReplaceOutput(const std::string& target, BatchInteraction& ui)
 {
     if (!StagedFile(target).replacesFile()) return false;
+    const AboutFile about(ui, target);
     if (!confirmOverwrite(ui))
         throw BatchError{"'" + target + "' was not replaced; --force replaces it"};
     return true;
@@ -19,8 +20,11 @@ int writeOutputFile(const std::string& target, bool replaceExisting, BatchIntera
                     const OutputMessages& messages,
                     const std::function<void(const std::string& path)>& write)
 {
+    const AboutFile about(ui, target);
+    // "File written to" once the file has its name, not before.
+    HeldNotes notes(ui);
     StagedFile file(target);
-    if (const std::int16_t status = file.create(); status != 0) {
+    if (const IoStatus status = file.create(); !status.ok()) {
         messages.cannotCreate(ui, status);
         return exitFailure;
     }
@@ -36,10 +40,11 @@ int writeOutputFile(const std::string& target, bool replaceExisting, BatchIntera
     if (outcome.targetAppeared)
         outcome = mayReplaceOutput(target, ui) ? file.commit(true)
                                                : StagedFile::Outcome{false, io::accessDenied};
-    if (outcome.status != 0) {
+    if (!outcome.status.ok()) {
         messages.cannotFinish(ui, outcome.status);
         return exitFailure;
     }
+    notes.release();
     return exitSuccess;
 }
 

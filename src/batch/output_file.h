@@ -4,20 +4,20 @@
 // any error box during the writing (which is how every writer reports a failure) keeps the
 // file from replacing its target.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "batch/batch_interaction.h"
+#include "core/support/io_error.h"
 
 namespace gw::batch {
 
 // How a command says that its output file failed.
 struct OutputMessages {
     // The file could not be created.
-    void (*cannotCreate)(UserInteraction& ui, std::int16_t status);
+    void (*cannotCreate)(UserInteraction& ui, IoStatus status);
     // The finished file could not be given its name.
-    void (*cannotFinish)(UserInteraction& ui, std::int16_t status);
+    void (*cannotFinish)(UserInteraction& ui, IoStatus status);
 };
 
 // The overwrite question for an output whose target is a file that is there: true when it

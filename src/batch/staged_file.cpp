@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // temporary name stays within any file system's limit of 255 bytes.
 constexpr std::size_t maxNamePart = 200;
 
-std::int16_t writeStatus(int error)
+IoStatus writeStatus(int error)
 {
     return ioStatusFromErrno(error, io::diskWrite);
 }
@@ -126,7 +126,7 @@ bool StagedFile::replacesFile() const
     return kind_ == Kind::staged && hostFileSystem().kind(target_) == FileSystem::Kind::regular;
 }
 
-std::int16_t StagedFile::create()
+IoStatus StagedFile::create()
 {
     switch (kind_) {
     case Kind::inPlace:
@@ -147,15 +147,15 @@ std::int16_t StagedFile::create()
     const fs::path target(target_);
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string name = target.filename().string().substr(0, maxNamePart);
-    if (const std::int16_t status =
-            createTemporary((directory / ("." + name + ".XXXXXX")).string()))
+    if (const IoStatus status = createTemporary((directory / ("." + name + ".XXXXXX")).string());
+        !status.ok())
         return status;
     if (hostFileSystem().kind(target_) == FileSystem::Kind::regular)
         hostFileSystem().copyAttributes(target_, path_);
     return io::ok;
 }
 
-std::int16_t StagedFile::createTemporary(const std::string& pattern)
+IoStatus StagedFile::createTemporary(const std::string& pattern)
 {
     std::string name = pattern;
     const SignalsHeld held; // the file and its place in the list come together

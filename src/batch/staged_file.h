@@ -17,9 +17,10 @@
 // A staged file that is pending when the process is killed is removed by
 // removePendingStagedFiles(), which a signal handler may call.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/support/io_error.h"
 
 namespace gw::batch {
 
@@ -35,9 +36,9 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // Creates the temporary file; 0, or the status (see ioErrorText) of the failure. A
-    // target that is a directory fails as its creation would.
-    std::int16_t create();
+    // Creates the temporary file; 0, or the status of the failure. A target that is a
+    // directory fails as its creation would.
+    IoStatus create();
     // The name the writer writes: the temporary file, or a device's own name.
     const std::string& path() const { return path_; }
     // Whether an existing file would be replaced (a regular file is there).
@@ -45,8 +46,8 @@ public:
 
     struct Outcome {
         bool targetAppeared = false; // refused: the target exists and may not be replaced
-        std::int16_t status = 0;     // else 0, or the status of the failure
-        bool ok() const { return !targetAppeared && status == 0; }
+        IoStatus status;             // else 0, or the status of the failure
+        bool ok() const { return !targetAppeared && status.ok(); }
     };
     // Puts the finished file in place. Without replaceExisting a target that is there by now
     // is left alone, in the same step (no other writer can slip in between a check and the
@@ -57,7 +58,7 @@ public:
 private:
     enum class Kind { staged, inPlace, standardOutput };
 
-    std::int16_t createTemporary(const std::string& pattern);
+    IoStatus createTemporary(const std::string& pattern);
     Outcome copyToStandardOutput();
     void discard();
 

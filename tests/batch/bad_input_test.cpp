@@ -37,7 +37,7 @@ protected:
 struct BadCase {
     // P stands for the project, T a text file, D a damaged one, N a project whose second PI
     // has an elevation that is not a number, O an output that is not there, U an output
-    // under the project file, as though it were a directory.
+    // under the project file, as though it were a directory, S a picture that is not there.
     std::vector<std::string> args;
     std::string message; // found in standard error
     bool usage;          // the usage follows
@@ -46,7 +46,19 @@ struct BadCase {
 TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
 {
     const BadCase cases[] = {
-        {{"report", "missing.pgd"}, "Could not open data file\nError 2  File not found.", false},
+        // A message about a file names it as it was typed.
+        {{"report", "missing.pgd"},
+         "gradewise-batch: missing.pgd: Could not open data file\nError 2  File not found.\n",
+         false},
+        {{"import", "generic", "missing.gen", "O"},
+         "gradewise-batch: missing.gen: Could not",
+         false},
+        {{"export", "dxf", "P", "O", "--defaults", "missing.def"},
+         "gradewise-batch: missing.def: ",
+         false},
+        {{"report", "P", "-o", "/no/such/dir/r.prn"},
+         "gradewise-batch: /no/such/dir/r.prn: ",
+         false},
         {{"curves", "T"}, "Error: Invalid Data file.", false},
         {{"check", "D"}, "Error reading data file", false},
         {{"export", "inroads", "P", "/no/such/dir/out.inr"}, "Could not open file\n", false},
@@ -54,7 +66,7 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"report", "P", "-o", "U"}, "Error 3  Path not found.", false},
         {{"import", "generic", "missing.gen", "O"}, "Could not open file\n", false},
         {{"export", "dxf", "P", "O", "--defaults", "T"}, "Invalid defaults file", false},
-        {{"plot", "N", "-o", "O"}, "PI number 2 holds a value that is not a number.\n", false},
+        {{"plot", "N", "-o", "S"}, "PI number 2 holds a value that is not a number.\n", false},
         {{"export", "generic", "N", "O"}, "PI number 2 holds a value that is not a number.", false},
         {{"export", "inroads", "N", "O"}, "PI number 2 holds a value that is not a number.", false},
         {{"export", "dxf", "N", "O", "--from", "0", "--to", "400"},
@@ -72,7 +84,6 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"profile", "P", "--from", "2", "--to", "1", "--step", "1"},
          "--from 2 lies after --to 1",
          true},
-        {{"export", "inroads", "P", "O", "--from", "200", "--to", "100"}, "lies after", true},
         {{"export", "inroads", "P", "O", "--to", "abc"},
          "option --to: 'abc' is not a number",
          true},
@@ -101,6 +112,7 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
                            : arg == "D" ? damaged
                            : arg == "N" ? notANumber
                            : arg == "O" ? out
+                           : arg == "S" ? dir.file("out.svg")
                            : arg == "U" ? project + "/under.prn"
                                         : arg);
         }
@@ -110,9 +122,8 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find("usage:") != std::string::npos, c.usage) << result.err;
-        if (c.usage) {
-            EXPECT_EQ(result.err.rfind("gradewise-batch: ", 0), 0u) << result.err;
-        }
+        // Every message of the command, and every one about a file, names the command.
+        EXPECT_EQ(result.err.rfind("gradewise-batch: ", 0), 0u) << result.err;
         EXPECT_EQ(dir.entries(),
                   (std::vector<std::string>{"damaged.pgd", "nan.pgd", "notes.pgd", "one.pgd"}));
     }
@@ -168,7 +179,8 @@ TEST(BatchUsage, HelpNamesEverySubcommandWithAnExampleAndVersionPrintsTheVersion
     // After "--" it is a file name like any other.
     const RunResult named = runBatch({"curves", "--", "--help"});
     EXPECT_EQ(named.status, 2);
-    EXPECT_EQ(named.err, "Could not open data file\nError 2  File not found.\n");
+    EXPECT_EQ(named.err,
+              "gradewise-batch: --help: Could not open data file\nError 2  File not found.\n");
 
     const RunResult version = runBatch({"--version"});
     EXPECT_EQ(version.status, 0);

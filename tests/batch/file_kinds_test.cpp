@@ -81,7 +81,7 @@ std::vector<std::string> withNames(const std::vector<std::string>& words,
 
 TEST_F(BatchFileKinds, AFifoIsWrittenInPlaceForItsReader)
 {
-    const std::string fifo = dir.file("out.fifo");
+    const std::string fifo = dir.file("out.svg");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     for (const auto& words : oneOutputCommands) {
         SCOPED_TRACE(words.front() + " " + words[1]);
@@ -98,17 +98,18 @@ TEST_F(BatchFileKinds, AFifoIsWrittenInPlaceForItsReader)
         struct stat info {};
         ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
         EXPECT_TRUE(S_ISFIFO(info.st_mode));
-        EXPECT_EQ(othersThan({"out.fifo", "reader.txt"}), std::vector<std::string>{});
+        EXPECT_EQ(othersThan({"out.svg", "reader.txt"}), std::vector<std::string>{});
     }
 }
 
 TEST_F(BatchFileKinds, ADeviceStaysADeviceAndADirectoryIsRefused)
 {
-    // A private copy of the null device: the machine's own is never written by a test.
-    const std::string device = dir.file("null");
+    // A private copy of the null device: the machine's own is never written by a test. Its
+    // name ends in .svg, which plot asks of its output.
+    const std::string device = dir.file("null.svg");
     if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
         GTEST_SKIP() << "mknod needs CAP_MKNOD";
-    const std::string directory = dir.file("out.d");
+    const std::string directory = dir.file("out.svg");
     std::filesystem::create_directory(directory);
     for (const auto& words : oneOutputCommands) {
         SCOPED_TRACE(words.front() + " " + words[1]);
@@ -123,7 +124,7 @@ TEST_F(BatchFileKinds, ADeviceStaysADeviceAndADirectoryIsRefused)
         EXPECT_EQ(refused.status, 2);
         EXPECT_NE(refused.err.find("File access denied."), std::string::npos) << refused.err;
         EXPECT_TRUE(std::filesystem::is_empty(directory));
-        EXPECT_EQ(othersThan({"null", "out.d"}), std::vector<std::string>{});
+        EXPECT_EQ(othersThan({"null.svg", "out.svg"}), std::vector<std::string>{});
     }
 }
 

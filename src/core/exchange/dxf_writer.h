@@ -68,8 +68,8 @@ public:
     bool close();
 
     bool good() const { return file_.good(); }
-    // The ioErrorText code of the first failure.
-    std::int16_t status() const { return file_.status(); }
+    // The status of the first failure.
+    IoStatus status() const { return file_.status(); }
 
     // 1 CONTINUOUS, 2 DASHED, 3 HIDDEN, 4 CENTER, 5 PHANTOM, 6 DOT, 7 DASHDOT, 8 BORDER,
     // 9 DIVIDE, any other code CONTINUOUS.

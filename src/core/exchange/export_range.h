@@ -2,7 +2,7 @@
 // The station range of an export: 0.0 and 0.0 at program start, edited by the File Export
 // Range dialog before every export and kept for the rest of the run (neither the project nor
 // the defaults file stores it). The InRoads and DXF writers use it; the generic writer
-// ignores it.
+// ignores it. Its stations lie strictly between the limits of value_limits.h.
 
 namespace gw {
 
@@ -11,9 +11,5 @@ struct ExportRange {
     double endStation = 0.0;
     friend bool operator==(const ExportRange&, const ExportRange&) = default;
 };
-
-// The range dialog accepts stations strictly between these bounds.
-inline constexpr double exportStationAbove = -1000000.0;
-inline constexpr double exportStationBelow = 10000000.0;
 
 } // namespace gw

@@ -7,8 +7,9 @@
 // line. Memory use does not depend on the file.
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
+
+#include "core/support/io_error.h"
 
 namespace gw {
 
@@ -31,8 +32,8 @@ public:
     bool readLine(std::string& line);
 
     bool failed() const { return failed_; }
-    // The ioErrorText code of the failure; 0 while none occurred.
-    std::int16_t status() const { return status_; }
+    // The status of the failure; 0 while none occurred.
+    IoStatus status() const { return status_; }
 
     // False when the file failed at any time.
     bool close();
@@ -49,7 +50,7 @@ private:
     int fd_ = -1;
     bool eof_ = false;
     bool failed_ = false;
-    std::int16_t status_ = 0;
+    IoStatus status_;
 };
 
 } // namespace gw

@@ -4,13 +4,14 @@
 //
 // The status is sticky: the first failure (of the create, a flush or the close) is kept, and
 // every later write is dropped. Callers test good() after each stage of their output, as the
-// exchange formats require, and report status() through ioErrorText. Because output is
+// exchange formats require, and report the text of status(). Because output is
 // buffered, a write failure may only show at a later test or at close().
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/support/io_error.h"
 
 namespace gw {
 
@@ -31,9 +32,9 @@ public:
 
     // True while the file is open and nothing has failed.
     bool good() const { return open_ && !failed_; }
-    // The ioErrorText code of the first failure; 0 while none occurred (a failure without a
-    // host error, such as a write that made no progress, also reads 0).
-    std::int16_t status() const { return status_; }
+    // The status of the first failure; 0 while none occurred (a failure without a host
+    // error, such as a write that made no progress, also reads 0).
+    IoStatus status() const { return status_; }
 
     // Writes what is buffered and closes the file. False when the file failed at any time.
     bool close();
@@ -47,7 +48,7 @@ private:
     int fd_ = -1;
     bool open_ = false;
     bool failed_ = false;
-    std::int16_t status_ = 0;
+    IoStatus status_;
 };
 
 } // namespace gw

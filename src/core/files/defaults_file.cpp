@@ -11,13 +11,6 @@
 
 namespace gw {
 
-namespace {
-
-constexpr std::size_t generalSize = 80;
-constexpr std::size_t dxfSize = 36;
-
-} // namespace
-
 void writeGeneralDefaults(const GeneralDefaults& general, ByteWriter& out)
 {
     out.writeShortString(general.companyName, GeneralDefaults::textMax);
@@ -76,25 +69,26 @@ FileStatus loadDefaults(std::span<const std::uint8_t> bytes, GeneralDefaults& ge
     const std::size_t signatureSize = defaultsFileSignature.size();
     if (bytes.size() < signatureSize ||
         !std::equal(defaultsFileSignature.begin(), defaultsFileSignature.end(), bytes.begin()))
-        return {FileOutcome::invalidSignature, 0};
+        return {FileOutcome::invalidSignature, io::ok};
     // Each record is read from its own slice, so that damage in one cannot shift the other,
     // and taken only when it was read whole.
     bool whole = true;
     const std::span<const std::uint8_t> rest = bytes.subspan(signatureSize);
-    ByteReader generalIn(rest.subspan(0, std::min(rest.size(), generalSize)));
+    ByteReader generalIn(rest.subspan(0, std::min(rest.size(), generalDefaultsRecordSize)));
     GeneralDefaults readGeneralRecord = readGeneralDefaults(generalIn);
     if (generalIn.ok())
         general = std::move(readGeneralRecord);
     else
         whole = false;
-    const std::size_t dxfOffset = std::min(rest.size(), generalSize);
-    ByteReader dxfIn(rest.subspan(dxfOffset, std::min(rest.size() - dxfOffset, dxfSize)));
+    const std::size_t dxfOffset = std::min(rest.size(), generalDefaultsRecordSize);
+    ByteReader dxfIn(
+        rest.subspan(dxfOffset, std::min(rest.size() - dxfOffset, dxfDefaultsRecordSize)));
     const DxfDefaults readDxfRecord = readDxfDefaults(dxfIn);
     if (dxfIn.ok())
         dxf = readDxfRecord;
     else
         whole = false;
-    if (!whole) return {FileOutcome::readError, 0};
+    if (!whole) return {FileOutcome::readError, io::ok};
     return {};
 }
 

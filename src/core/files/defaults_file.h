@@ -12,17 +12,12 @@
 
 #include "core/exchange/dxf_defaults.h"
 #include "core/files/file_status.h"
+#include "core/reports/print_destination.h"
 
 namespace gw {
 
 class ByteReader;
 class ByteWriter;
-
-// Print destinations of GeneralDefaults::printDestination.
-inline constexpr std::int16_t printToLpt1 = 0;
-inline constexpr std::int16_t printToLpt2 = 1;
-inline constexpr std::int16_t printToLpt3 = 2;
-inline constexpr std::int16_t printToFile = 3;
 
 // Company, project name and number copied into new projects, and the Print command's
 // preferred destination. 80 bytes in the file.
@@ -31,14 +26,21 @@ struct GeneralDefaults {
     std::string companyName; // each at most textMax characters
     std::string projectName;
     std::string projectNumber;
-    std::int16_t printDestination = printToLpt1;
+    PrintDestination printDestination = destLpt1;
     friend bool operator==(const GeneralDefaults&, const GeneralDefaults&) = default;
 };
 
 inline constexpr std::array<std::uint8_t, 20> defaultsFileSignature = {
     'P', 'E', 'L', 'T', 'A', ' ', 'D', 'e', 'f', 'a',
     'u', 'l', 't', 's', ' ', 'F', 'i', 'l', 'e', 0x1A};
+// The two records: three strings of textMax and the destination word; six words, two reals,
+// four words. They are also the data records of the two dialogs.
+inline constexpr std::size_t generalDefaultsRecordSize = 3 * (1 + GeneralDefaults::textMax) + 2;
+inline constexpr std::size_t dxfDefaultsRecordSize = 6 * 2 + 2 * 8 + 4 * 2;
 inline constexpr std::size_t defaultsFileSize = 136;
+static_assert(defaultsFileSize ==
+                  defaultsFileSignature.size() + generalDefaultsRecordSize + dxfDefaultsRecordSize,
+              "the defaults file is the signature and the two records");
 
 // The two records as the file holds them, which are also the data records of the General
 // Defaults and DXF Export Defaults dialogs. A read that runs out of bytes or finds a string

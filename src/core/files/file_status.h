@@ -1,9 +1,7 @@
 #pragma once
 // The outcome of loading or storing one of the program's binary files, for the screens to
-// turn into their messages: the step that failed picks the message, ioStatus is the code
-// passed to ioErrorText after it (0 for a short read or write and for damaged content).
-
-#include <cstdint>
+// turn into their messages: the step that failed picks the message and ioStatus gives the
+// text after it (0 for a short read or write and for damaged content).
 
 #include "core/support/file_system.h"
 #include "core/support/io_error.h"
@@ -21,7 +19,7 @@ enum class FileOutcome {
 
 struct FileStatus {
     FileOutcome outcome = FileOutcome::ok;
-    std::int16_t ioStatus = 0;
+    IoStatus ioStatus;
     bool ok() const { return outcome == FileOutcome::ok; }
     friend bool operator==(const FileStatus&, const FileStatus&) = default;
 };

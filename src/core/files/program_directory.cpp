@@ -14,6 +14,13 @@ std::string programDirectory()
     return exe.parent_path().string();
 }
 
+std::string sharedDataDirectory(const std::string& programDir)
+{
+    return (std::filesystem::path(programDir) / ".." / "share" / "gradewise")
+        .lexically_normal()
+        .string();
+}
+
 std::string userStateDirectory(const std::string& xdgStateHome, const std::string& home)
 {
     if (!xdgStateHome.empty() && xdgStateHome.front() == '/')

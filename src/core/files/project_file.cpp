@@ -36,7 +36,7 @@ FileStatus loadProject(std::span<const std::uint8_t> bytes, AlignmentDocument& d
     if (bytes.size() < dataFileSignature.size() ||
         !std::equal(dataFileSignature.begin(), dataFileSignature.end(), bytes.begin())) {
         doc.initNew(ProjectInfo{});
-        return {FileOutcome::invalidSignature, 0};
+        return {FileOutcome::invalidSignature, io::ok};
     }
     ByteReader in(bytes.subspan(dataFileSignature.size()));
     doc.load(in);

@@ -12,7 +12,7 @@ const std::uint8_t* ByteReader::take(std::size_t count)
 {
     if (!ok_) return nullptr;
     if (remaining() < count) {
-        fail(0); // a short read
+        fail(); // a short read
         return nullptr;
     }
     const std::uint8_t* at = bytes_.data() + position_;
@@ -53,7 +53,7 @@ std::string ByteReader::readShortString(std::size_t maxLength)
     const std::uint8_t* at = take(maxLength);
     if (!at) return {};
     if (length > maxLength) {
-        fail(0);
+        fail();
         return {};
     }
     return std::string(reinterpret_cast<const char*>(at), length);
@@ -66,7 +66,7 @@ std::vector<std::uint8_t> ByteReader::readBytes(std::size_t count)
     return std::vector<std::uint8_t>(at, at + count);
 }
 
-void ByteReader::fail(std::int16_t status)
+void ByteReader::fail(IoStatus status)
 {
     if (!ok_) return;
     ok_ = false;
@@ -121,7 +121,7 @@ void ByteWriter::flush()
     bytes_.clear();
 }
 
-void ByteWriter::fail(std::int16_t status)
+void ByteWriter::fail(IoStatus status)
 {
     if (!ok_) return;
     ok_ = false;

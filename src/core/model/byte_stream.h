@@ -3,8 +3,8 @@
 //
 // A stream remembers the first failure: once it has failed, every further read gives zero
 // values and every write is dropped, so a loader can read a whole record and test the
-// status once. The status is a code of ioErrorText; 0 after a short read or write, which
-// is why a failed stream is told apart by ok() and not by its status.
+// status once. The status is 0 after a short read or write, which is why a failed stream
+// is told apart by ok() and not by its status.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "core/support/io_error.h"
 
 namespace gw {
 
@@ -30,9 +32,9 @@ public:
     std::vector<std::uint8_t> readBytes(std::size_t count);
 
     // Marks the stream failed with a status; the first failure is kept.
-    void fail(std::int16_t status = 0);
+    void fail(IoStatus status = {});
     bool ok() const { return ok_; }
-    std::int16_t status() const { return status_; }
+    IoStatus status() const { return status_; }
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }
 
@@ -42,7 +44,7 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t position_ = 0;
     bool ok_ = true;
-    std::int16_t status_ = 0;
+    IoStatus status_;
 };
 
 // Collects the bytes of a file in memory. With a sink, flush() writes what was collected
@@ -63,9 +65,9 @@ public:
 
     // Writes the collected bytes to the sink, if any, and flushes it.
     void flush();
-    void fail(std::int16_t status = 0);
+    void fail(IoStatus status = {});
     bool ok() const { return ok_; }
-    std::int16_t status() const { return status_; }
+    IoStatus status() const { return status_; }
     // Everything written so far (and not yet flushed to a sink).
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
@@ -73,7 +75,7 @@ private:
     std::vector<std::uint8_t> bytes_;
     std::FILE* sink_ = nullptr;
     bool ok_ = true;
-    std::int16_t status_ = 0;
+    IoStatus status_;
 };
 
 } // namespace gw

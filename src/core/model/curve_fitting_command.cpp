@@ -90,12 +90,6 @@ FitOutcome fitPi(AlignmentDocument& doc, int i, const FitRequest& request, UserI
 
 } // namespace
 
-FitRequest& fitRequest()
-{
-    static FitRequest request;
-    return request;
-}
-
 ReportPoint fittedReportPoint(const FitRequest& request)
 {
     ReportPoint point;

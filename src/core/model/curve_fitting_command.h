@@ -19,8 +19,8 @@ enum FitMethod : std::uint16_t {
     fitPiFromGrades = 1,
 };
 
-// The Fit dialog's record, kept for the whole run so that the dialog reopens with the
-// values of its last accepted use; all zeros at start-up.
+// The Fit dialog's record. The run keeps one (Session::fitRequest) so that the dialog reopens
+// with the values of its last accepted use; all zeros at start-up.
 struct FitRequest {
     std::uint16_t method = fitLengthThroughPoint;
     double station = 0.0; // the point to pass through
@@ -29,9 +29,6 @@ struct FitRequest {
     double g2 = 0.0; // percent, the grade leaving it
     friend bool operator==(const FitRequest&, const FitRequest&) = default;
 };
-
-// The program's record.
-FitRequest& fitRequest();
 
 // What the command changed, so that the window redraws what it shows.
 struct FitOutcome {

@@ -18,6 +18,7 @@ struct DesignSpeedRow {
 };
 
 inline constexpr int designSpeedCount = 12; // indexes 0..11, 11 being "NA"
+static_assert(designSpeedCount == designSpeedNotApplicable + 1, "NA is the last row");
 
 inline constexpr std::array<DesignSpeedRow, designSpeedCount> designSpeedTable = {{
     {20, 20, 10},

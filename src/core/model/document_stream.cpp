@@ -39,14 +39,14 @@ StationCollection<Item> readList(ByteReader& in, std::int16_t listId, std::int16
     in.readI16(); // delta
     if (!in.ok()) return {};
     if (id != listId || count < 0 || count > maxListItems || limit < count) {
-        in.fail(0);
+        in.fail();
         return {};
     }
     std::vector<Item> items;
     items.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count && in.ok(); ++k) {
         if (in.readI16() != itemId) {
-            in.fail(0);
+            in.fail();
             break;
         }
         items.push_back(readItem(in));
@@ -131,7 +131,7 @@ ProjectInfo readProjectInfo(ByteReader& in)
     const std::vector<std::uint8_t> memo = in.readBytes(ProjectInfo::memoMax);
     if (!in.ok()) return {};
     if (used > ProjectInfo::memoMax) {
-        in.fail(0);
+        in.fail();
         return {};
     }
     info.memoText.assign(memo.begin(), memo.begin() + used);

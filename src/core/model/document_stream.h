@@ -32,6 +32,11 @@ constexpr std::size_t documentStreamSize(std::size_t piCount, std::size_t report
 }
 inline constexpr std::size_t maxDocumentStreamSize = documentStreamSize(maxListItems, maxListItems);
 
+// The report setup record: the title (a length byte and titleMax characters), the four
+// reals and the options word. The Report Setup dialog's data record is this record.
+inline constexpr std::size_t reportSetupRecordSize = 1 + ReportSetup::titleMax + 4 * 8 + 2;
+static_assert(reportSetupRecordSize == 53, "the report setup record of the layout above");
+
 void writeDocumentStream(const DocumentContent& content, ByteWriter& out);
 // Reads a whole stream; nothing (and a failed reader) on a short stream, a list count
 // below 0 or above maxListItems, a limit below the count, a type id other than the one

@@ -26,6 +26,13 @@ CodeCriterion effectiveCodeCriterion(CodeCriterion value)
     return value > ccNoCheck ? ccNoCheck : value;
 }
 
+bool lacksDesignSpeed(const AlignmentDocument& doc, int i)
+{
+    const CodeCriterion criterion = effectiveCodeCriterion(doc.codeCriterion());
+    const bool bySpeed = criterion == ccAashtoSightDistance || criterion == ccAashtoComfortSag;
+    return bySpeed && designSpeedRow(doc.piAt(i).designSpeed).speed == 0;
+}
+
 double requiredLength(const AlignmentDocument& doc, int i)
 {
     const DesignSpeedRow& row = designSpeedRow(doc.piAt(i).designSpeed);

@@ -14,14 +14,17 @@ std::unique_ptr<FileReportSink> FileReportSink::create(const std::string& path)
     if (fd < 0) {
         int error = errno;
         return std::unique_ptr<FileReportSink>(new FileReportSink(
-            -1, false, ioStatusFromErrno(error, static_cast<std::int16_t>(error))));
+            -1, false, ioStatusFromErrno(error, IoStatus{static_cast<std::int16_t>(error)})));
     }
     return std::make_unique<FileReportSink>(fd, true);
 }
 
-FileReportSink::FileReportSink(int descriptor, bool owned) : FileReportSink(descriptor, owned, 0) {}
+FileReportSink::FileReportSink(int descriptor, bool owned)
+    : FileReportSink(descriptor, owned, io::ok)
+{
+}
 
-FileReportSink::FileReportSink(int descriptor, bool owned, std::int16_t status)
+FileReportSink::FileReportSink(int descriptor, bool owned, IoStatus status)
     : Utf8ReportSink(status), descriptor_(descriptor), owned_(owned)
 {
 }
@@ -31,7 +34,7 @@ FileReportSink::~FileReportSink()
     if (owned_ && descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::int16_t FileReportSink::deliver(const char* bytes, std::size_t size)
+IoStatus FileReportSink::deliver(const char* bytes, std::size_t size)
 {
     while (size > 0) {
         ssize_t written = ::write(descriptor_, bytes, size);
@@ -44,7 +47,7 @@ std::int16_t FileReportSink::deliver(const char* bytes, std::size_t size)
     return io::ok;
 }
 
-std::int16_t FileReportSink::finish()
+IoStatus FileReportSink::finish()
 {
     if (!owned_ || descriptor_ < 0) return io::ok;
     int result = ::close(descriptor_);

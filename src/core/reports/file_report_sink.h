@@ -22,9 +22,9 @@ public:
     FileReportSink& operator=(const FileReportSink&) = delete;
 
 private:
-    FileReportSink(int descriptor, bool owned, std::int16_t status);
-    std::int16_t deliver(const char* bytes, std::size_t size) override;
-    std::int16_t finish() override;
+    FileReportSink(int descriptor, bool owned, IoStatus status);
+    IoStatus deliver(const char* bytes, std::size_t size) override;
+    IoStatus finish() override;
 
     int descriptor_;
     bool owned_;

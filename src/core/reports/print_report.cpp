@@ -15,13 +15,17 @@ namespace gw {
 namespace {
 
 // A destination outside 0..4 (a damaged defaults file) is no unit we know.
-constexpr std::int16_t unknownDestination = PrinterReportSink::noSuchQueue;
+constexpr IoStatus unknownDestination = PrinterReportSink::noSuchQueue;
 
 // The opened destination: either owned here (file, printer) or the preview's.
 struct OpenedSink {
     std::unique_ptr<ReportSink> owned;
     ReportSink* sink = nullptr;
 };
+
+// A printer destination is handed on as the port number.
+static_assert(destLpt1 == 0 && destLpt2 == 1 && destLpt3 == 2,
+              "destLpt1 to destLpt3 are the ports 0 to 2 of PrinterReportSink::open");
 
 OpenedSink openDestination(const PrintJob& job, PreviewDestination* preview)
 {
@@ -71,29 +75,46 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
     if (!job.projectFileName.empty()) run.setProjectFileName(job.projectFileName);
     writeReport(run);
 
-    std::int16_t status = run.ioStatus();
-    const std::int16_t closeStatus = sink.close();
-    if (status == 0) status = closeStatus;
+    IoStatus status = run.ioStatus();
+    const IoStatus closeStatus = sink.close();
+    if (status.ok()) status = closeStatus;
 
     ui.closeStatusWindow();
     ui.drainEvents();
 
     if (run.terminated())
         ui.messageBox("Printing terminated by user.", MessageKind::information, button::ok);
-    if (status == 0) {
+    if (status.ok()) {
         if (job.destination == destPreview)
             preview->showFromTop();
         else if (job.destination == destFile)
             reportFileDone(ui, fileText::fileWritten, job.fileName);
     } else {
-        reportPrintFailure(ui, status);
+        reportPrintFailure(ui, status, job.destination);
     }
 }
 
-void reportPrintFailure(UserInteraction& ui, std::int16_t status)
+void reportPrintFailure(UserInteraction& ui, IoStatus status)
 {
     ui.errorBeep();
-    ui.messageBox(ioErrorText(status), MessageKind::error, button::ok);
+    ui.messageBox(status.text(), MessageKind::error, button::ok);
+}
+
+void reportPrintFailure(UserInteraction& ui, IoStatus status, PrintDestination destination)
+{
+    const bool printer =
+        destination == destLpt1 || destination == destLpt2 || destination == destLpt3;
+    std::string cause;
+    if (printer && status == PrinterReportSink::noSpooler)
+        cause = "No print spooler (lpr) found.";
+    else if (printer && status == PrinterReportSink::noSuchQueue)
+        cause = "Print queue " + PrinterReportSink::queueName(destination) + " not found.";
+    if (cause.empty()) {
+        reportPrintFailure(ui, status);
+        return;
+    }
+    ui.errorBeep();
+    ui.messageBox(status.text() + "\r" + cause, MessageKind::error, button::ok);
 }
 
 } // namespace gw

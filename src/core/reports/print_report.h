@@ -12,10 +12,7 @@
 
 namespace gw {
 
-inline constexpr std::uint16_t cmPrint = 113;
-inline constexpr std::uint16_t cmPrintPreview = 114;
 inline constexpr std::uint16_t cmPreviewQuery = 333; // broadcast: the selected preview answers
-inline constexpr std::uint16_t hcPrintReport = 47;
 
 struct PrintJob {
     PrintDestination destination = destLpt1;
@@ -39,13 +36,16 @@ std::string reportFileName(const std::string& projectFileName);
 //    with "TERMINATED BY USER!" and "Printing terminated by user.", and what was written is
 //    still shown (preview) or reported ("File written to" and the name);
 //  - a destination that fails (cannot be created, spooler missing, write error) ends with
-//    errorBeep and the ioErrorText of its status, after the status window has closed.
+//    errorBeep and the text of its status, after the status window has closed.
 // preview may be null when the destination is not destPreview.
 void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJob& job,
                  const AlignmentDocument& document);
 
-// How a destination that fails is said: errorBeep and the error box with the ioErrorText of
-// its status alone.
-void reportPrintFailure(UserInteraction& ui, std::int16_t status);
+// How a destination that fails is said: errorBeep and the error box with the text of its
+// status alone.
+void reportPrintFailure(UserInteraction& ui, IoStatus status);
+// The same for a printing destination, with a second line that names the cause where the
+// code alone tells a Linux user nothing: no spooler (152), no queue for the port (151).
+void reportPrintFailure(UserInteraction& ui, IoStatus status, PrintDestination destination);
 
 } // namespace gw

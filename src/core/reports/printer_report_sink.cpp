@@ -105,7 +105,7 @@ std::string PrinterReportSink::queueName(int port)
 
 std::unique_ptr<PrinterReportSink> PrinterReportSink::open(int port)
 {
-    auto failed = [](std::int16_t status) {
+    auto failed = [](IoStatus status) {
         return std::unique_ptr<PrinterReportSink>(new PrinterReportSink(-1, -1, status));
     };
     std::string queue = queueName(port);
@@ -125,10 +125,10 @@ std::unique_ptr<PrinterReportSink> PrinterReportSink::open(int port)
         ::close(ends[1]);
         return failed(noSpooler);
     }
-    return std::unique_ptr<PrinterReportSink>(new PrinterReportSink(ends[1], pid, 0));
+    return std::unique_ptr<PrinterReportSink>(new PrinterReportSink(ends[1], pid, io::ok));
 }
 
-PrinterReportSink::PrinterReportSink(int pipe, pid_t spooler, std::int16_t status)
+PrinterReportSink::PrinterReportSink(int pipe, pid_t spooler, IoStatus status)
     : Utf8ReportSink(status), pipe_(pipe), spooler_(spooler)
 {
 }
@@ -138,7 +138,7 @@ PrinterReportSink::~PrinterReportSink()
     finish();
 }
 
-std::int16_t PrinterReportSink::deliver(const char* bytes, std::size_t size)
+IoStatus PrinterReportSink::deliver(const char* bytes, std::size_t size)
 {
     SigpipeGuard guard;
     while (size > 0) {
@@ -151,19 +151,19 @@ std::int16_t PrinterReportSink::deliver(const char* bytes, std::size_t size)
         bytes += written;
         size -= static_cast<std::size_t>(written);
     }
-    return 0;
+    return io::ok;
 }
 
-std::int16_t PrinterReportSink::finish()
+IoStatus PrinterReportSink::finish()
 {
     if (pipe_ >= 0) {
         ::close(pipe_);
         pipe_ = -1;
     }
-    if (spooler_ <= 0) return 0;
+    if (spooler_ <= 0) return io::ok;
     bool printed = succeeded(spooler_);
     spooler_ = -1;
-    return printed ? 0 : spoolerFailed;
+    return printed ? io::ok : spoolerFailed;
 }
 
 } // namespace gw

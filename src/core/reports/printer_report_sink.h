@@ -4,7 +4,7 @@
 // Port n (0 for LPT1 to 2 for LPT3) prints on the spooler queue "lpt1" to "lpt3" when such
 // a queue exists ("lpstat -p lptN" succeeds); LPT1 falls back to the default queue. The
 // spooler is run without a shell, its own messages going nowhere, so that nothing of it
-// reaches the screen. Failures are device errors that read clearly through ioErrorText:
+// reaches the screen. Failures are device errors whose texts read clearly:
 //   no spooler (lpr cannot be run)          152 "Drive not ready."
 //   no queue of that name (LPT2, LPT3)      151 "Unknown unit."
 //   the spooler stops early or fails        160 "Device write fault."
@@ -27,17 +27,17 @@ public:
     PrinterReportSink(const PrinterReportSink&) = delete;
     PrinterReportSink& operator=(const PrinterReportSink&) = delete;
 
-    static constexpr std::int16_t noSuchQueue = 151;   // "Unknown unit."
-    static constexpr std::int16_t noSpooler = 152;     // "Drive not ready."
-    static constexpr std::int16_t spoolerFailed = 160; // "Device write fault."
+    static constexpr IoStatus noSuchQueue{151};   // "Unknown unit."
+    static constexpr IoStatus noSpooler{152};     // "Drive not ready."
+    static constexpr IoStatus spoolerFailed{160}; // "Device write fault."
 
     // The spooler queue of a port: "lpt1" to "lpt3".
     static std::string queueName(int port);
 
 private:
-    PrinterReportSink(int pipe, pid_t spooler, std::int16_t status);
-    std::int16_t deliver(const char* bytes, std::size_t size) override;
-    std::int16_t finish() override;
+    PrinterReportSink(int pipe, pid_t spooler, IoStatus status);
+    IoStatus deliver(const char* bytes, std::size_t size) override;
+    IoStatus finish() override;
 
     int pipe_;
     pid_t spooler_;

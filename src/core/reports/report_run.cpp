@@ -218,7 +218,7 @@ void ReportRun::writeCurveData()
     line();
     line(indent5 + "CURVE DATA");
     line(indent5 + "----------");
-    for (int i = 0; i < count && ioStatus_ == 0; ++i) {
+    for (int i = 0; i < count && ioStatus_.ok(); ++i) {
         writeCurveBlock(i);
         const int n = i + 1;
         if (n != count && n % curvesPerPage == 0) {
@@ -232,7 +232,7 @@ void ReportRun::writeCurveData()
         readStatus();
         if (stopWhenCancelled()) return;
     }
-    if (ioStatus_ == 0) {
+    if (ioStatus_.ok()) {
         writePageEnd();
         readStatus();
     }
@@ -324,18 +324,21 @@ void ReportRun::writePointData()
                     writeRangeRow(listStation, e);
                 ++lineNumber;
             }
-            const double previous = listStation;
-            if (firstRange && forceEven)
+            if (firstRange && forceEven) {
+                // The first even station may lie below the start (1000.7 by 0.5 gives
+                // 1000.5); the plain steps after it advance again.
                 listStation =
                     std::trunc(std::trunc(listStation / increment) * increment) + increment;
-            else
+            } else {
+                const double previous = listStation;
                 listStation += increment;
-            firstRange = false;
-            // A station so large that the increment no longer moves it ends the range.
-            if (!(listStation > previous)) {
-                rangeDone = true;
-                listStation = noStation;
+                // A station so large that the increment no longer moves it ends the range.
+                if (!(listStation > previous)) {
+                    rangeDone = true;
+                    listStation = noStation;
+                }
             }
+            firstRange = false;
         }
 
         if (listStation > setup.endStation && !rangeDone) {
@@ -352,9 +355,9 @@ void ReportRun::writePointData()
 
         readStatus();
         if (stopWhenCancelled()) return;
-    } while (!(rangeDone && listDone) && ioStatus_ == 0);
+    } while (!(rangeDone && listDone) && ioStatus_.ok());
 
-    if (ioStatus_ == 0) {
+    if (ioStatus_.ok()) {
         writePageEnd();
         readStatus();
     }
@@ -362,7 +365,7 @@ void ReportRun::writePointData()
 
 void writeReport(ReportRun& run)
 {
-    if (run.ioStatus() == 0) {
+    if (run.ioStatus().ok()) {
         run.setPageNumber(1);
         run.writePageHeader();
         run.readStatus();

@@ -19,25 +19,19 @@
 
 #include "core/model/alignment_document.h"
 #include "core/model/profile_evaluator.h"
+#include "core/reports/print_destination.h"
 #include "core/reports/report_sink.h"
 #include "core/support/date_time.h"
 #include "core/support/interaction.h"
 
 namespace gw {
 
-// Where a report goes; the file name and the page end depend on it.
-using PrintDestination = std::int16_t;
-inline constexpr PrintDestination destLpt1 = 0;
-inline constexpr PrintDestination destLpt2 = 1;
-inline constexpr PrintDestination destLpt3 = 2;
-inline constexpr PrintDestination destFile = 3;
-inline constexpr PrintDestination destPreview = 4;
-
 // The date and time shown in the page headers; read at every header.
 using ReportClock = std::function<ClockReading()>;
 
 class ReportRun {
 public:
+    // The file name and the page end depend on the destination.
     // fileName is the report file name (the project's name with PRN); the Filename line
     // shows it with the extension PGD unless projectFileName names the project file.
     // The run starts with the sink's present status.
@@ -65,8 +59,8 @@ public:
     bool stopWhenCancelled();
 
     // Nothing has failed and the user has not cancelled.
-    bool going() const { return ioStatus_ == 0 && !terminated_; }
-    std::int16_t ioStatus() const { return ioStatus_; }
+    bool going() const { return ioStatus_.ok() && !terminated_; }
+    IoStatus ioStatus() const { return ioStatus_; }
     bool terminated() const { return terminated_; }
     std::uint16_t pageNumber() const { return pageNumber_; }
     void setPageNumber(std::uint16_t number) { pageNumber_ = number; }
@@ -95,7 +89,7 @@ private:
     UserInteraction& interaction_;
     ReportClock clock_;
     std::uint16_t pageNumber_ = 1;
-    std::int16_t ioStatus_ = 0;
+    IoStatus ioStatus_;
     bool terminated_ = false;
     std::string line_;
 };

@@ -6,8 +6,9 @@
 // report file and the printer, the PC characters themselves for the preview). A sink keeps
 // the first failure it meets: the report reads status() after each step and stops on nonzero.
 
-#include <cstdint>
 #include <string_view>
+
+#include "core/support/io_error.h"
 
 namespace gw {
 
@@ -17,11 +18,11 @@ public:
 
     // Appends text. After a failure the text is dropped and the status stays.
     virtual void write(std::string_view text) = 0;
-    // 0 while all is well, else the status code (see ioErrorText) of the first failure.
-    virtual std::int16_t status() const = 0;
+    // 0 while all is well, else the status of the first failure.
+    virtual IoStatus status() const = 0;
     // Delivers what is still held and ends the output; the status of the close, or the
     // earlier failure. Nothing may be written afterwards.
-    virtual std::int16_t close() = 0;
+    virtual IoStatus close() = 0;
 };
 
 } // namespace gw

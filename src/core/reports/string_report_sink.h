@@ -11,18 +11,18 @@ class StringReportSink final : public ReportSink {
 public:
     void write(std::string_view text) override
     {
-        if (status_ == 0) text_.append(text);
+        if (status_.ok()) text_.append(text);
     }
-    std::int16_t status() const override { return status_; }
-    std::int16_t close() override { return status_; }
+    IoStatus status() const override { return status_; }
+    IoStatus close() override { return status_; }
 
     const std::string& text() const { return text_; }
     // Makes every later step fail with this status, as a full disk would.
-    void fail(std::int16_t status) { status_ = status; }
+    void fail(IoStatus status) { status_ = status; }
 
 private:
     std::string text_;
-    std::int16_t status_ = 0;
+    IoStatus status_;
 };
 
 } // namespace gw

@@ -4,25 +4,25 @@
 
 namespace gw {
 
-Utf8ReportSink::Utf8ReportSink(std::int16_t status) : status_(status)
+Utf8ReportSink::Utf8ReportSink(IoStatus status) : status_(status)
 {
     buffer_.reserve(bufferSize + 1024);
 }
 
 void Utf8ReportSink::write(std::string_view text)
 {
-    if (status_ != 0 || closed_) return;
+    if (!status_.ok() || closed_) return;
     appendCp437TextAsUtf8(buffer_, text);
     if (buffer_.size() >= bufferSize) flush();
 }
 
 void Utf8ReportSink::flush()
 {
-    if (status_ == 0 && !buffer_.empty()) setStatus(deliver(buffer_.data(), buffer_.size()));
+    if (status_.ok() && !buffer_.empty()) setStatus(deliver(buffer_.data(), buffer_.size()));
     buffer_.clear();
 }
 
-std::int16_t Utf8ReportSink::close()
+IoStatus Utf8ReportSink::close()
 {
     if (closed_) return status_;
     flush();

@@ -14,29 +14,29 @@ namespace gw {
 class Utf8ReportSink : public ReportSink {
 public:
     void write(std::string_view text) final;
-    std::int16_t status() const final { return status_; }
-    std::int16_t close() final;
+    IoStatus status() const final { return status_; }
+    IoStatus close() final;
 
     static constexpr std::size_t bufferSize = 64 * 1024;
 
 protected:
     // status is the failure of opening the destination, or 0.
-    explicit Utf8ReportSink(std::int16_t status = 0);
-    void setStatus(std::int16_t status)
+    explicit Utf8ReportSink(IoStatus status = {});
+    void setStatus(IoStatus status)
     {
-        if (status_ == 0) status_ = status;
+        if (status_.ok()) status_ = status;
     }
 
     // Hands bytes to the destination; 0, or the status of the failure.
-    virtual std::int16_t deliver(const char* bytes, std::size_t size) = 0;
+    virtual IoStatus deliver(const char* bytes, std::size_t size) = 0;
     // Ends the destination after the last delivery; 0, or the status of the failure.
-    virtual std::int16_t finish() = 0;
+    virtual IoStatus finish() = 0;
 
 private:
     void flush();
 
     std::string buffer_;
-    std::int16_t status_;
+    IoStatus status_;
     bool closed_ = false;
 };
 

@@ -9,7 +9,7 @@
 
 namespace gw {
 
-// Written to standard output before the screen starts: "Gradewise version 1.20".
+// Written to standard output before the screen starts: "Gradewise version " and the version.
 std::string titleLine();
 
 // The clock: 12-hour time with seconds and an am/pm suffix ("HH:mm:sste ").

@@ -43,14 +43,14 @@ constexpr std::pair<std::int16_t, const char*> errorTexts[] = {
 
 } // namespace
 
-std::string ioErrorText(std::int16_t status)
+std::string IoStatus::text() const
 {
     for (const auto& [code, text] : errorTexts)
-        if (code == status) return text;
+        if (code == code_) return text;
     return "Could not perform operation.";
 }
 
-std::int16_t ioStatusFromErrno(int error, std::int16_t otherwise)
+IoStatus ioStatusFromErrno(int error, IoStatus otherwise)
 {
     switch (error) {
     case 0:

@@ -1,15 +1,20 @@
 #include "core/support/user_messages.h"
 
 #include "core/support/interaction.h"
-#include "core/support/io_error.h"
 #include "text/cp437.h"
 
 namespace gw {
 
-void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t status)
+void reportFileError(UserInteraction& ui, std::string_view prefix, IoStatus status)
 {
     ui.errorBeep();
-    ui.messageBox(std::string(prefix) + "\r" + ioErrorText(status), MessageKind::error, button::ok);
+    ui.messageBox(std::string(prefix) + "\r" + status.text(), MessageKind::error, button::ok);
+}
+
+void reportFileError(UserInteraction& ui, std::string_view prefix, const std::string& path,
+                     IoStatus status)
+{
+    reportFileError(ui, std::string(prefix) + "\r" + hostPathToText(path), status);
 }
 
 void reportFileDone(UserInteraction& ui, std::string_view note, const std::string& path)

@@ -2,9 +2,10 @@
 // The file messages that saving, exporting, printing and the batch command all show, in one
 // place.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/support/io_error.h"
 
 namespace gw {
 
@@ -17,8 +18,11 @@ inline constexpr std::string_view fileWritten = "File written to";
 inline constexpr std::string_view fileExists = "File already exists! Continue?";
 } // namespace fileText
 
-// errorBeep and an error box: the prefix, a carriage return and ioErrorText of the status.
-void reportFileError(UserInteraction& ui, std::string_view prefix, std::int16_t status);
+// errorBeep and an error box: the prefix, a carriage return and the text of the status.
+void reportFileError(UserInteraction& ui, std::string_view prefix, IoStatus status);
+// The same with the host path (hostPathToText) on a line between the two.
+void reportFileError(UserInteraction& ui, std::string_view prefix, const std::string& path,
+                     IoStatus status);
 
 // The information box that ends an export or import: the note, a carriage return, the host
 // path as it is shown (hostPathToText).

@@ -4,10 +4,22 @@
 // program's start at 100. Menus, the status line, buttons and the dispatch all use these.
 
 #include <cstdint>
+#include <type_traits>
+
+#include "core/support/interaction.h"
+#include "tv/commands.h"
 
 namespace gw {
 
 using CommandCode = std::uint16_t;
+static_assert(std::is_same_v<CommandCode, tv::Command>);
+
+// The core names the commands that end a message box or dialog itself (cmd::), and the
+// screens hand the framework's ending command back to it unchanged: the numbers must agree.
+static_assert(cmd::ok == tv::cmOK);
+static_assert(cmd::cancel == tv::cmCancel);
+static_assert(cmd::yes == tv::cmYes);
+static_assert(cmd::no == tv::cmNo);
 
 inline constexpr CommandCode cmAbout = 101;
 inline constexpr CommandCode cmEditAlignment = 104;

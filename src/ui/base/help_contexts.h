@@ -5,10 +5,18 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
+
+#include "tv/commands.h"
+#include "tv/help_window.h"
+
+#include "tv/commands.h"
+#include "tv/help_window.h"
 
 namespace gw {
 
 using HelpContext = std::uint16_t;
+static_assert(std::is_same_v<HelpContext, tv::HelpCtx>);
 
 // The help system.
 inline constexpr HelpContext hcContents = 1;
@@ -71,9 +79,9 @@ inline constexpr HelpContext hcImportLandXmlItem = 62;
 inline constexpr HelpContext hcProfileView = 63;
 
 // The framework's contexts of the shell and exit items, and the help window's own.
-inline constexpr HelpContext hcDosShell = 0xFF07;
-inline constexpr HelpContext hcExit = 0xFF08;
-inline constexpr HelpContext hcHelpWindow = 65000;
+inline constexpr HelpContext hcDosShell = tv::hcDosShell;
+inline constexpr HelpContext hcExit = tv::hcExit;
+inline constexpr HelpContext hcHelpWindow = tv::hcHelpWindow;
 
 // Every context the program sets, for the check that the help file covers them.
 // clang-format off

@@ -1,10 +1,11 @@
 #include "ui/editing/add_edit_pi_dialog.h"
 
+#include "core/model/design_speed.h"
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "tv/radio_buttons.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
@@ -21,19 +22,27 @@ std::unique_ptr<RealInputLine> realLine(tv::Rect bounds, RangeBound lowKind, dou
         bounds, 13, 4, std::make_unique<RealRangeValidator>(lowKind, low, rbLess, high));
 }
 
+// The speed buttons, 20 to 70 and NA: a button's value is the design speed index.
+std::vector<std::string> designSpeedLabels()
+{
+    std::vector<std::string> labels;
+    for (std::int16_t index = 0; index < designSpeedCount; ++index)
+        labels.push_back(designSpeedText(index));
+    return labels;
+}
+
 } // namespace
 
 AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
 {
-    station_ = insert(realLine({18, 2, 33, 3}, rbGreater, -1000000.0, 10000000.0));
+    station_ = insert(realLine({18, 2, 33, 3}, rbGreater, stationAbove, stationBelow));
     insert(std::make_unique<tv::Label>(tv::Rect{5, 2, 17, 3}, "PI ~S~tation:", station_));
-    elevation_ = insert(realLine({18, 4, 33, 5}, rbGreater, -100000.0, 100000.0));
+    elevation_ = insert(realLine({18, 4, 33, 5}, rbGreater, elevationAbove, elevationBelow));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 4, 17, 5}, "PI ~E~levation:", elevation_));
-    curveLength_ = insert(realLine({18, 6, 33, 7}, rbOrEqual, 0.0, 100000.0));
+    curveLength_ = insert(realLine({18, 6, 33, 7}, rbOrEqual, 0.0, curveLengthBelow));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 6, 17, 7}, "Curve ~L~ength:", curveLength_));
-    auto* speeds = insert(std::make_unique<tv::RadioButtons>(
-        tv::Rect{3, 9, 35, 12}, std::vector<std::string>{"20", "25", "30", "35", "40", "45", "50",
-                                                         "55", "60", "65", "70", "NA"}));
+    auto* speeds =
+        insert(std::make_unique<tv::RadioButtons>(tv::Rect{3, 9, 35, 12}, designSpeedLabels()));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 18, 9}, "~D~esign Speed: ", speeds));
     insert(std::make_unique<tv::Button>(tv::Rect{2, 13, 12, 15}, "~O~K", tv::cmOK));
     insert(std::make_unique<tv::Button>(tv::Rect{14, 13, 24, 15}, "Cancel", tv::cmCancel));
@@ -44,9 +53,8 @@ AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
 std::optional<PiRecord> runPiDialog(const PiRecord& pi)
 {
     AddEditPiDialog dialog;
-    dialog.helpCtx = hcAddEditPi;
     PiRecordBytes record = toBytes(pi);
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return std::nullopt;
+    if (runDialog(dialog, hcAddEditPi, record) != tv::cmOK) return std::nullopt;
     return piRecordFrom(record);
 }
 

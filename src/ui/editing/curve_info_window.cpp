@@ -2,8 +2,8 @@
 
 #include "core/reports/curve_lines.h"
 #include "tv/button.h"
-#include "tv/program.h"
 #include "tv/static_text.h"
+#include "ui/base/run_dialog.h"
 
 namespace gw {
 
@@ -27,8 +27,7 @@ void showCurveInfo(const AlignmentDocument& doc, int i)
 {
     if (i < 0 || i >= doc.piCount()) return;
     CurveInfoWindow window(doc, i);
-    window.helpCtx = tv::hcNoContext;
-    tv::Program::current()->execView(window);
+    runDialog(window, tv::hcNoContext);
 }
 
 } // namespace gw

@@ -2,12 +2,15 @@
 
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "tv/radio_buttons.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/dialog_records.h"
 
 namespace gw {
+
+static_assert(ccAashtoSightDistance == 0 && ccAashtoComfortSag == 1 && ccAreaMainTrack == 2 &&
+                  ccAreaSecondaryTrack == 3 && ccNoCheck == 4,
+              "the criteria buttons are in the order of their values");
 
 CurveRestrictionsDialog::CurveRestrictionsDialog()
     : tv::Dialog({5, 5, 75, 17}, "Curve Restrictions Criteria")
@@ -32,9 +35,8 @@ CurveRestrictionsDialog::CurveRestrictionsDialog()
 void editCurveRestrictions(AlignmentDocument& doc)
 {
     CurveRestrictionsDialog dialog;
-    dialog.helpCtx = hcCurveRestrictions;
     WordBytes record = toBytes(doc.codeCriterion());
-    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel) return;
+    if (runDialog(dialog, hcCurveRestrictions, record) == tv::cmCancel) return;
     doc.setCodeCriterion(wordFrom(record));
 }
 

@@ -2,10 +2,9 @@
 
 #include "core/model/alignment_commands.h"
 #include "tv/button.h"
-#include "tv/program.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/add_edit_pi_dialog.h"
 #include "ui/editing/curve_info_window.h"
 #include "ui/editing/fit_dialog.h"
@@ -13,8 +12,9 @@
 
 namespace gw {
 
-EditAlignmentWindow::EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui)
-    : tv::Dialog({2, 1, 76, 19}, "Edit Alignment"), doc_(doc), ui_(ui)
+EditAlignmentWindow::EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui,
+                                         FitRequest& fitRequest)
+    : tv::Dialog({2, 1, 76, 19}, "Edit Alignment"), doc_(doc), ui_(ui), fitRequest_(fitRequest)
 {
     auto* scrollBar = insert(std::make_unique<tv::ScrollBar>(tv::Rect{69, 3, 70, 13}));
     list_ = insert(std::make_unique<PiListBox>(tv::Rect{4, 3, 69, 13}, scrollBar));
@@ -78,7 +78,7 @@ void EditAlignmentWindow::showInfo()
 
 void EditAlignmentWindow::fit()
 {
-    if (runFitCommand(doc_, focusedPi(), ui_)) listChanged();
+    if (runFitCommand(doc_, focusedPi(), fitRequest_, ui_)) listChanged();
 }
 
 bool EditAlignmentWindow::actOn(tv::Command command)
@@ -127,11 +127,10 @@ void EditAlignmentWindow::handleEvent(tv::Event& event)
     clearEvent(event);
 }
 
-void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui)
+void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui, FitRequest& fitRequest)
 {
-    EditAlignmentWindow window(doc, ui);
-    window.helpCtx = hcEditAlignment;
-    tv::Program::current()->execView(window);
+    EditAlignmentWindow window(doc, ui, fitRequest);
+    runDialog(window, hcEditAlignment);
 }
 
 } // namespace gw

@@ -4,6 +4,7 @@
 // own: every change goes straight into the document.
 
 #include "core/model/alignment_document.h"
+#include "core/model/curve_fitting_command.h"
 #include "core/support/interaction.h"
 #include "tv/dialog.h"
 
@@ -26,7 +27,8 @@ inline constexpr tv::Command cmCurveInfo = 106;
 
 class EditAlignmentWindow : public tv::Dialog {
 public:
-    EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui);
+    // `fitRequest` is the run's Fit request, which the Fit button edits and keeps.
+    EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui, FitRequest& fitRequest);
 
     PiListBox* listBox() const { return list_; }
 
@@ -50,10 +52,11 @@ private:
 
     AlignmentDocument& doc_;
     UserInteraction& ui_;
+    FitRequest& fitRequest_;
     PiListBox* list_;
 };
 
 // The Alignment command: runs the window on the document until it is closed.
-void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui);
+void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui, FitRequest& fitRequest);
 
 } // namespace gw

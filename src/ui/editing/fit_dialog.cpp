@@ -1,9 +1,9 @@
 #include "ui/editing/fit_dialog.h"
 
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
@@ -30,6 +30,9 @@ void setShown(tv::View& view, bool shown)
 }
 
 } // namespace
+
+static_assert(fitLengthThroughPoint == 0 && fitPiFromGrades == 1,
+              "the method buttons are in the order of the methods");
 
 FitMethodButtons::FitMethodButtons(const tv::Rect& bounds)
     : tv::RadioButtons(bounds, {"Find L to fit through point", "Find PI with g1 and g2 known"})
@@ -60,15 +63,15 @@ FitDialog::FitDialog() : tv::Dialog({36, 4, 77, 17}, "Fit")
 {
     method_ = insert(std::make_unique<FitMethodButtons>(tv::Rect{3, 3, 38, 5}));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 2, 15, 3}, "Fit ~M~ethod:", method_));
-    station_ = insert(realLine({14, 6, 28, 7}, 12, -1000000.0, 10000000.0));
+    station_ = insert(realLine({14, 6, 28, 7}, 12, stationAbove, stationBelow));
     stationLabel_ =
         insert(std::make_unique<tv::Label>(tv::Rect{3, 6, 14, 7}, "~S~tation  :", station_));
-    elevation_ = insert(realLine({14, 8, 28, 9}, 12, -100000.0, 100000.0));
+    elevation_ = insert(realLine({14, 8, 28, 9}, 12, elevationAbove, elevationBelow));
     elevationLabel_ =
         insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 14, 9}, "~E~levation:", elevation_));
-    g1_ = insert(realLine({14, 6, 27, 7}, 9, -100.0, 100.0));
+    g1_ = insert(realLine({14, 6, 27, 7}, 9, gradeAbove, gradeBelow));
     g1Label_ = insert(std::make_unique<tv::Label>(tv::Rect{7, 6, 14, 7}, "g~1~(%):", g1_));
-    g2_ = insert(realLine({14, 8, 27, 9}, 9, -100.0, 100.0));
+    g2_ = insert(realLine({14, 8, 27, 9}, 9, gradeAbove, gradeBelow));
     g2Label_ = insert(std::make_unique<tv::Label>(tv::Rect{7, 8, 14, 9}, "g~2~(%):", g2_));
     insert(std::make_unique<tv::Button>(tv::Rect{7, 10, 17, 12}, "~O~K", tv::cmOK));
     insert(std::make_unique<tv::Button>(tv::Rect{23, 10, 33, 12}, "Cancel", tv::cmCancel));
@@ -125,15 +128,14 @@ bool FitDialog::valid(tv::Command command)
     return tv::Dialog::valid(command);
 }
 
-bool runFitCommand(AlignmentDocument& doc, int i, UserInteraction& ui)
+bool runFitCommand(AlignmentDocument& doc, int i, FitRequest& request, UserInteraction& ui)
 {
     if (i < 0 || i >= doc.piCount()) return false;
     FitDialog dialog;
-    dialog.helpCtx = hcFit;
-    FitRequestBytes record = toBytes(fitRequest());
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return false;
-    fitRequest() = fitRequestFrom(record);
-    const FitOutcome outcome = fitSelectedCurve(doc, i, fitRequest(), ui);
+    FitRequestBytes record = toBytes(request);
+    if (runDialog(dialog, hcFit, record) != tv::cmOK) return false;
+    request = fitRequestFrom(record);
+    const FitOutcome outcome = fitSelectedCurve(doc, i, request, ui);
     return outcome.piChanged || outcome.reportPointAdded;
 }
 

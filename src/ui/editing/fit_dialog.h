@@ -66,9 +66,9 @@ private:
     tv::View* g2Label_;
 };
 
-// The Fit button: runs the dialog on the program's FitRequest; after OK the request keeps
-// the dialog's values and its method runs on PI i (fitSelectedCurve). True when the document
+// The Fit button: runs the dialog on the run's FitRequest; after OK the request keeps the
+// dialog's values and its method runs on PI i (fitSelectedCurve). True when the document
 // changed.
-bool runFitCommand(AlignmentDocument& doc, int i, UserInteraction& ui);
+bool runFitCommand(AlignmentDocument& doc, int i, FitRequest& request, UserInteraction& ui);
 
 } // namespace gw

@@ -1,9 +1,9 @@
 #include "ui/editing/grade_values_dialog.h"
 
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/editing/dialog_records.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
@@ -12,11 +12,11 @@ namespace gw {
 
 namespace {
 
-// A grade lies strictly between -100 and 100 percent.
 std::unique_ptr<RealInputLine> gradeLine(tv::Rect bounds)
 {
     return std::make_unique<RealInputLine>(
-        bounds, 9, 4, std::make_unique<RealRangeValidator>(rbGreater, -100.0, rbLess, 100.0));
+        bounds, 9, 4,
+        std::make_unique<RealRangeValidator>(rbGreater, gradeAbove, rbLess, gradeBelow));
 }
 
 } // namespace
@@ -38,9 +38,8 @@ GradeValuesDialog::GradeValuesDialog() : tv::Dialog({11, 4, 62, 14}, "Grade Valu
 void editGradeValues(AlignmentDocument& doc)
 {
     GradeValuesDialog dialog;
-    dialog.helpCtx = hcGradeValues;
     EndGradesBytes record = toBytes(doc.endGrades());
-    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel) return;
+    if (runDialog(dialog, hcGradeValues, record) == tv::cmCancel) return;
     doc.setEndGrades(endGradesFrom(record));
 }
 

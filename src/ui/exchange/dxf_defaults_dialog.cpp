@@ -11,10 +11,9 @@
 #include "tv/button.h"
 #include "tv/check_boxes.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "tv/radio_buttons.h"
 #include "tv/range_validator.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/fields/integer_input_line.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
@@ -101,7 +100,7 @@ void editDxfDefaults(DxfDefaults& defaults)
 {
     DxfDefaultsDialog dialog;
     DxfDefaultsBytes record = toBytes(correctedDxfDefaults(defaults));
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return;
+    if (runDialog(dialog, hcDxfExportDefaults, record) != tv::cmOK) return;
     defaults = dxfDefaultsFrom(record);
 }
 

@@ -19,7 +19,7 @@ public:
     DxfDefaultsDialog();
 };
 
-using DxfDefaultsBytes = std::array<std::uint8_t, 36>;
+using DxfDefaultsBytes = std::array<std::uint8_t, dxfDefaultsRecordSize>;
 DxfDefaultsBytes toBytes(const DxfDefaults& defaults);
 DxfDefaults dxfDefaultsFrom(const DxfDefaultsBytes& bytes);
 

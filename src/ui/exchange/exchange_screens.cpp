@@ -3,71 +3,61 @@
 #include <utility>
 
 #include "core/exchange/exchange_commands.h"
+#include "ui/base/workspace.h"
 #include "ui/exchange/dxf_defaults_dialog.h"
 #include "ui/exchange/export_range_dialog.h"
 #include "ui/exchange/landxml_dialogs.h"
-#include "ui/shell/alignment_app.h"
 
 namespace gw {
 
 namespace {
 
-ExchangeCommands exchangeCommands(AlignmentApp& app)
+ExchangeCommands exchangeCommands(Workspace& workspace)
 {
     LandXmlSide landXml;
     landXml.editExport = editLandXmlExport;
-    landXml.settings = &programLandXmlExport();
+    landXml.settings = &workspace.landXmlExport();
+    landXml.origin = &workspace.landXmlOrigin();
     landXml.chooseProfile = chooseLandXmlProfile;
     return ExchangeCommands(
-        app.document(), app.fileName(), programExportRange(), app.dxfDefaults(), app.ui(),
-        editExportRange, [&app] { app.session().projectCommands().newFile(); }, std::move(landXml));
+        workspace.document(), workspace.fileName(), workspace.exportRange(),
+        workspace.dxfDefaults(), workspace.ui(), editExportRange,
+        [&workspace] { return workspace.newProject(); }, std::move(landXml));
 }
 
 } // namespace
 
-ExportRange& programExportRange()
+void exportInroads(Workspace& workspace)
 {
-    static ExportRange range;
-    return range;
+    exchangeCommands(workspace).exportFile(ExportKind::inroads);
 }
-
-LandXmlExport& programLandXmlExport()
+void exportGeneric(Workspace& workspace)
 {
-    static LandXmlExport settings;
-    return settings;
+    exchangeCommands(workspace).exportFile(ExportKind::generic);
 }
-
-void exportInroads(AlignmentApp& app)
+void exportDxf(Workspace& workspace)
 {
-    exchangeCommands(app).exportFile(ExportKind::inroads);
+    exchangeCommands(workspace).exportFile(ExportKind::dxf);
 }
-void exportGeneric(AlignmentApp& app)
+void importInroads(Workspace& workspace)
 {
-    exchangeCommands(app).exportFile(ExportKind::generic);
+    exchangeCommands(workspace).importFile(ImportKind::inroads);
 }
-void exportDxf(AlignmentApp& app)
+void importGeneric(Workspace& workspace)
 {
-    exchangeCommands(app).exportFile(ExportKind::dxf);
+    exchangeCommands(workspace).importFile(ImportKind::generic);
 }
-void importInroads(AlignmentApp& app)
+void exportLandXml(Workspace& workspace)
 {
-    exchangeCommands(app).importFile(ImportKind::inroads);
+    exchangeCommands(workspace).exportFile(ExportKind::landxml);
 }
-void importGeneric(AlignmentApp& app)
+void importLandXml(Workspace& workspace)
 {
-    exchangeCommands(app).importFile(ImportKind::generic);
+    exchangeCommands(workspace).importFile(ImportKind::landxml);
 }
-void exportLandXml(AlignmentApp& app)
+void editDxfExportDefaults(Workspace& workspace)
 {
-    exchangeCommands(app).exportFile(ExportKind::landxml);
-}
-void importLandXml(AlignmentApp& app)
-{
-    exchangeCommands(app).importFile(ImportKind::landxml);
-}
-void editDxfExportDefaults(AlignmentApp& app)
-{
-    editDxfDefaults(app.dxfDefaults());
+    editDxfDefaults(workspace.dxfDefaults());
 }
 
 } // namespace gw

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/model/value_limits.h"
 #include "tv/button.h"
 #include "tv/label.h"
-#include "tv/program.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 
@@ -17,8 +17,7 @@ std::unique_ptr<RealInputLine> stationLine(const tv::Rect& bounds)
 {
     return std::make_unique<RealInputLine>(
         bounds, 12, 2,
-        std::make_unique<RealRangeValidator>(rbGreater, exportStationAbove, rbLess,
-                                             exportStationBelow));
+        std::make_unique<RealRangeValidator>(rbGreater, stationAbove, rbLess, stationBelow));
 }
 
 } // namespace
@@ -53,7 +52,7 @@ bool editExportRange(ExportRange& range)
 {
     ExportRangeDialog dialog;
     ExportRangeBytes record = toBytes(range);
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return false;
+    if (runDialog(dialog, hcFileExportRange, record) != tv::cmOK) return false;
     range = exportRangeFrom(record);
     return true;
 }

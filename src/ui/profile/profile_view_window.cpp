@@ -1,18 +1,21 @@
 #include "ui/profile/profile_view_window.h"
 
 #include "tv/desktop.h"
+#include "tv/program.h"
+#include "ui/base/run_dialog.h"
+#include "ui/base/workspace.h"
 #include "ui/profile/profile_view.h"
-#include "ui/shell/alignment_app.h"
 
 namespace gw {
 
-ProfileViewWindow::ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc)
+ProfileViewWindow::ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc,
+                                     StationFormat& stations)
     : tv::Window(bounds, profileViewTitle)
 {
     growMode = tv::gfGrowHiX | tv::gfGrowHiY;
     tv::Rect interior = getExtent();
     interior.grow(-1, -1);
-    view_ = insert(std::make_unique<ProfileView>(interior, doc));
+    view_ = insert(std::make_unique<ProfileView>(interior, doc, stations));
 }
 
 void ProfileViewWindow::handleEvent(tv::Event& event)
@@ -25,18 +28,18 @@ void ProfileViewWindow::handleEvent(tv::Event& event)
     tv::Window::handleEvent(event);
 }
 
-void openProfileView(AlignmentApp& app)
+void openProfileView(Workspace& workspace)
 {
-    tv::Desktop* desktop = app.desktop();
+    tv::Desktop* desktop = tv::Program::current()->desktop();
     if (desktop == nullptr) return;
     if (tv::View* open = desktop->firstThat(
             [](tv::View& v) { return dynamic_cast<ProfileViewWindow*>(&v) != nullptr; })) {
         open->select();
         return;
     }
-    auto window = std::make_unique<ProfileViewWindow>(desktop->getExtent(), app.document());
-    window->helpCtx = hcProfileView;
-    app.insertWindow(std::move(window));
+    openWindow(std::make_unique<ProfileViewWindow>(desktop->getExtent(), workspace.document(),
+                                                   workspace.stationFormat()),
+               hcProfileView);
 }
 
 } // namespace gw

@@ -4,18 +4,20 @@
 // follows the desktop's size; Esc closes it.
 
 #include "core/model/alignment_document.h"
+#include "core/support/station_text.h"
 #include "tv/window.h"
 
 namespace gw {
 
-class AlignmentApp;
 class ProfileView;
+class Workspace;
 
 inline constexpr const char* profileViewTitle = "Profile View";
 
 class ProfileViewWindow : public tv::Window {
 public:
-    ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc);
+    ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc,
+                      StationFormat& stations);
 
     ProfileView* view() const { return view_; }
     void handleEvent(tv::Event& event) override;
@@ -25,6 +27,6 @@ private:
 };
 
 // Brings the open Profile View window to the front, or puts a new one on the desktop.
-void openProfileView(AlignmentApp& app);
+void openProfileView(Workspace& workspace);
 
 } // namespace gw

@@ -5,7 +5,7 @@
 
 namespace gw {
 
-void printProject(UserInteraction& ui, PreviewWindow*& previewWindow, std::int16_t destination,
+void printProject(UserInteraction& ui, PreviewWindow*& previewWindow, PrintDestination destination,
                   const std::string& projectFileName, const AlignmentDocument& doc)
 {
     PrintJob job;

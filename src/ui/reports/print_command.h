@@ -2,20 +2,20 @@
 // The print driver as the screens start it: the report of the project for a destination,
 // with the preview on the desktop.
 
-#include <cstdint>
 #include <string>
 
 #include "core/model/alignment_document.h"
+#include "core/reports/print_destination.h"
 #include "core/support/interaction.h"
 
 namespace gw {
 
 class PreviewWindow;
 
-// Prints the document to a destination (0 to 2 a printer port, 3 the report file). The report file
-// is the project's file name with PRN, and the report's Filename line names the project file
-// itself. previewWindow is the document's reference to its preview made last.
-void printProject(UserInteraction& ui, PreviewWindow*& previewWindow, std::int16_t destination,
+// Prints the document to a destination. The report file is the project's file name with PRN,
+// and the report's Filename line names the project file itself. previewWindow is the
+// document's reference to its preview made last.
+void printProject(UserInteraction& ui, PreviewWindow*& previewWindow, PrintDestination destination,
                   const std::string& projectFileName, const AlignmentDocument& doc);
 // The same into a new preview window.
 void previewProject(UserInteraction& ui, PreviewWindow*& previewWindow,

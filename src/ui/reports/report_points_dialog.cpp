@@ -2,11 +2,10 @@
 
 #include "core/reports/report_point_commands.h"
 #include "tv/button.h"
-#include "tv/program.h"
 #include "tv/scroll_bar.h"
 #include "tv/static_text.h"
 #include "ui/base/dialog_focus.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/reports/report_station_dialog.h"
 
 namespace gw {
@@ -94,8 +93,7 @@ void ReportPointsDialog::listChanged()
 void openReportPoints(AlignmentDocument& doc, UserInteraction& ui)
 {
     ReportPointsDialog dialog(doc, ui);
-    dialog.helpCtx = hcReportPoints;
-    tv::Program::current()->execView(dialog);
+    runDialog(dialog, hcReportPoints);
 }
 
 } // namespace gw

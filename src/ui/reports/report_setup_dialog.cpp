@@ -3,14 +3,14 @@
 #include <array>
 
 #include "core/model/document_stream.h"
+#include "core/model/value_limits.h"
 #include "core/reports/report_point_commands.h"
 #include "tv/button.h"
 #include "tv/check_boxes.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "ui/base/dialog_focus.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 #include "ui/reports/report_points_dialog.h"
@@ -19,7 +19,11 @@ namespace gw {
 
 namespace {
 
-constexpr std::size_t reportSetupRecordSize = 53;
+static_assert(roPcPiPt == 1 << 0 && roMaxMin == 1 << 1 && roListedRange == 1 << 2 &&
+                  roIndividualPoints == 1 << 3 && roCurveData == 1 << 4 &&
+                  roForceEvenStation == 1 << 5,
+              "box n of the report options is bit n");
+
 using ReportSetupBytes = std::array<std::uint8_t, reportSetupRecordSize>;
 
 // The dialog's record is the record of the project file, field for field.
@@ -38,12 +42,11 @@ ReportSetup reportSetupFrom(const ReportSetupBytes& bytes)
     return readReportSetup(in);
 }
 
-// Stations lie strictly between -1000000 and 10000000.
 std::unique_ptr<RealInputLine> stationLine(tv::Rect bounds)
 {
     return std::make_unique<RealInputLine>(
         bounds, 13, 4,
-        std::make_unique<RealRangeValidator>(rbGreater, -1000000.0, rbLess, 10000000.0));
+        std::make_unique<RealRangeValidator>(rbGreater, stationAbove, rbLess, stationBelow));
 }
 
 std::unique_ptr<RealInputLine> openIntervalLine(tv::Rect bounds, int maxLen, double limit)
@@ -93,9 +96,8 @@ void ReportSetupDialog::handleEvent(tv::Event& event)
 void openReportSetup(AlignmentDocument& doc, UserInteraction& ui)
 {
     ReportSetupDialog dialog(doc, ui);
-    dialog.helpCtx = hcReportSetup;
     ReportSetupBytes record = toBytes(doc.reportSetup());
-    if (tv::Program::current()->executeDialog(dialog, record) == tv::cmCancel) return;
+    if (runDialog(dialog, hcReportSetup, record) == tv::cmCancel) return;
     doc.setReportSetup(reportSetupFrom(record));
 }
 

@@ -1,13 +1,13 @@
 #include "ui/reports/report_station_dialog.h"
 
+#include "core/model/value_limits.h"
 #include "core/reports/report_point_commands.h"
 #include "tv/button.h"
 #include "tv/data_record.h"
 #include "tv/input_line.h"
 #include "tv/label.h"
-#include "tv/program.h"
 #include "ui/base/dialog_focus.h"
-#include "ui/base/help_contexts.h"
+#include "ui/base/run_dialog.h"
 #include "ui/fields/real_input_line.h"
 #include "ui/fields/real_range_validator.h"
 
@@ -43,7 +43,7 @@ ReportStationDialog::ReportStationDialog()
 {
     auto* station = insert(std::make_unique<RealInputLine>(
         tv::Rect{21, 2, 35, 3}, 13, 4,
-        std::make_unique<RealRangeValidator>(rbGreater, -1000000.0, rbLess, 10000000.0)));
+        std::make_unique<RealRangeValidator>(rbGreater, stationAbove, rbLess, stationBelow)));
     insert(std::make_unique<tv::Label>(tv::Rect{11, 2, 20, 3}, "~S~tation:", station));
     auto* description = insert(std::make_unique<tv::InputLine>(
         tv::Rect{21, 4, 35, 5}, static_cast<int>(ReportPoint::descriptionMax)));
@@ -60,9 +60,8 @@ ReportStationDialog::ReportStationDialog()
 std::optional<ReportPoint> runReportStationDialog(const ReportPoint& point)
 {
     ReportStationDialog dialog;
-    dialog.helpCtx = hcReportStation;
     ReportStationBytes record = toStationBytes(point);
-    if (tv::Program::current()->executeDialog(dialog, record) != tv::cmOK) return std::nullopt;
+    if (runDialog(dialog, hcReportStation, record) != tv::cmOK) return std::nullopt;
     return reportPointFrom(record);
 }
 

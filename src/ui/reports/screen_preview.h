@@ -40,8 +40,8 @@ private:
     public:
         explicit TerminalSink(ScreenPreview& preview) : preview_(preview) {}
         void write(std::string_view text) override;
-        std::int16_t status() const override { return 0; }
-        std::int16_t close() override { return 0; }
+        IoStatus status() const override { return io::ok; }
+        IoStatus close() override { return io::ok; }
 
     private:
         ScreenPreview& preview_;

@@ -3,6 +3,7 @@
 #include "core/session/program_info.h"
 #include "tv/button.h"
 #include "tv/static_text.h"
+#include "ui/base/run_dialog.h"
 #include "ui/shell/alignment_app.h"
 
 namespace gw {
@@ -22,10 +23,10 @@ std::unique_ptr<tv::Dialog> makeAboutBox()
     return box;
 }
 
-void showAboutBox(AlignmentApp& app)
+void showAboutBox(AlignmentApp&)
 {
     auto box = makeAboutBox();
-    app.runDialog(*box, hcAbout);
+    runDialog(*box, hcAbout);
 }
 
 } // namespace gw

@@ -33,12 +33,12 @@ public:
 
 AppFiles appFilesOfThisRun()
 {
-    return {defaultsFilePath(defaultsDirectoriesOfThisRun()),
+    return {locateDefaultsFile(defaultsDirectoriesOfThisRun()),
             tv::helpFileLocation(programDirectory()).string()};
 }
 
 AlignmentApp::AlignmentApp(tv::Terminal& terminal, AppFiles files)
-    : tv::Application(terminal), ui_(*this), session_(ui_, std::move(files.defaultsFile)),
+    : tv::Application(terminal), ui_(*this), session_(ui_, std::move(files.defaults)),
       helpFile_(std::move(files.helpFile))
 {
     initScreen();
@@ -137,12 +137,6 @@ void AlignmentApp::openHelp(HelpContext context)
     if (helpActive) return;
     HelpActiveScope active;
     tv::openHelp(*this, helpFile_, context);
-}
-
-tv::Command AlignmentApp::runDialog(tv::View& dialog, HelpContext context, tv::DataOut record)
-{
-    dialog.helpCtx = context;
-    return executeDialog(dialog, record);
 }
 
 void AlignmentApp::dosShell()

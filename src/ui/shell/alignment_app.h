@@ -1,7 +1,8 @@
 #pragma once
 // The program on screen: the menu bar and status line, the clock and the file status, the
 // one project with its defaults (a Session), help on F1, and the dispatch of every command
-// (command_table.cpp) to the subsystem that carries it out.
+// (command_table.cpp) to the subsystem that carries it out. It is the run's Workspace, which
+// the commands of the screens below the shell work on.
 
 #include <memory>
 #include <string>
@@ -9,22 +10,35 @@
 #include "core/session/session.h"
 #include "tv/application.h"
 #include "ui/base/help_contexts.h"
+#include "ui/base/workspace.h"
 #include "ui/shell/screen_interaction.h"
 
 namespace gw {
 
 class ClockView;
 class FileStatusView;
+class PreviewWindow;
 
 // Where the program's own files are for this run.
 struct AppFiles {
-    std::string defaultsFile;
+    DefaultsLocation defaults;
     std::string helpFile;
 };
-// Beside the program (its directory from /proc/self/exe) as design.md's rules place them.
+// Found from the program's directory (from /proc/self/exe) and the user's configuration
+// directory.
 AppFiles appFilesOfThisRun();
 
-class AlignmentApp : public tv::Application {
+// What the application keeps of its screens for the run. The windows on the desktop refer to
+// it until they are destroyed, which happens in tv::Program's destructor; so it is a base
+// before tv::Application, made before the screen and destroyed after it.
+class AppScreenState {
+protected:
+    // The preview made last, which the report commands keep here; each preview clears it
+    // when it goes.
+    PreviewWindow* previewWindow_ = nullptr;
+};
+
+class AlignmentApp : private AppScreenState, public tv::Application, public Workspace {
 public:
     // Starts the screen: menu bar, status line, desktop, the clock and the file status.
     AlignmentApp(tv::Terminal& terminal, AppFiles files);
@@ -34,20 +48,30 @@ public:
     // boxes): the defaults file, the first document and the file name NONAME.PGD.
     void start();
 
-    // What the commands of every subsystem work on.
+    // What the commands of the shell work on; the Workspace below is the part the other
+    // subsystems see.
     Session& session() { return session_; }
-    AlignmentDocument& document() { return session_.document(); }
-    const std::string& fileName() const { return session_.fileName(); }
-    GeneralDefaults& generalDefaults() { return session_.generalDefaults(); }
-    DxfDefaults& dxfDefaults() { return session_.dxfDefaults(); }
-    UserInteraction& ui() { return ui_; }
     ScreenInteraction& screenInteraction() { return ui_; }
+    // The reference to the preview made last, for the report commands.
+    PreviewWindow*& previewWindow() { return previewWindow_; }
+
+    // Workspace.
+    AlignmentDocument& document() override { return session_.document(); }
+    const std::string& fileName() const override { return session_.fileName(); }
+    bool newProject() override
+    {
+        return session_.projectCommands().newFile() != ChangesAnswer::notSaved;
+    }
+    GeneralDefaults& generalDefaults() override { return session_.generalDefaults(); }
+    DxfDefaults& dxfDefaults() override { return session_.dxfDefaults(); }
+    ExportRange& exportRange() override { return session_.exportRange(); }
+    StationFormat& stationFormat() override { return session_.stationFormat(); }
+    LandXmlExport& landXmlExport() override { return session_.landXmlExport(); }
+    std::optional<LandXmlOrigin>& landXmlOrigin() override { return session_.landXmlOrigin(); }
+    UserInteraction& ui() override { return ui_; }
 
     // Opens the help window on a context and runs it; nothing while help is open already.
     void openHelp(HelpContext context);
-    // Runs a dialog modally on the desktop with a help context; disposes it after. The
-    // record (may be empty) goes in before and comes back unless it ended with Cancel.
-    tv::Command runDialog(tv::View& dialog, HelpContext context, tv::DataOut record = {});
 
     ClockView* clockView() const { return clockView_; }
     FileStatusView* fileStatusView() const { return fileStatusView_; }

@@ -22,6 +22,12 @@ ProjectCommands& files(AlignmentApp& app)
     return app.session().projectCommands();
 }
 
+// A command of a subsystem below the shell: it works on the application as its workspace.
+template <void (*command)(Workspace&)> void onWorkspace(AlignmentApp& app)
+{
+    command(app);
+}
+
 } // namespace
 
 const std::map<CommandCode, CommandAction>& commandTable()
@@ -43,23 +49,25 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmHelpContents, [](AlignmentApp& app) { app.openHelp(hcContents); }},
         // Alignment editing.
         {cmEditAlignment,
-         [](AlignmentApp& app) { openEditAlignmentWindow(app.document(), app.ui()); }},
+         [](AlignmentApp& app) {
+             openEditAlignmentWindow(app.document(), app.ui(), app.session().fitRequest());
+         }},
         {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
         {cmCurveRestrictions, [](AlignmentApp& app) { editCurveRestrictions(app.document()); }},
-        {cmProfileView, openProfileView},
+        {cmProfileView, onWorkspace<openProfileView>},
         // Reports.
-        {cmReportSetup, reportSetupCommand},
-        {cmPrint, printCommand},
-        {cmPrintPreview, printPreviewCommand},
+        {cmReportSetup, onWorkspace<reportSetupCommand>},
+        {cmPrint, [](AlignmentApp& app) { printCommand(app, app.previewWindow()); }},
+        {cmPrintPreview, [](AlignmentApp& app) { printPreviewCommand(app, app.previewWindow()); }},
         // Data exchange.
-        {cmExportInroads, exportInroads},
-        {cmExportGeneric, exportGeneric},
-        {cmExportDxf, exportDxf},
-        {cmDxfDefaults, editDxfExportDefaults},
-        {cmImportInroads, importInroads},
-        {cmImportGeneric, importGeneric},
-        {cmExportLandXml, exportLandXml},
-        {cmImportLandXml, importLandXml},
+        {cmExportInroads, onWorkspace<exportInroads>},
+        {cmExportGeneric, onWorkspace<exportGeneric>},
+        {cmExportDxf, onWorkspace<exportDxf>},
+        {cmDxfDefaults, onWorkspace<editDxfExportDefaults>},
+        {cmImportInroads, onWorkspace<importInroads>},
+        {cmImportGeneric, onWorkspace<importGeneric>},
+        {cmExportLandXml, onWorkspace<exportLandXml>},
+        {cmImportLandXml, onWorkspace<importLandXml>},
     };
     return table;
 }

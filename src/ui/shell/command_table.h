@@ -2,7 +2,7 @@
 // The dispatch of the application: for every command of the menus, keys and status line the
 // action that carries it out. One table, one line a command:
 //
-//   {cmEditAlignment, [](AlignmentApp& app) { openEditAlignmentWindow(app.document()); }},
+//   {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
 //
 // The action runs with the event loop waiting; the clock and the file status are brought up
 // to date after it.

@@ -3,6 +3,7 @@
 #include "tv/calculator_window.h"
 #include "tv/change_dir_dialog.h"
 #include "tv/desktop.h"
+#include "ui/base/run_dialog.h"
 #include "ui/shell/alignment_app.h"
 
 namespace gw {
@@ -13,10 +14,10 @@ constexpr int directoryHistory = 101;
 
 } // namespace
 
-void changeDirectory(AlignmentApp& app)
+void changeDirectory(AlignmentApp&)
 {
     tv::ChangeDirDialog dialog(directoryHistory, true);
-    app.runDialog(dialog, hcChangeDir);
+    runDialog(dialog, hcChangeDir);
 }
 
 void openCalculator(AlignmentApp& app)
@@ -25,9 +26,7 @@ void openCalculator(AlignmentApp& app)
         open->select();
         return;
     }
-    auto calculator = std::make_unique<tv::CalculatorWindow>();
-    calculator->helpCtx = hcCalculator;
-    app.insertWindow(std::move(calculator));
+    openWindow(std::make_unique<tv::CalculatorWindow>(), hcCalculator);
 }
 
 } // namespace gw

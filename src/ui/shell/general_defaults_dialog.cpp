@@ -5,6 +5,8 @@
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/run_dialog.h"
+#include "ui/reports/print_report_dialog.h"
 #include "ui/shell/alignment_app.h"
 
 namespace gw {
@@ -29,9 +31,8 @@ std::unique_ptr<tv::Dialog> makeGeneralDefaultsDialog()
     auto* first = addTextLine(*dialog, 3, 8, "~C~ompany Name:");
     addTextLine(*dialog, 5, 8, "~P~roject Name:");
     addTextLine(*dialog, 7, 6, "Project ~N~umber:");
-    const std::vector<std::string> destinations{"Lpt~1~", "Lpt~2~", "Lpt~3~", "~F~ile"};
-    auto* destination =
-        dialog->insert(std::make_unique<tv::RadioButtons>(tv::Rect(11, 11, 21, 15), destinations));
+    auto* destination = dialog->insert(
+        std::make_unique<tv::RadioButtons>(tv::Rect(11, 11, 21, 15), printDestinationLabels()));
     dialog->insert(
         std::make_unique<tv::Label>(tv::Rect(7, 10, 26, 11), "Print ~D~estination:", destination));
     dialog->insert(std::make_unique<tv::Button>(tv::Rect(34, 10, 46, 12), "~O~K", tv::cmOK));
@@ -57,7 +58,7 @@ void editGeneralDefaults(AlignmentApp& app)
 {
     auto dialog = makeGeneralDefaultsDialog();
     auto record = generalDefaultsRecord(app.generalDefaults());
-    if (app.runDialog(*dialog, hcGeneralDefaults, record) != tv::cmOK) return;
+    if (runDialog(*dialog, hcGeneralDefaults, record) != tv::cmOK) return;
     app.generalDefaults() = generalDefaultsFromRecord(record);
     app.session().generalDefaultsAccepted();
 }

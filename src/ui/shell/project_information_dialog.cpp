@@ -6,6 +6,7 @@
 #include "tv/input_line.h"
 #include "tv/label.h"
 #include "tv/memo.h"
+#include "ui/base/run_dialog.h"
 #include "ui/shell/alignment_app.h"
 
 namespace gw {
@@ -50,7 +51,7 @@ void editProjectInformation(AlignmentApp& app)
     writeProjectInfo(app.document().projectInfo(), out);
     std::vector<std::uint8_t> record = out.bytes();
     auto dialog = makeProjectInformationDialog();
-    if (app.runDialog(*dialog, hcProjectInformation, record) == tv::cmCancel) return;
+    if (runDialog(*dialog, hcProjectInformation, record) == tv::cmCancel) return;
     ByteReader in(record);
     ProjectInfo info = readProjectInfo(in);
     if (in.ok()) app.document().setProjectInfo(std::move(info));

@@ -156,7 +156,7 @@ TEST(DxfWriter, FailedOpenWritesNothing)
     DxfWriter out;
     EXPECT_FALSE(out.open(dir.file("none/a.dxf")));
     EXPECT_FALSE(out.good());
-    EXPECT_EQ(out.status(), 2);
+    EXPECT_EQ(out.status().code(), 2);
     out.writeText("x", {});
     EXPECT_FALSE(out.close());
 }

@@ -70,7 +70,7 @@ TEST(TextFileWriter, FailuresAreStickyAndMapped)
     TempDir dir;
     TextFileWriter missing;
     EXPECT_FALSE(missing.create(dir.file("no/such/dir.txt")));
-    EXPECT_EQ(missing.status(), 2);
+    EXPECT_EQ(missing.status().code(), 2);
     EXPECT_FALSE(missing.good());
 
     // /dev/full accepts the open and refuses every write: the failure shows at the first flush.
@@ -80,7 +80,7 @@ TEST(TextFileWriter, FailuresAreStickyAndMapped)
     EXPECT_TRUE(full.good());
     full.writeLine("0123456789");
     EXPECT_FALSE(full.good());
-    EXPECT_EQ(full.status(), 101);
+    EXPECT_EQ(full.status().code(), 101);
     EXPECT_FALSE(full.close());
 }
 
@@ -133,14 +133,14 @@ TEST(LineReader, OpenFailures)
     TempDir dir;
     LineReader missing;
     EXPECT_FALSE(missing.open(dir.file("none.txt")));
-    EXPECT_EQ(missing.status(), 2);
+    EXPECT_EQ(missing.status().code(), 2);
     LineReader directory;
     EXPECT_FALSE(directory.open(dir.path().string()));
-    EXPECT_EQ(directory.status(), 5);
+    EXPECT_EQ(directory.status().code(), 5);
     // An endless device would make an import that never ends.
     LineReader device;
     EXPECT_FALSE(device.open("/dev/zero"));
-    EXPECT_EQ(device.status(), 5);
+    EXPECT_EQ(device.status().code(), 5);
 }
 
 } // namespace

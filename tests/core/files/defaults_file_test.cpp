@@ -13,7 +13,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 GeneralDefaults someGeneral()
 {
-    return {"Acme Rail", "Bypass", "P-42", printToFile};
+    return {"Acme Rail", "Bypass", "P-42", destFile};
 }
 
 DxfDefaults someDxf()

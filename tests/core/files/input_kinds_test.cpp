@@ -89,7 +89,7 @@ TEST(InputKinds, OnlyRegularFilesAreReadAndNothingWaits)
     // A reader that waited on the FIFO would never come back: the alarm ends the test then.
     ::alarm(60);
     TempDir dir;
-    const std::string denied = ioErrorText(io::accessDenied);
+    const std::string denied = io::accessDenied.text();
     for (const auto& [what, path] : oddFiles(dir)) {
         SCOPED_TRACE(what);
         GeneralDefaults general;

@@ -72,9 +72,9 @@ TEST_F(ProjectFile, LoadFailuresLeaveAnEmptyDocument)
         const Bytes& bytes;
         FileStatus status;
     } cases[] = {
-        {"wrong signature", wrongSignature, {FileOutcome::invalidSignature, 0}},
-        {"shorter than the signature", shortSignature, {FileOutcome::invalidSignature, 0}},
-        {"stream cut short", cutStream, {FileOutcome::readError, 0}},
+        {"wrong signature", wrongSignature, {FileOutcome::invalidSignature, io::ok}},
+        {"shorter than the signature", shortSignature, {FileOutcome::invalidSignature, io::ok}},
+        {"stream cut short", cutStream, {FileOutcome::readError, io::ok}},
     };
     for (const Case& c : cases) {
         AlignmentDocument doc = sampleDocument();

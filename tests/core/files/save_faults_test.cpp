@@ -186,19 +186,20 @@ TEST(SaveFaults, EveryFailingStepLosesNothing)
     struct Case {
         int step;
         int error;
-        std::string message;
+        std::string message; // before the path
+        IoStatus status;     // after it
         bool backupKept;
     };
     const Case cases[] = {
-        {1, EACCES, cannotWrite + ioErrorText(io::accessDenied), true}, // create
-        {2, ENOSPC, errorWriting + ioErrorText(io::diskWrite), true},   // first write
-        {3, EIO, errorWriting + ioErrorText(io::diskWrite), true},      // a later write
-        {4, ENOSPC, errorWriting + ioErrorText(io::diskWrite), true},   // last write
-        {5, EIO, errorWriting + ioErrorText(io::diskWrite), true},      // close
-        {6, EACCES, cannotWrite + ioErrorText(io::accessDenied), true}, // rename to BAK
+        {1, EACCES, cannotWrite, io::accessDenied, true}, // create
+        {2, ENOSPC, errorWriting, io::diskWrite, true},   // first write
+        {3, EIO, errorWriting, io::diskWrite, true},      // a later write
+        {4, ENOSPC, errorWriting, io::diskWrite, true},   // last write
+        {5, EIO, errorWriting, io::diskWrite, true},      // close
+        {6, EACCES, cannotWrite, io::accessDenied, true}, // rename to BAK
         // The new file cannot take the project's name: the project file is given back its
         // name from the backup just made, which held the older backup's place.
-        {7, EPERM, cannotWrite + ioErrorText(io::accessDenied), false},
+        {7, EPERM, cannotWrite, io::accessDenied, false},
     };
     for (const Command command : {Command::save, Command::saveAsOverExisting}) {
         for (const Case& c : cases) {
@@ -216,9 +217,11 @@ TEST(SaveFaults, EveryFailingStepLosesNothing)
             const auto& log = run.ui.log();
             ASSERT_GE(log.size(), 2u);
             EXPECT_EQ(log[log.size() - 2], "beep error");
-            EXPECT_EQ(log.back(), c.message);
+            EXPECT_EQ(log.back(), c.message + run.dir.file("road.pgd") + "\r" + c.status.text());
             EXPECT_TRUE(run.doc.isModified());
-            EXPECT_EQ(run.fileName, run.dir.file("road.pgd"));
+            // A failed Save As keeps the name the project had.
+            EXPECT_EQ(run.fileName,
+                      run.dir.file(command == Command::save ? "road.pgd" : "other.pgd"));
         }
     }
 }
@@ -253,14 +256,15 @@ TEST(SaveFaults, ADirectoryOfTheProjectsNameIsNeverMoved)
     run.commands.saveFile();
     EXPECT_TRUE(std::filesystem::is_directory(run.dir.file("dir.pgd")));
     EXPECT_TRUE(run.fs.steps.empty());
-    EXPECT_EQ(run.ui.log().back(),
-              "box error: Could not write data file\r" + ioErrorText(io::accessDenied));
+    EXPECT_EQ(run.ui.log().back(), "box error: Could not write data file\r" + run.fileName + "\r" +
+                                       io::accessDenied.text());
 }
 
 TEST(SaveFaults, TheKindOfProjectFileDecidesHowItIsSaved)
 {
-    const std::string accessDenied =
-        "box error: Could not write data file\r" + ioErrorText(io::accessDenied);
+    const auto accessDenied = [](const std::string& path) {
+        return "box error: Could not write data file\r" + path + "\r" + io::accessDenied.text();
+    };
     struct Case {
         const char* what;
         // Prepares run.dir (holding road.pgd and road.BAK) and names the project; false when
@@ -351,7 +355,7 @@ TEST(SaveFaults, TheKindOfProjectFileDecidesHowItIsSaved)
             EXPECT_EQ(readBytes(run.fs.resolveLinks(run.fileName)) == projectFileBytes(run.doc),
                       !std::string(c.what).starts_with("a device"));
         } else {
-            EXPECT_EQ(run.ui.log().back(), accessDenied);
+            EXPECT_EQ(run.ui.log().back(), accessDenied(run.fileName));
         }
     }
 }

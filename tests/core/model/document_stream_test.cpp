@@ -198,7 +198,7 @@ TEST_P(DamagedStream, FailsAndLeavesAnEmptyDocument)
     ByteReader in(bytes);
     doc.load(in);
     EXPECT_FALSE(in.ok());
-    EXPECT_EQ(in.status(), 0);
+    EXPECT_EQ(in.status().code(), 0);
     EXPECT_EQ(doc.piCount(), 0);
     EXPECT_EQ(doc.reportPointCount(), 0);
     EXPECT_EQ(doc.projectInfo(), ProjectInfo{});

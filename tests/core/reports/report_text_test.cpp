@@ -144,6 +144,17 @@ TEST(ReportText, ListingMergesEntriesAndRange)
           {"1100.0000", ""},
           {"1150.0000", ""},
           {"1200.0000", "End Sta."}}},
+        // The first forced step may fall below the start; only the plain steps that follow
+        // must advance.
+        {"forced even stations by a fractional increment",
+         project(listing(1000.7, 1003, 0.5, range | roForceEvenStation), {pi(500, 0, 0)}),
+         {{"1000.7000", "Start Sta."},
+          {"1000.5000", ""},
+          {"1001.0000", ""},
+          {"1001.5000", ""},
+          {"1002.0000", ""},
+          {"1002.5000", ""},
+          {"1003.0000", "End Sta."}}},
         {"increment 0 lists the entries alone",
          project(listing(1000, 1200, 0, range | roPcPiPt), {pi(1100, 0, 0)}),
          {{"1100.0000", "PI #1 @GR"}}},
@@ -280,21 +291,21 @@ public:
     explicit FillingSink(std::size_t capacity) : capacity_(capacity) {}
     void write(std::string_view text) override
     {
-        if (status_ != 0) return;
+        if (!status_.ok()) return;
         if (text_.size() + text.size() > capacity_) {
             status_ = io::diskWrite;
             return;
         }
         text_.append(text);
     }
-    std::int16_t status() const override { return status_; }
-    std::int16_t close() override { return status_; }
+    IoStatus status() const override { return status_; }
+    IoStatus close() override { return status_; }
     const std::string& text() const { return text_; }
 
 private:
     std::size_t capacity_;
     std::string text_;
-    std::int16_t status_ = 0;
+    IoStatus status_;
 };
 
 TEST(ReportText, SinkFailureEndsTheReport)

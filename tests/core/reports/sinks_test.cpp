@@ -28,16 +28,16 @@ public:
     bool finished = false;
 
 private:
-    std::int16_t deliver(const char* bytes, std::size_t size) override
+    IoStatus deliver(const char* bytes, std::size_t size) override
     {
         ++deliveries;
         delivered.append(bytes, size);
-        return 0;
+        return io::ok;
     }
-    std::int16_t finish() override
+    IoStatus finish() override
     {
         finished = true;
-        return 0;
+        return io::ok;
     }
 };
 
@@ -48,7 +48,7 @@ TEST(Utf8ReportSink, HandsOnFullBuffersOnly)
     const int rows = 100000;
     for (int i = 0; i < rows; ++i)
         sink.write(row);
-    EXPECT_EQ(sink.close(), 0);
+    EXPECT_EQ(sink.close().code(), 0);
     EXPECT_TRUE(sink.finished);
     EXPECT_EQ(sink.delivered.size(), row.size() * rows);
     EXPECT_LE(sink.deliveries,
@@ -61,12 +61,12 @@ TEST(FileReportSink, WritesWhatItWasGivenAsUtf8)
     std::string expected;
     {
         auto sink = FileReportSink::create(dir / "out.prn");
-        ASSERT_EQ(sink->status(), 0);
+        ASSERT_EQ(sink->status().code(), 0);
         for (int i = 0; i < 20000; ++i) {
             sink->write("row \xCD\xCD\r\n");
             expected += "row ══\r\n";
         }
-        EXPECT_EQ(sink->close(), 0);
+        EXPECT_EQ(sink->close().code(), 0);
     }
     EXPECT_EQ(readBytes(dir / "out.prn"), expected);
 }
@@ -75,10 +75,10 @@ TEST(FileReportSink, FullDeviceIsAWriteError)
 {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     auto sink = FileReportSink::create("/dev/full");
-    ASSERT_EQ(sink->status(), 0);
+    ASSERT_EQ(sink->status().code(), 0);
     sink->write("short text that stays in the buffer\r\n");
-    EXPECT_EQ(sink->status(), 0);
-    EXPECT_EQ(sink->close(), 101);
+    EXPECT_EQ(sink->status().code(), 0);
+    EXPECT_EQ(sink->close().code(), 101);
 }
 
 // A stand-in spooler first on PATH: "lpstat -p QUEUE" succeeds for the queues made with
@@ -172,8 +172,10 @@ TEST_F(Spooler, FailuresAreClearDeviceErrors)
         const char* error;
     };
     const Case cases[] = {
-        {"no queue for LPT3", destLpt3, nullptr, true, "Error 151  Unknown unit."},
-        {"no spooler at all", destLpt1, nullptr, false, "Error 152  Drive not ready."},
+        {"no queue for LPT3", destLpt3, nullptr, true,
+         "Error 151  Unknown unit.\rPrint queue lpt3 not found."},
+        {"no spooler at all", destLpt1, nullptr, false,
+         "Error 152  Drive not ready.\rNo print spooler (lpr) found."},
         {"spooler refuses the job", destLpt2, "refuse", true, "Error 160  Device write fault."},
     };
     for (const auto& c : cases) {

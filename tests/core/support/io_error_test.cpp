@@ -21,14 +21,14 @@ TEST(IoErrorText, TableAndFallback)
         {163, "Could not perform operation."},
     };
     for (auto [code, text] : cases)
-        EXPECT_EQ(ioErrorText(code), text) << code;
+        EXPECT_EQ(IoStatus{code}.text(), text) << code;
 }
 
 TEST(IoErrorText, EveryTableCodeNamesItself)
 {
     int known = 0;
     for (int code = -1; code <= 200; ++code) {
-        std::string text = ioErrorText(static_cast<std::int16_t>(code));
+        std::string text = IoStatus{static_cast<std::int16_t>(code)}.text();
         if (text == "Could not perform operation.") continue;
         ++known;
         EXPECT_EQ(text.rfind("Error " + std::to_string(code) + "  ", 0), 0u) << text;
@@ -43,7 +43,7 @@ TEST(IoStatusFromErrno, HostErrorsMapOntoTableCodes)
         {EPERM, 5}, {EISDIR, 5}, {EROFS, 5},   {EBADF, 6},  {ENOSPC, 101},
     };
     for (auto [error, status] : cases)
-        EXPECT_EQ(ioStatusFromErrno(error, io::diskRead), status) << error;
+        EXPECT_EQ(ioStatusFromErrno(error, io::diskRead).code(), status) << error;
     EXPECT_EQ(ioStatusFromErrno(EIO, io::diskRead), io::diskRead);
     EXPECT_EQ(ioStatusFromErrno(EIO, io::diskWrite), io::diskWrite);
 }

@@ -30,7 +30,7 @@ protected:
     // Runs the window; `script` is what the designer does in it, before Esc closes it.
     void run(const std::function<void(EditAlignmentWindow&)>& script)
     {
-        EditAlignmentWindow window(doc, ui);
+        EditAlignmentWindow window(doc, ui, fit);
         script(window);
         term.key(tv::kbEsc);
         program.execView(window);
@@ -47,6 +47,7 @@ protected:
 
     AlignmentDocument doc;
     RecordingInteraction ui;
+    FitRequest fit;
 };
 
 TEST_F(AlignmentWindow, ShowsTheHeadingsAndOneRowPerPi)
@@ -71,7 +72,7 @@ TEST_F(AlignmentWindow, ShowsTheHeadingsAndOneRowPerPi)
 TEST_F(AlignmentWindow, WithoutPisOnlyInsertAndCloseAct)
 {
     AlignmentDocument empty;
-    EditAlignmentWindow window(empty, ui);
+    EditAlignmentWindow window(empty, ui, fit);
     for (tv::KeyCode k : {tv::kbAltE, tv::kbAltD, tv::kbAltK, tv::kbAltO, tv::kbAltF})
         term.key(k);
     for (tv::Command c : {cmPiEdit, cmCurveInfo, tv::cmListItemSelected})

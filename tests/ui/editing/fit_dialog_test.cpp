@@ -14,8 +14,8 @@ using Log = std::vector<std::string>;
 
 class FitDialogTest : public ScreenTest {
 protected:
-    FitDialogTest() { fitRequest() = {}; }
-    ~FitDialogTest() override { fitRequest() = {}; }
+    // The run's Fit request, as the session keeps it.
+    FitRequest fit;
 
     bool showsPointPair(const FitDialog& d) const
     {
@@ -122,7 +122,7 @@ TEST_F(FitDialogTest, FitThroughAPointKeepsTheRequestForTheNextUse)
     term.key(tv::kbAltE);
     term.type("98.75");
     term.key(tv::kbAltO);
-    EXPECT_TRUE(runFitCommand(doc, 0, ui));
+    EXPECT_TRUE(runFitCommand(doc, 0, fit, ui));
     EXPECT_EQ(doc.piAt(0).curveLength, 200.0);
     ASSERT_EQ(doc.reportPointCount(), 1);
     EXPECT_EQ(doc.reportPointAt(0).description, "EL=98.7500");
@@ -136,8 +136,8 @@ TEST_F(FitDialogTest, FitThroughAPointKeepsTheRequestForTheNextUse)
     term.key(tv::kbAltS);
     term.type("7");
     term.key(tv::kbEsc);
-    EXPECT_FALSE(runFitCommand(doc, 0, ui));
-    EXPECT_EQ(fitRequest(), (FitRequest{fitLengthThroughPoint, 1050.0, 98.75, 0.0, 0.0}));
+    EXPECT_FALSE(runFitCommand(doc, 0, fit, ui));
+    EXPECT_EQ(fit, (FitRequest{fitLengthThroughPoint, 1050.0, 98.75, 0.0, 0.0}));
     EXPECT_EQ(ui.boxTexts().size(), 2u);
 }
 
@@ -148,7 +148,7 @@ TEST_F(FitDialogTest, EqualGradesAtThePiGiveNoSolution)
     doc.setEndGrades({1.0, 1.0});
     RecordingInteraction ui;
     term.key(tv::kbAltO);
-    EXPECT_FALSE(runFitCommand(doc, 0, ui));
+    EXPECT_FALSE(runFitCommand(doc, 0, fit, ui));
     EXPECT_EQ(ui.log(), (Log{"beep warning", "box information: Solution not possible."}));
 }
 
@@ -160,7 +160,7 @@ TEST_F(FitDialogTest, FitButtonWorksOnTheFocusedPiAndRedrawsItsRow)
     RecordingInteraction ui;
     ui.answer(cmd::yes);
     ui.answer(cmd::no);
-    EditAlignmentWindow window(doc, ui);
+    EditAlignmentWindow window(doc, ui, fit);
     term.key(tv::kbDown);
     term.key(tv::kbAltF);
     term.key(tv::kbAltS);

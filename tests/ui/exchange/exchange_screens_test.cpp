@@ -38,8 +38,8 @@ TEST(ExchangeScreens, EveryExportAsksTheRangeFirstAndCancelEndsIt)
          {Export{cmExportInroads, "Export Inroads File"},
           Export{cmExportGeneric, "Export Generic File"}, Export{cmExportDxf, "Export DXF File"}}) {
         SCOPED_TRACE(e.fileDialogTitle);
-        programExportRange() = {5.0, 6.0};
         AppFixture f;
+        f.app->session().exportRange() = {5.0, 6.0};
         f.startWithoutDefaults();
         f.terminal.pushCommand(e.command);
         f.terminal.type("100");
@@ -48,15 +48,15 @@ TEST(ExchangeScreens, EveryExportAsksTheRangeFirstAndCancelEndsIt)
         EXPECT_EQ(f.app->run(), tv::cmQuit);
         EXPECT_TRUE(f.terminal.everShowed("File Export Range"));
         EXPECT_FALSE(f.terminal.everShowed(e.fileDialogTitle));
-        EXPECT_EQ(programExportRange(), (ExportRange{5.0, 6.0}));
+        EXPECT_EQ(f.app->session().exportRange(), (ExportRange{5.0, 6.0}));
     }
 }
 
 TEST(ExchangeScreens, LandXmlExportAsksItsOwnDialogAndKeepsTheUnit)
 {
-    programLandXmlExport() = {"", LinearUnit::meter};
     AppFixture f;
     f.startWithoutDefaults();
+    EXPECT_EQ(f.app->session().landXmlExport(), (LandXmlExport{"", LinearUnit::meter}));
     f.terminal.pushCommand(cmExportLandXml);
     f.terminal.pushKey(tv::kbTab);
     f.terminal.pushKey(tv::kbDown);  // Foot
@@ -68,7 +68,7 @@ TEST(ExchangeScreens, LandXmlExportAsksItsOwnDialogAndKeepsTheUnit)
     EXPECT_FALSE(f.terminal.everShowed("File Export Range"));
     EXPECT_TRUE(f.terminal.everShowed("Export LandXML File"));
     // A new project has no name: the alignment is called Profile.
-    EXPECT_EQ(programLandXmlExport(), (LandXmlExport{"Profile", LinearUnit::foot}));
+    EXPECT_EQ(f.app->session().landXmlExport(), (LandXmlExport{"Profile", LinearUnit::foot}));
 }
 
 } // namespace

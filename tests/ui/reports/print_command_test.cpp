@@ -24,7 +24,8 @@ protected:
         setToneDevice(&tones);
         oldDir_ = std::filesystem::current_path();
         std::filesystem::current_path(dir.path());
-        app = std::make_unique<AlignmentApp>(term, AppFiles{dir / "pelta.def", dir / "none.hlp"});
+        app = std::make_unique<AlignmentApp>(
+            term, AppFiles{sameDefaultsFile(dir / "pelta.def"), dir / "none.hlp"});
         term.keyWhenShown("defaults file", tv::kbEnter);
         app->start();
         AlignmentDocument& doc = app->document();
@@ -63,18 +64,18 @@ private:
 
 TEST_F(PrintCommandTest, TheChosenDestinationIsKeptAndTheReportFileWritten)
 {
-    app->generalDefaults().printDestination = printToLpt2;
+    app->generalDefaults().printDestination = destLpt2;
     term.check([&] { EXPECT_TRUE(shows("(\x07) Lpt2")); });
     term.key(tv::kbEsc);
     dispatch(cmPrint);
-    EXPECT_EQ(app->generalDefaults().printDestination, printToLpt2);
+    EXPECT_EQ(app->generalDefaults().printDestination, destLpt2);
     EXPECT_FALSE(std::filesystem::exists(dir / "NONAME.PRN"));
 
     term.key(tv::kbAltF);
     term.key(tv::kbEnter);
     term.keyWhenShown("File written to", tv::kbEnter);
     dispatch(cmPrint);
-    EXPECT_EQ(app->generalDefaults().printDestination, printToFile);
+    EXPECT_EQ(app->generalDefaults().printDestination, destFile);
     const std::string report = readBytes(dir / "NONAME.PRN");
     EXPECT_NE(report.find("PROJECT INFORMATION"), std::string::npos);
     EXPECT_NE(report.find("Filename    : NONAME.PGD"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "tv/frame.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
+#include "ui/base/help_contexts.h"
 #include "ui/reports/screen_fixture.h"
 
 namespace gw::test {

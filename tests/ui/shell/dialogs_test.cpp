@@ -68,7 +68,7 @@ TEST(GeneralDefaultsDialog, ControlsStandWhereTheLayoutSaysInTabOrder)
 
 TEST(GeneralDefaultsDialog, DataRecordIsTheDefaultsRecord)
 {
-    const gw::GeneralDefaults defaults{"ACME Roads", "Route 9", "R-0009", gw::printToFile};
+    const gw::GeneralDefaults defaults{"ACME Roads", "Route 9", "R-0009", gw::destFile};
     auto record = gw::generalDefaultsRecord(defaults);
     ASSERT_EQ(record.size(), 80u);
     auto dialog = gw::makeGeneralDefaultsDialog();
