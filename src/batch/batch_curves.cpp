@@ -1,5 +1,7 @@
 // curves and check: the data of every curve, and the code check without questions.
 
+#include <cmath>
+
 #include "batch/batch_commands.h"
 #include "batch/project_io.h"
 #include "batch/round_trip_number.h"
@@ -81,9 +83,8 @@ std::string curveJson(const AlignmentDocument& doc, const ProfileEvaluator& prof
 {
     const PiRecord& pi = doc.piAt(i);
     const double required = requiredLength(doc, i);
-    const std::string speed = isDesignSpeedNotApplicable(pi.designSpeed)
-                                  ? "null"
-                                  : jsonNumber(designSpeedRow(pi.designSpeed).speed);
+    const std::optional<int> designSpeed = designSpeedOf(doc.codeCriterion(), pi.designSpeed);
+    const std::string speed = designSpeed ? std::to_string(*designSpeed) : "null";
     std::string turningPoint = "null";
     if (hasTurningPoint(doc, i)) {
         const double station = turningPointStation(doc, i);
@@ -124,12 +125,25 @@ std::string curvesJson(const AlignmentDocument& doc)
     return text + "]\n";
 }
 
+// --criterion N: the curves are taken as under criterion N, for this run only (the project
+// file is not written).
+void applyCriterionOption(const ParsedCommand& command, AlignmentDocument& doc)
+{
+    const std::optional<double> value = command.real("--criterion");
+    if (!value) return;
+    if (*value != std::floor(*value) || *value < 0 || *value > ccLastCriterion)
+        throw usageError("--criterion " + *command.value("--criterion") +
+                         " is not a criterion from 0 to " + std::to_string(ccLastCriterion));
+    doc.setCodeCriterion(static_cast<CodeCriterion>(*value));
+}
+
 } // namespace
 
 int runCurves(const ParsedCommand& command, BatchContext& context)
 {
     AlignmentDocument doc;
     if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
+    applyCriterionOption(command, doc);
     const std::string text = command.has("--json") ? curvesJson(doc) : curveBlocks(doc, context.ui);
     std::fputs(text.c_str(), context.out);
     return exitSuccess;
@@ -139,6 +153,7 @@ int runCheck(const ParsedCommand& command, BatchContext& context)
 {
     AlignmentDocument doc;
     if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
+    applyCriterionOption(command, doc);
     if (refuseOverlappingCurves(doc, context.ui)) return exitRefused;
     context.ui.listInadequateCurvesOn(context.out);
     checkAllCurves(doc, context.ui);

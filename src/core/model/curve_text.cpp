@@ -14,7 +14,7 @@ const std::string gap10(10, ' ');
 
 } // namespace
 
-std::string piRowText(int row, const PiRecord& pi)
+std::string piRowText(int row, const PiRecord& pi, CodeCriterion criterion)
 {
     std::string text = padRight(longToText(row + 1), 3);
     text += realToText(pi.station, 12, places);
@@ -22,8 +22,9 @@ std::string piRowText(int row, const PiRecord& pi)
     text += realToText(pi.elevation, 12, places);
     text += gap5;
     text += realToText(pi.curveLength, 10, places);
-    text += gap10;
-    text += padLeft(designSpeedText(pi.designSpeed), 2);
+    // 10 blanks and the speed in 2 characters; a metric speed of 3 digits takes a blank, so
+    // that the speeds stay right-aligned under their heading.
+    text += padLeft(designSpeedText(criterion, pi.designSpeed), gap10.size() + 2);
     return text;
 }
 
