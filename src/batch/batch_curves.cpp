@@ -126,15 +126,25 @@ std::string curvesJson(const AlignmentDocument& doc)
 }
 
 // --criterion N: the curves are taken as under criterion N, for this run only (the project
-// file is not written).
-void applyCriterionOption(const ParsedCommand& command, AlignmentDocument& doc)
+// file is not written). Read before the project, so that a bad value is a usage error.
+std::optional<CodeCriterion> criterionOption(const ParsedCommand& command)
 {
     const std::optional<double> value = command.real("--criterion");
-    if (!value) return;
+    if (!value) return std::nullopt;
     if (*value != std::floor(*value) || *value < 0 || *value > ccLastCriterion)
         throw usageError("--criterion " + *command.value("--criterion") +
                          " is not a criterion from 0 to " + std::to_string(ccLastCriterion));
-    doc.setCodeCriterion(static_cast<CodeCriterion>(*value));
+    return static_cast<CodeCriterion>(*value);
+}
+
+// The project, under the criterion of --criterion when it is given.
+bool openProjectUnderCriterion(const ParsedCommand& command, AlignmentDocument& doc,
+                               BatchContext& context)
+{
+    const std::optional<CodeCriterion> criterion = criterionOption(command);
+    if (!openProject(command.positional(0), doc, context.ui)) return false;
+    if (criterion) doc.setCodeCriterion(*criterion);
+    return true;
 }
 
 } // namespace
@@ -142,8 +152,7 @@ void applyCriterionOption(const ParsedCommand& command, AlignmentDocument& doc)
 int runCurves(const ParsedCommand& command, BatchContext& context)
 {
     AlignmentDocument doc;
-    if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
-    applyCriterionOption(command, doc);
+    if (!openProjectUnderCriterion(command, doc, context)) return exitFailure;
     const std::string text = command.has("--json") ? curvesJson(doc) : curveBlocks(doc, context.ui);
     std::fputs(text.c_str(), context.out);
     return exitSuccess;
@@ -152,12 +161,21 @@ int runCurves(const ParsedCommand& command, BatchContext& context)
 int runCheck(const ParsedCommand& command, BatchContext& context)
 {
     AlignmentDocument doc;
-    if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
-    applyCriterionOption(command, doc);
+    if (!openProjectUnderCriterion(command, doc, context)) return exitFailure;
     if (refuseOverlappingCurves(doc, context.ui)) return exitRefused;
     context.ui.listInadequateCurvesOn(context.out);
+    // The closing text says that every curve passed: it is written only then.
+    HeldNotes closingText(context.ui);
     checkAllCurves(doc, context.ui);
-    return context.ui.inadequateCurveCount() == 0 ? exitSuccess : exitRefused;
+    // A curve without a design speed needs no length under a criterion that takes it from
+    // the speed: say so, so that an imported project cannot pass unnoticed.
+    for (int i = 0; i < doc.piCount(); ++i)
+        if (isCheckedCurve(doc, i) && lacksDesignSpeed(doc, i))
+            context.ui.sayLine("Curve " + std::to_string(i + 1) +
+                               " has no design speed: not checked.");
+    if (context.ui.inadequateCurveCount() != 0) return exitRefused;
+    closingText.release();
+    return exitSuccess;
 }
 
 } // namespace gw::batch

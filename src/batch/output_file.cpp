@@ -8,6 +8,9 @@ namespace gw::batch {
 int writeOutputFile(const std::string& target, BatchInteraction& ui, const OutputMessages& messages,
                     const std::function<void(const std::string& path)>& write)
 {
+    const AboutFile about(ui, target);
+    // "File written to" once the file has its name, not before.
+    HeldNotes notes(ui);
     StagedFile file(target);
     if (const IoStatus status = file.create(); !status.ok()) {
         messages.cannotCreate(ui, status);
@@ -23,6 +26,7 @@ int writeOutputFile(const std::string& target, BatchInteraction& ui, const Outpu
         messages.cannotFinish(ui, status);
         return exitFailure;
     }
+    notes.release();
     return exitSuccess;
 }
 

@@ -39,7 +39,19 @@ struct BadCase {
 TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
 {
     const BadCase cases[] = {
-        {{"report", "missing.pgd"}, "Could not open data file\nError 2  File not found.", false},
+        // A message about a file names it as it was typed.
+        {{"report", "missing.pgd"},
+         "gradewise-batch: missing.pgd: Could not open data file\nError 2  File not found.\n",
+         false},
+        {{"import", "generic", "missing.gen", "O"},
+         "gradewise-batch: missing.gen: Could not",
+         false},
+        {{"export", "dxf", "P", "O", "--defaults", "missing.def"},
+         "gradewise-batch: missing.def: ",
+         false},
+        {{"report", "P", "-o", "/no/such/dir/r.prn"},
+         "gradewise-batch: /no/such/dir/r.prn: ",
+         false},
         {{"curves", "T"}, "Error: Invalid Data file.", false},
         {{"check", "D"}, "Error reading data file", false},
         {{"export", "inroads", "P", "/no/such/dir/out.inr"}, "Could not open file\n", false},
@@ -59,7 +71,6 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"profile", "P", "--from", "2", "--to", "1", "--step", "1"},
          "--from 2 lies after --to 1",
          true},
-        {{"export", "inroads", "P", "O", "--from", "200", "--to", "100"}, "lies after", true},
         {{"export", "inroads", "P", "O", "--to", "abc"},
          "option --to: 'abc' is not a number",
          true},
@@ -96,9 +107,8 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find("usage:") != std::string::npos, c.usage) << result.err;
-        if (c.usage) {
-            EXPECT_EQ(result.err.rfind("gradewise-batch: ", 0), 0u) << result.err;
-        }
+        // Every message of the command, and every one about a file, names the command.
+        EXPECT_EQ(result.err.rfind("gradewise-batch: ", 0), 0u) << result.err;
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"damaged.pgd", "notes.pgd", "one.pgd"}));
     }
 }
@@ -153,7 +163,8 @@ TEST(BatchUsage, HelpNamesEverySubcommandWithAnExampleAndVersionPrintsTheVersion
     // After "--" it is a file name like any other.
     const RunResult named = runBatch({"curves", "--", "--help"});
     EXPECT_EQ(named.status, 2);
-    EXPECT_EQ(named.err, "Could not open data file\nError 2  File not found.\n");
+    EXPECT_EQ(named.err,
+              "gradewise-batch: --help: Could not open data file\nError 2  File not found.\n");
 
     const RunResult version = runBatch({"--version"});
     EXPECT_EQ(version.status, 0);

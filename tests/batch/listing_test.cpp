@@ -107,12 +107,45 @@ TEST_F(BatchListing, CheckFailsOnAnInadequateCurveAndPassesOnceItIsLongEnough)
     EXPECT_EQ(failing.status, 1);
     EXPECT_EQ(failing.out, "Curve length is inadequate. Minimum curve length is 330.0000 ! "
                            "Error at number 1.\n");
-    EXPECT_EQ(failing.err, "All curves have been checked in accordance with the selected code.\n");
+    // The closing text says that every curve passed: not here.
+    EXPECT_EQ(failing.err, "");
 
     saveProject(singleCurveProject(330.0), project);
     const RunResult passing = runBatch({"check", project});
     EXPECT_EQ(passing.status, 0) << passing.err;
     EXPECT_EQ(passing.out, "");
+    EXPECT_EQ(passing.err, "All curves have been checked in accordance with the selected code.\n");
+}
+
+// Under a criterion that takes the length from the design speed, a curve without one is said
+// to be unchecked; the status is that of the curves checked. Messages follow the results
+// written before them, also through one pipe (2>&1).
+TEST_F(BatchListing, CheckSaysWhichCurvesHaveNoDesignSpeed)
+{
+    auto road = [](double firstLength) {
+        AlignmentDocument doc;
+        doc.setEndGrades({2.0, 2.0});
+        doc.addPi({1000.0, 20.0, firstLength, 6});
+        doc.addPi({2000.0, 20.0, 0.5, designSpeedNotApplicable}); // no curve: not looked at
+        doc.addPi({3000.0, 0.0, 40.0, designSpeedNotApplicable}); // not checked
+        return doc;
+    };
+    const std::string unchecked = "Curve 3 has no design speed: not checked.\n";
+    saveProject(road(40.0), project);
+    const RunResult result = runBatch({"check", project});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(linesOf(result.out).size(), 1u) << result.out;
+    EXPECT_EQ(result.err, unchecked);
+
+    const RunResult joined =
+        runProgram({"sh", "-c", "\"$0\" check \"$1\" 2>&1", batchProgram(), project}, "");
+    EXPECT_EQ(joined.out, result.out + unchecked);
+
+    saveProject(road(400.0), project);
+    const RunResult passing = runBatch({"check", project});
+    EXPECT_EQ(passing.status, 0);
+    EXPECT_EQ(passing.err,
+              unchecked + "All curves have been checked in accordance with the selected code.\n");
 }
 
 TEST_F(BatchListing, CheckListsEveryInadequateCurveAndRefusesOverlaps)

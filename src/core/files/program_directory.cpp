@@ -13,4 +13,11 @@ std::string programDirectory()
     return exe.parent_path().string();
 }
 
+std::string sharedDataDirectory(const std::string& programDir)
+{
+    return (std::filesystem::path(programDir) / ".." / "share" / "gradewise")
+        .lexically_normal()
+        .string();
+}
+
 } // namespace gw

@@ -10,4 +10,8 @@ namespace gw {
 // found out.
 std::string programDirectory();
 
+// The directory of the files installed with a program in `programDir`: ../share/gradewise
+// beside its bin directory (the help file, the shipped defaults, the examples).
+std::string sharedDataDirectory(const std::string& programDir);
+
 } // namespace gw

@@ -24,6 +24,11 @@ std::string inadequateCurveText(int i, double required)
            ".\rContinue check?";
 }
 
+bool isCheckedCurve(const AlignmentDocument& doc, int i)
+{
+    return !(doc.piAt(i).curveLength < shortestCheckedCurve);
+}
+
 bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui)
 {
     if (effectiveCodeCriterion(doc.codeCriterion()) == ccNoCheck) {
@@ -31,7 +36,7 @@ bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui)
         return true;
     }
     for (int i = 0; i < doc.piCount(); ++i) {
-        if (doc.piAt(i).curveLength < shortestCheckedCurve || !isCurveTooShort(doc, i)) continue;
+        if (!isCheckedCurve(doc, i) || !isCurveTooShort(doc, i)) continue;
         ui.warningBeep();
         auto answer =
             ui.messageBox(inadequateCurveText(i, requiredLength(doc, i)), MessageKind::warning,

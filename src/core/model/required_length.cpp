@@ -46,6 +46,12 @@ CodeCriterion effectiveCodeCriterion(CodeCriterion value)
     return value > ccLastCriterion ? ccNoCheck : value;
 }
 
+bool lacksDesignSpeed(const AlignmentDocument& doc, int i)
+{
+    return usesDesignSpeed(effectiveCodeCriterion(doc.codeCriterion())) &&
+           isDesignSpeedNotApplicable(doc.piAt(i).designSpeed);
+}
+
 double requiredLength(const AlignmentDocument& doc, int i)
 {
     const DesignSpeedRow& row = designSpeedRow(doc.piAt(i).designSpeed);

@@ -22,6 +22,10 @@ double requiredLength(const AlignmentDocument& doc, int i);
 // A curve counts as long enough when it is short of the requirement by at most this.
 inline constexpr double requiredLengthTolerance = 0.0001;
 
+// True when the criterion takes the length from the design speed and PI i has none ("NA"):
+// the requirement is then 0, so the curve is not really checked.
+bool lacksDesignSpeed(const AlignmentDocument& doc, int i);
+
 // The criterion as the checks apply it: a value above ccLastCriterion is ccNoCheck.
 CodeCriterion effectiveCodeCriterion(CodeCriterion value);
 

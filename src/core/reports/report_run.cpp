@@ -329,18 +329,21 @@ void ReportRun::writePointData()
                     writeRangeRow(listStation, e);
                 ++lineNumber;
             }
-            const double previous = listStation;
-            if (firstRange && forceEven)
+            if (firstRange && forceEven) {
+                // The first even station may lie below the start (1000.7 by 0.5 gives
+                // 1000.5); the plain steps after it advance again.
                 listStation =
                     std::trunc(std::trunc(listStation / increment) * increment) + increment;
-            else
+            } else {
+                const double previous = listStation;
                 listStation += increment;
-            firstRange = false;
-            // A station so large that the increment no longer moves it ends the range.
-            if (!(listStation > previous)) {
-                rangeDone = true;
-                listStation = noStation;
+                // A station so large that the increment no longer moves it ends the range.
+                if (!(listStation > previous)) {
+                    rangeDone = true;
+                    listStation = noStation;
+                }
             }
+            firstRange = false;
         }
 
         if (listStation > setup.endStation && !rangeDone) {

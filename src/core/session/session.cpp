@@ -5,22 +5,22 @@
 
 namespace gw {
 
-Session::Session(UserInteraction& ui, std::string defaultsPath)
-    : ui_(ui), defaultsPath_(std::move(defaultsPath)), fileName_(noNameFile),
+Session::Session(UserInteraction& ui, DefaultsLocation defaults)
+    : ui_(ui), defaults_(std::move(defaults)), fileName_(noNameFile),
       files_(document_, fileName_, general_, ui_)
 {
 }
 
 void Session::start()
 {
-    loadDefaults(defaultsPath_, general_, dxf_, ui_);
+    loadDefaults(defaults_.readFrom, general_, dxf_, ui_);
     document_.initNew(newProjectInfo(general_));
     fileName_ = noNameFile;
 }
 
 void Session::updateDefaults()
 {
-    saveDefaults(defaultsPath_, general_, dxf_, ui_);
+    saveDefaults(defaults_.writeTo, general_, dxf_, ui_);
 }
 
 void Session::generalDefaultsAccepted()

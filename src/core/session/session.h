@@ -10,18 +10,20 @@
 
 #include "core/exchange/export_range.h"
 #include "core/exchange/landxml_writer.h"
+#include "core/files/defaults.h"
 #include "core/files/defaults_file.h"
 #include "core/files/project_commands.h"
 #include "core/model/alignment_document.h"
 #include "core/model/curve_fitting_command.h"
 #include "core/support/interaction.h"
+#include "core/support/station_text.h"
 
 namespace gw {
 
 class Session {
 public:
-    // `defaultsPath` is where the defaults file is read at start and written by Update.
-    Session(UserInteraction& ui, std::string defaultsPath);
+    // `defaults` says which defaults file the start reads and which one Update writes.
+    Session(UserInteraction& ui, DefaultsLocation defaults);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -39,16 +41,21 @@ public:
     // New, Open, Save, Save As and the quit question.
     ProjectCommands& projectCommands() { return files_; }
     UserInteraction& ui() { return ui_; }
-    const std::string& defaultsPath() const { return defaultsPath_; }
+    const DefaultsLocation& defaultsLocation() const { return defaults_; }
 
     // The settings of the run, kept from one use to the next until the program ends; neither
     // the project file nor the defaults file stores them, and neither start, New nor Open
     // resets them. The Fit dialog's request (all zeros at start), the export station range
-    // (0.0 and 0.0 at start) and the LandXML export settings (meter at start; the alignment
-    // name is proposed anew at every export).
+    // (0.0 and 0.0 at start), the LandXML export settings (meter at start, or the unit of
+    // the file imported last; the alignment name is proposed anew at every export) and what
+    // the last LandXML import brought (nothing at start).
     FitRequest& fitRequest() { return fitRequest_; }
     ExportRange& exportRange() { return exportRange_; }
     LandXmlExport& landXmlExport() { return landXmlExport_; }
+    std::optional<LandXmlOrigin>& landXmlOrigin() { return landXmlOrigin_; }
+    // How the pictures write stations (US form at start), as the Profile View's S key last
+    // chose it.
+    StationFormat& stationFormat() { return stationFormat_; }
 
     // Update: writes both default records to the defaults file.
     void updateDefaults();
@@ -63,7 +70,7 @@ public:
 
 private:
     UserInteraction& ui_;
-    std::string defaultsPath_;
+    DefaultsLocation defaults_;
     GeneralDefaults general_;
     DxfDefaults dxf_;
     AlignmentDocument document_;
@@ -72,6 +79,8 @@ private:
     FitRequest fitRequest_;
     ExportRange exportRange_;
     LandXmlExport landXmlExport_;
+    std::optional<LandXmlOrigin> landXmlOrigin_;
+    StationFormat stationFormat_ = StationFormat::us;
 };
 
 } // namespace gw

@@ -33,12 +33,12 @@ public:
 
 AppFiles appFilesOfThisRun()
 {
-    return {defaultsFilePath(defaultsDirectoriesOfThisRun()),
+    return {locateDefaultsFile(defaultsDirectoriesOfThisRun()),
             tv::helpFileLocation(programDirectory()).string()};
 }
 
 AlignmentApp::AlignmentApp(tv::Terminal& terminal, AppFiles files)
-    : tv::Application(terminal), ui_(*this), session_(ui_, std::move(files.defaultsFile)),
+    : tv::Application(terminal), ui_(*this), session_(ui_, std::move(files.defaults)),
       helpFile_(std::move(files.helpFile))
 {
     initScreen();

@@ -161,19 +161,20 @@ TEST(SaveFaults, EveryFailingStepLosesNothing)
     struct Case {
         int step;
         int error;
-        std::string message;
+        std::string message; // before the path
+        IoStatus status;     // after it
         bool backupKept;
     };
     const Case cases[] = {
-        {1, EACCES, cannotWrite + io::accessDenied.text(), true}, // create
-        {2, ENOSPC, errorWriting + io::diskWrite.text(), true},   // first write
-        {3, EIO, errorWriting + io::diskWrite.text(), true},      // a later write
-        {4, ENOSPC, errorWriting + io::diskWrite.text(), true},   // last write
-        {5, EIO, errorWriting + io::diskWrite.text(), true},      // close
-        {6, EACCES, cannotWrite + io::accessDenied.text(), true}, // rename to BAK
+        {1, EACCES, cannotWrite, io::accessDenied, true}, // create
+        {2, ENOSPC, errorWriting, io::diskWrite, true},   // first write
+        {3, EIO, errorWriting, io::diskWrite, true},      // a later write
+        {4, ENOSPC, errorWriting, io::diskWrite, true},   // last write
+        {5, EIO, errorWriting, io::diskWrite, true},      // close
+        {6, EACCES, cannotWrite, io::accessDenied, true}, // rename to BAK
         // The new file cannot take the project's name: the project file is given back its
         // name from the backup just made, which held the older backup's place.
-        {7, EPERM, cannotWrite + io::accessDenied.text(), false},
+        {7, EPERM, cannotWrite, io::accessDenied, false},
     };
     for (const Command command : {Command::save, Command::saveAsOverExisting}) {
         for (const Case& c : cases) {
@@ -191,9 +192,11 @@ TEST(SaveFaults, EveryFailingStepLosesNothing)
             const auto& log = run.ui.log();
             ASSERT_GE(log.size(), 2u);
             EXPECT_EQ(log[log.size() - 2], "beep error");
-            EXPECT_EQ(log.back(), c.message);
+            EXPECT_EQ(log.back(), c.message + run.dir.file("road.pgd") + "\r" + c.status.text());
             EXPECT_TRUE(run.doc.isModified());
-            EXPECT_EQ(run.fileName, run.dir.file("road.pgd"));
+            // A failed Save As keeps the name the project had.
+            EXPECT_EQ(run.fileName,
+                      run.dir.file(command == Command::save ? "road.pgd" : "other.pgd"));
         }
     }
 }
@@ -228,8 +231,8 @@ TEST(SaveFaults, ADirectoryOfTheProjectsNameIsNeverMoved)
     run.commands.saveFile();
     EXPECT_TRUE(std::filesystem::is_directory(run.dir.file("dir.pgd")));
     EXPECT_TRUE(run.fs.steps.empty());
-    EXPECT_EQ(run.ui.log().back(),
-              "box error: Could not write data file\r" + io::accessDenied.text());
+    EXPECT_EQ(run.ui.log().back(), "box error: Could not write data file\r" + run.fileName + "\r" +
+                                       io::accessDenied.text());
 }
 
 TEST(EmergencyCopy, NeverWritesOverAnExistingFile)

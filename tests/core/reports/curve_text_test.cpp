@@ -99,6 +99,19 @@ TEST(CurveText, PiRows)
         {0,
          {12345678.0, 0.0, 0.0, 99},
          "1  12345678.0000         0.0000         0.0000          NA"},
+        // A number of 3 digits or more keeps a blank before a station that fills its column:
+        // the station loses decimals first, and pushes the row only when its whole part is
+        // too wide.
+        {99, {999999.0, 0.0, 0.0, 0}, "100 999999.0000         0.0000         0.0000          20"},
+        {16370,
+         {1637100.0, 50.0, 0.0, 0},
+         "16371 1637100.000        50.0000         0.0000          20"},
+        {99,
+         {-1000000.0, 0.0, 0.0, 0},
+         "100 -1000000.00         0.0000         0.0000          20"},
+        {99,
+         {123456789012.0, 0.0, 0.0, 0},
+         "100 123456789012         0.0000         0.0000          20"},
         // Under the metric criteria the same indexes are 30 to 130 km/h, right-aligned.
         {0,
          {0.0, 0.0, 0.0, 5},

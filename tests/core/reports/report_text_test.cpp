@@ -181,6 +181,17 @@ TEST(ReportText, ListingMergesEntriesAndRange)
           {"1100.0000", ""},
           {"1150.0000", ""},
           {"1200.0000", "End Sta."}}},
+        // The first forced step may fall below the start; only the plain steps that follow
+        // must advance.
+        {"forced even stations by a fractional increment",
+         project(listing(1000.7, 1003, 0.5, range | roForceEvenStation), {pi(500, 0, 0)}),
+         {{"1000.7000", "Start Sta."},
+          {"1000.5000", ""},
+          {"1001.0000", ""},
+          {"1001.5000", ""},
+          {"1002.0000", ""},
+          {"1002.5000", ""},
+          {"1003.0000", "End Sta."}}},
         {"increment 0 lists the entries alone",
          project(listing(1000, 1200, 0, range | roPcPiPt), {pi(1100, 0, 0)}),
          {{"1100.0000", "PI #1 @GR"}}},
