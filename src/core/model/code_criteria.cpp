@@ -29,8 +29,7 @@ std::optional<std::string> designSpeedUnitChangeText(CodeCriterion from, CodeCri
 {
     if (usesMetricSpeeds(from) == usesMetricSpeeds(to)) return std::nullopt;
     return "Design speeds are now in " + std::string(designSpeedUnit(to)) +
-           ".\rEvery PI keeps its row of the list:\r" + speedRange(from) + " now read " +
-           speedRange(to) + ".";
+           ".\rEach PI keeps its row:\r" + speedRange(from) + " read " + speedRange(to) + ".";
 }
 
 } // namespace gw

@@ -154,11 +154,11 @@ TEST(CodeCriteria, ListOrderAndTheNoteOnAChangeOfUnits)
     EXPECT_EQ(criterionListPosition(9), 8);
 
     EXPECT_EQ(designSpeedUnitChangeText(ccAashtoSightDistance, ccAashto2018SightMetric),
-              "Design speeds are now in km/h.\rEvery PI keeps its row of the list:\r"
-              "20 ... 70 mph now read 30 ... 130 km/h.");
+              "Design speeds are now in km/h.\rEach PI keeps its row:\r"
+              "20 ... 70 mph read 30 ... 130 km/h.");
     EXPECT_EQ(designSpeedUnitChangeText(ccAashto2018ComfortSagMetric, ccNoCheck),
-              "Design speeds are now in mph.\rEvery PI keeps its row of the list:\r"
-              "30 ... 130 km/h now read 20 ... 70 mph.");
+              "Design speeds are now in mph.\rEach PI keeps its row:\r"
+              "30 ... 130 km/h read 20 ... 70 mph.");
     EXPECT_TRUE(designSpeedUnitChangeText(9, ccAashto2018SightMetric));
     for (auto [from, to] :
          {std::pair<CodeCriterion, CodeCriterion>{0, 5}, {5, 6}, {7, 8}, {3, 4}, {8, 7}, {9, 4}})
