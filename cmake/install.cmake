@@ -10,6 +10,7 @@ install(TARGETS gradewise gradewise-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BI
 install(FILES ${CMAKE_BINARY_DIR}/pelta.hlp ${GRADEWISE_SHIPPED_DEFAULTS}
         DESTINATION ${GRADEWISE_DATA_DIR})
 install(FILES examples/README.md examples/highway.pgd examples/railway.pgd examples/ramp.pgd
+              examples/ring_road_metric.pgd
         DESTINATION ${GRADEWISE_DATA_DIR}/examples)
 install(FILES completion/gradewise-batch
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

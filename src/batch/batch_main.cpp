@@ -35,6 +35,7 @@ struct Subcommand {
 const OptionRule fromOption{"--from", true};
 const OptionRule toOption{"--to", true};
 const OptionRule forceOption{"--force", false};
+const OptionRule criterionOption{"--criterion", true};
 const OptionRule unitOption{"--unit", true};
 const OptionRule nameOption{"--name", true};
 
@@ -63,16 +64,16 @@ const std::vector<Subcommand>& subcommands()
          {{"KIND", "IN", "OUT.pgd"}, {forceOption, {"--profile", true}, {"--list", false}}, 1},
          runImport},
         {"curves",
-         "PROJECT.pgd [--json]",
+         "PROJECT.pgd [--json] [--criterion N]",
          "the data of every curve, as the report's curve data or as JSON",
          "gradewise-batch curves road.pgd --json",
-         {{"PROJECT.pgd"}, {{"--json", false}}},
+         {{"PROJECT.pgd"}, {{"--json", false}, criterionOption}},
          runCurves},
         {"check",
-         "PROJECT.pgd",
+         "PROJECT.pgd [--criterion N]",
          "the code check: one line per inadequate curve, exit status 1 when there is one",
-         "gradewise-batch check road.pgd || echo 'fix the curves'",
-         {{"PROJECT.pgd"}, {}},
+         "gradewise-batch check road.pgd --criterion 7 || echo 'fix the curves'",
+         {{"PROJECT.pgd"}, {criterionOption}},
          runCheck},
         {"profile",
          "PROJECT.pgd --from STA --to STA --step STEP [--csv|--json]",
@@ -189,6 +190,9 @@ std::string helpText()
             "one about a file begins with 'gradewise-batch: NAME: '.\n"
             "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the date and time of a report\n"
             "and of a LandXML file.\n"
+            "--criterion N (check, curves) takes the curves as under code criterion N instead\n"
+            "of the project's, without changing the project: 0 and 1 AASHTO 1990, 2 and 3 AREA\n"
+            "1993, 4 no check, 5 and 6 AASHTO 2018 in mph and ft, 7 and 8 in km/h and m.\n"
             "STA is a station and STEP a distance along the profile, as 1234.5 or 1.2e3.\n"
             "gradewise-batch SUBCOMMAND --help shows the usage of that subcommand.\n\n"
             "Exit status: 0 success; 1 a check failed or the command was refused (curves\n"

@@ -49,6 +49,13 @@ TEST(Examples, EachChecksAndReportsAsItsReadmeSays)
          0,
          {},
          {"POINT DATA", "Tie-in west", "Bridge begin", "Bridge end", "Tie-in east", "End Sta."}},
+        {"ring_road_metric.pgd",
+         4,
+         ccAashto2018SightMetric,
+         1,
+         {2},
+         {"(o) AASHTO 2018 Stopping Sight, Crest and Sag (km/h, m)",
+          "design speeds in km/h, lengths in m", "Design Speed =  90 km/h"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -75,7 +82,7 @@ TEST(Examples, EachChecksAndReportsAsItsReadmeSays)
 
 TEST(Examples, PlotsWithoutCollidingLabels)
 {
-    for (const char* file : {"highway.pgd", "railway.pgd", "ramp.pgd"}) {
+    for (const char* file : {"highway.pgd", "railway.pgd", "ramp.pgd", "ring_road_metric.pgd"}) {
         AlignmentDocument doc;
         ASSERT_TRUE(loadProjectFile(example(file), doc).ok()) << file;
         const struct {

@@ -170,6 +170,44 @@ TEST_F(BatchListing, CheckListsEveryInadequateCurveAndRefusesOverlaps)
     EXPECT_EQ(overlap.err, "Curves overlap at number 2.\n");
 }
 
+// --criterion answers "what if" without touching the project: index 6 is 90 km/h under the
+// metric criterion, where A = 3 on a crest needs 3 x 39.
+TEST_F(BatchListing, CriterionOptionChecksAgainstAnotherCriterionForTheRunOnly)
+{
+    saveProject(singleCurveProject(200.0), project);
+    const std::string before = readBytes(project);
+
+    const RunResult metric = runBatch({"check", project, "--criterion", "7"});
+    EXPECT_EQ(metric.status, 0) << metric.out << metric.err;
+    const RunResult us = runBatch({"check", project, "--criterion=5"});
+    EXPECT_EQ(us.status, 1);
+    EXPECT_EQ(us.out, "Curve length is inadequate. Minimum curve length is 252.0000 ! "
+                      "Error at number 1.\n");
+    EXPECT_EQ(runBatch({"check", project}).status, 1); // 330 under the project's criterion 0
+    const RunResult none = runBatch({"check", project, "--criterion", "4"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.err, "No code check performed.\n");
+
+    const RunResult blocks = runBatch({"curves", project, "--criterion", "8"});
+    ASSERT_EQ(blocks.status, 0) << blocks.err;
+    EXPECT_NE(blocks.out.find("Design Speed =  90 km/h          g2 (%)  =     -1.0000\n"),
+              std::string::npos)
+        << blocks.out;
+    EXPECT_NE(blocks.out.find("Lrequ   =    117.0000"), std::string::npos) << blocks.out;
+    if (havePython()) {
+        const RunResult json = runBatch({"curves", project, "--json", "--criterion", "7"});
+        EXPECT_EQ(python(json.out, "d[0]['designSpeed'], d[0]['requiredLength'], d[0]['adequate']"),
+                  "90 117 True\n");
+    }
+    EXPECT_EQ(readBytes(project), before);
+
+    for (const char* bad : {"9", "-1", "7.5", "seven"}) {
+        const RunResult refused = runBatch({"check", project, "--criterion", bad});
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_NE(refused.err.find("--criterion"), std::string::npos) << refused.err;
+    }
+}
+
 TEST_F(BatchListing, ProfileCsvAtThePiStation)
 {
     const RunResult result =

@@ -171,3 +171,13 @@ std::optional<std::string> plotPng(const ProfilePlot& plot)
 }
 
 } // namespace gw
+
+#if defined(__SANITIZE_ADDRESS__)
+// Cairo's text goes through fontconfig, which keeps its font configuration until the process
+// ends: not a leak of ours, so LeakSanitizer is told to pass over it in every program that
+// draws through cairo.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif

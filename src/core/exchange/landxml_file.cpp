@@ -254,7 +254,8 @@ std::optional<LandXmlOrigin> readLandXmlFile(const std::string& path, AlignmentD
 
     // Everything is checked before the document changes.
     const ProfileContent& content = *scan->content;
-    const ProfileConversion conversion = importedProfile(content, speedsAreMph(scan->units));
+    const ProfileConversion conversion = importedProfile(
+        content, {speedsInCriterionUnit(scan->units, doc.codeCriterion()), doc.codeCriterion()});
     if (conversion.problem) {
         reportProblem(ui, *conversion.problem);
         return std::nullopt;

@@ -108,7 +108,8 @@ private:
     ImportedProfile& profile_;
 };
 
-void assignSpeeds(std::vector<SpeedStart> speeds, bool mph, std::vector<ProfileVertex>& vertices)
+void assignSpeeds(std::vector<SpeedStart> speeds, const SpeedReading& reading,
+                  std::vector<ProfileVertex>& vertices)
 {
     std::stable_sort(speeds.begin(), speeds.end(), [](const SpeedStart& a, const SpeedStart& b) {
         return a.station < b.station;
@@ -117,7 +118,8 @@ void assignSpeeds(std::vector<SpeedStart> speeds, bool mph, std::vector<ProfileV
     std::int16_t current = designSpeedNotApplicable;
     for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
         for (; next != speeds.end() && next->station <= vertices[i].station; ++next)
-            current = designSpeedOfFileSpeed(next->speed, mph);
+            current =
+                designSpeedOfFileSpeed(next->speed, reading.inCriterionUnit, reading.criterion);
         vertices[i].designSpeed = current;
     }
 }
@@ -202,7 +204,7 @@ double circleParabolaDifference(double gIn, double gOut, double length, double r
     return largest;
 }
 
-ProfileConversion importedProfile(const ProfileContent& content, bool mph)
+ProfileConversion importedProfile(const ProfileContent& content, const SpeedReading& speeds)
 {
     ProfileConversion conversion;
     try {
@@ -211,7 +213,7 @@ ProfileConversion importedProfile(const ProfileContent& content, bool mph)
         conversion.problem = problem;
         return conversion;
     }
-    assignSpeeds(content.speeds, mph, conversion.profile.vertices);
+    assignSpeeds(content.speeds, speeds, conversion.profile.vertices);
     return conversion;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/exchange/landxml_reader.h"
+#include "core/model/records.h"
 
 namespace gw {
 
@@ -41,10 +42,16 @@ struct ProfileConversion {
     std::optional<LandXmlProblem> problem; // set when the elements give no valid profile
 };
 
-// The profile of the content's points, the design speeds taken from its speeds (mph: the
-// file's speeds are in miles per hour). A PI takes the speed of the last speed start at or
-// before its station.
-ProfileConversion importedProfile(const ProfileContent& content, bool mph);
+// How a file's speeds become design speed indexes: those of the criterion of the project
+// that takes them, when they are in its unit (landxml_speeds.h).
+struct SpeedReading {
+    bool inCriterionUnit = true;
+    CodeCriterion criterion = ccAashtoSightDistance;
+};
+
+// The profile of the content's points, the design speeds taken from its speeds. A PI takes
+// the speed of the last speed start at or before its station.
+ProfileConversion importedProfile(const ProfileContent& content, const SpeedReading& speeds);
 
 // The two PIs of an unsymmetric parabola at station s, elevation e, between the grades gIn
 // and gOut (percent), lengthIn before s and lengthOut after it.

@@ -11,24 +11,37 @@ namespace {
 // A speed written as 45.0000001 by another program is still 45.
 constexpr double speedTolerance = 1e-6;
 
+constexpr std::string_view kilometersPerHour = "kilometersPerHour";
+constexpr double kilometersPerMile = 1.609344;
+
 } // namespace
 
-bool speedsAreMph(const std::optional<LandXmlUnits>& units)
+bool speedsInCriterionUnit(const std::optional<LandXmlUnits>& units, CodeCriterion criterion)
 {
-    return !units || !units->velocityUnit || *units->velocityUnit == "milesPerHour";
+    const bool declared = units && units->velocityUnit;
+    if (usesMetricSpeeds(criterion)) return declared && *units->velocityUnit == kilometersPerHour;
+    return !declared || *units->velocityUnit == "milesPerHour";
 }
 
-std::int16_t designSpeedOfFileSpeed(double speed, bool mph)
+std::int16_t designSpeedOfFileSpeed(double speed, bool inCriterionUnit, CodeCriterion criterion)
 {
-    if (!mph) return designSpeedNotApplicable;
+    if (!inCriterionUnit) return designSpeedNotApplicable;
     for (std::int16_t index = 0; index < designSpeedNotApplicable; ++index)
-        if (std::abs(designSpeedRow(index).speed - speed) <= speedTolerance) return index;
+        if (std::abs(*designSpeedOf(criterion, index) - speed) <= speedTolerance) return index;
     return designSpeedNotApplicable;
 }
 
-double fileSpeedOfDesignSpeed(std::int16_t index)
+std::optional<std::string_view> exportVelocityUnit(CodeCriterion criterion, bool metricElement)
 {
-    return designSpeedRow(index).speed; // row NA holds 0
+    if (usesMetricSpeeds(criterion) && metricElement) return kilometersPerHour;
+    return std::nullopt;
+}
+
+double fileSpeedOfDesignSpeed(std::int16_t index, CodeCriterion criterion, bool metricElement)
+{
+    const double speed = designSpeedOf(criterion, index).value_or(0);
+    if (usesMetricSpeeds(criterion) && !metricElement) return speed / kilometersPerMile;
+    return speed;
 }
 
 } // namespace gw

@@ -172,13 +172,18 @@ void writeGrade(Writer& out, std::string_view label, double grade)
 
 // A DesignSpeed where the speed changes, from the first PI of the new speed on; nothing for
 // the PIs without a speed before the first with one.
-void writeSpeeds(Writer& out, const AlignmentDocument& doc)
+// The speeds are those of the project's criterion, in the unit the Units element declares.
+void writeSpeeds(Writer& out, const AlignmentDocument& doc, bool metricElement)
 {
-    double current = fileSpeedOfDesignSpeed(designSpeedNotApplicable);
+    const CodeCriterion criterion = doc.codeCriterion();
+    const auto fileSpeed = [&](std::int16_t index) {
+        return fileSpeedOfDesignSpeed(index, criterion, metricElement);
+    };
+    double current = fileSpeed(designSpeedNotApplicable);
     bool started = false;
     for (int i = 0; i < doc.piCount(); ++i) {
         const PiRecord& pi = doc.piAt(i);
-        const double speed = fileSpeedOfDesignSpeed(pi.designSpeed);
+        const double speed = fileSpeed(pi.designSpeed);
         if (speed == current) continue;
         if (!started) out.start("Speeds");
         started = true;
@@ -258,6 +263,9 @@ std::optional<std::string> landXmlText(const AlignmentDocument& doc, const LandX
     out.attribute("temperatureUnit", unit.temperatureUnit);
     out.attribute("pressureUnit", unit.pressureUnit);
     out.attribute("elevationUnit", unit.elevationUnit);
+    const bool metricElement = std::string_view(unit.element) == "Metric";
+    if (const auto velocity = exportVelocityUnit(doc.codeCriterion(), metricElement))
+        out.attribute("velocityUnit", std::string(*velocity));
     out.end();
     out.end();
 
@@ -298,7 +306,7 @@ std::optional<std::string> landXmlText(const AlignmentDocument& doc, const LandX
     out.end();
     out.end(); // ProfAlign
     out.end(); // Profile
-    writeSpeeds(out, doc);
+    writeSpeeds(out, doc, metricElement);
     out.end(); // Alignment
     out.end(); // Alignments
     out.end(); // LandXML

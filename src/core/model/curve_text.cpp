@@ -25,7 +25,7 @@ std::string stationAfterFullNumber(double station)
 
 } // namespace
 
-std::string piRowText(int row, const PiRecord& pi)
+std::string piRowText(int row, const PiRecord& pi, CodeCriterion criterion)
 {
     std::string text = padRight(longToText(row + 1), 3);
     text += text.back() == ' ' ? realToText(pi.station, stationWidth, places)
@@ -34,8 +34,9 @@ std::string piRowText(int row, const PiRecord& pi)
     text += realToText(pi.elevation, 12, places);
     text += gap5;
     text += realToText(pi.curveLength, 10, places);
-    text += gap10;
-    text += padLeft(designSpeedText(pi.designSpeed), 2);
+    // 10 blanks and the speed in 2 characters; a metric speed of 3 digits takes a blank, so
+    // that the speeds stay right-aligned under their heading.
+    text += padLeft(designSpeedText(criterion, pi.designSpeed), gap10.size() + 2);
     return text;
 }
 

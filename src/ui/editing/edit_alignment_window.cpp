@@ -53,12 +53,19 @@ void EditAlignmentWindow::listChanged()
 
 void EditAlignmentWindow::insertPi()
 {
-    if (gw::insertPi(doc_, runPiDialog, ui_)) listChanged();
+    if (gw::insertPi(doc_, piDialog(), ui_)) listChanged();
 }
 
 void EditAlignmentWindow::editPi()
 {
-    if (gw::editPi(doc_, focusedPi(), runPiDialog)) listChanged();
+    if (gw::editPi(doc_, focusedPi(), piDialog())) listChanged();
+}
+
+PiDialogRunner EditAlignmentWindow::piDialog() const
+{
+    return [criterion = doc_.codeCriterion()](const PiRecord& pi) {
+        return runPiDialog(pi, criterion);
+    };
 }
 
 void EditAlignmentWindow::deletePi()

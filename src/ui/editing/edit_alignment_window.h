@@ -3,6 +3,7 @@
 // insert, edit, delete, check, show and fit them. It runs modally and keeps no data of its
 // own: every change goes straight into the document.
 
+#include "core/model/alignment_commands.h"
 #include "core/model/alignment_document.h"
 #include "core/model/curve_fitting_command.h"
 #include "core/support/interaction.h"
@@ -40,6 +41,8 @@ public:
 private:
     // Carries out one of the window's commands; false for any other command.
     bool actOn(tv::Command command);
+    // The PI dialog, listing the speeds of the document's criterion.
+    PiDialogRunner piDialog() const;
     void insertPi();
     void editPi();
     void deletePi();

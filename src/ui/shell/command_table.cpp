@@ -53,7 +53,8 @@ const std::map<CommandCode, CommandAction>& commandTable()
              openEditAlignmentWindow(app.document(), app.ui(), app.session().fitRequest());
          }},
         {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
-        {cmCurveRestrictions, [](AlignmentApp& app) { editCurveRestrictions(app.document()); }},
+        {cmCurveRestrictions,
+         [](AlignmentApp& app) { editCurveRestrictions(app.document(), app.ui()); }},
         {cmProfileView, onWorkspace<openProfileView>},
         // Reports.
         {cmReportSetup, onWorkspace<reportSetupCommand>},

@@ -114,6 +114,40 @@ TEST(LandXmlExport, EachUnitDeclaresItsUnitsAndValidates)
     }
 }
 
+// The speeds are those of the project's criterion: km/h, declared on a Metric element, under
+// the metric criteria (converted to the default miles per hour on an Imperial one); they read
+// back into a project of that criterion and stay NA in one of another unit.
+TEST(LandXmlExport, SpeedsFollowTheCriterion)
+{
+    TempDir dir;
+    const std::string path = dir.file("metric.xml");
+    AlignmentDocument metric = threePiProject(); // indexes 5, NA, 0
+    metric.setCodeCriterion(ccAashto2018SightMetric);
+    const std::string text = exported(metric, path);
+    EXPECT_NE(text.find("elevationUnit=\"meter\" velocityUnit=\"kilometersPerHour\"/>"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<DesignSpeed staStart=\"1000\">80</DesignSpeed>"), std::string::npos);
+    EXPECT_NE(text.find("<DesignSpeed staStart=\"2000\">30</DesignSpeed>"), std::string::npos);
+    EXPECT_EQ(landXmlSchemaErrors(path), "");
+
+    for (CodeCriterion criterion : {ccAashto2018ComfortSagMetric, ccAashtoSightDistance}) {
+        RecordingInteraction ui;
+        AlignmentDocument doc;
+        doc.setCodeCriterion(criterion);
+        readLandXmlFile(path, doc, ui);
+        ASSERT_EQ(doc.piCount(), 3) << ui.boxTexts().front();
+        const bool metricSpeeds = criterion == ccAashto2018ComfortSagMetric;
+        EXPECT_EQ(doc.piAt(0).designSpeed, metricSpeeds ? 5 : designSpeedNotApplicable);
+        EXPECT_EQ(doc.piAt(2).designSpeed, metricSpeeds ? 0 : designSpeedNotApplicable);
+    }
+
+    const std::string inFeet = exported(metric, path, {"Ridge Road", LinearUnit::foot});
+    EXPECT_EQ(inFeet.find("velocityUnit"), std::string::npos);
+    EXPECT_NE(inFeet.find("<DesignSpeed staStart=\"1000\">49.70969"), std::string::npos) << inFeet;
+    EXPECT_EQ(landXmlSchemaErrors(path), "");
+}
+
 TEST(LandXmlExport, NamesAreUtf8WithMarkupEscapedAndNoControlCharacters)
 {
     TempDir dir;

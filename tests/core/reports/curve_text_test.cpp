@@ -86,6 +86,7 @@ TEST(CurveText, PiRows)
         int row;
         PiRecord pi;
         const char* text;
+        CodeCriterion criterion = ccAashtoSightDistance;
     };
     const Case cases[] = {
         {0, {1000.0, 100.5, 200.0, 6}, "1     1000.0000       100.5000       200.0000          50"},
@@ -111,12 +112,29 @@ TEST(CurveText, PiRows)
         {99,
          {123456789012.0, 0.0, 0.0, 0},
          "100 123456789012         0.0000         0.0000          20"},
+        // Under the metric criteria the same indexes are 30 to 130 km/h, right-aligned.
+        {0,
+         {0.0, 0.0, 0.0, 5},
+         "1        0.0000         0.0000         0.0000          80",
+         ccAashto2018SightMetric},
+        {0,
+         {0.0, 0.0, 0.0, 10},
+         "1        0.0000         0.0000         0.0000         130",
+         ccAashto2018ComfortSagMetric},
+        {0,
+         {0.0, 0.0, 0.0, 11},
+         "1        0.0000         0.0000         0.0000          NA",
+         ccAashto2018SightMetric},
+        {0,
+         {0.0, 0.0, 0.0, 6},
+         "1        0.0000         0.0000         0.0000          50",
+         ccAashto2018SightUs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(piRowText(c.row, c.pi), c.text);
+        EXPECT_EQ(piRowText(c.row, c.pi, c.criterion), c.text);
     }
-    EXPECT_EQ(piRowText(0, {1.0, 2.0, 3.0, 0}).size(), 57u);
+    EXPECT_EQ(piRowText(0, {1.0, 2.0, 3.0, 0}, ccAashtoSightDistance).size(), 57u);
 }
 
 } // namespace
