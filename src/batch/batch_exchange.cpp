@@ -8,6 +8,7 @@
 #include "batch/batch_commands.h"
 #include "batch/exchange_formats.h"
 #include "batch/project_io.h"
+#include "batch/staged_file.h"
 #include "core/exchange/landxml_file.h"
 #include "core/files/defaults.h"
 #include "core/model/document_messages.h"
@@ -72,31 +73,29 @@ int exportDocument(const ExchangeFormat& format, AlignmentDocument& doc, const s
                    const ExportSettings& settings, BatchInteraction& ui)
 {
     ui.showPathAs(out, out);
-    if (fileExists(out)) {
-        const AboutFile about(ui, out);
-        if (!confirmOverwrite(ui))
-            throw BatchError{"'" + out + "' was not replaced; --force replaces it"};
-    }
+    const bool replace = mayReplaceOutput(out, ui);
     if (format.needsProfile) {
         if (doc.piCount() == 0)
             throw BatchError{"the project has no PIs: nothing to export", exitRefused};
         if (refuseOverlappingCurves(doc, ui)) return exitRefused;
     }
-    return writeOutputFile(out, ui, *format.outputMessages,
+    return writeOutputFile(out, replace, ui, *format.outputMessages,
                            [&](const std::string& path) { format.write(path, settings, doc, ui); });
 }
 
-// Reads `in` into doc as a new project.
+// Reads `in` into doc as a new project; "-" is standard input.
 int importDocument(const ExchangeFormat& format, const std::string& in, AlignmentDocument& doc,
                    BatchInteraction& ui, ExportSettings& next)
 {
-    ui.showPathAs(in, in);
+    const bool standardInput = in == standardInputName;
+    const std::string path = standardInput ? "/dev/stdin" : in;
+    ui.showPathAs(path, standardInput ? "standard input" : in);
     startNewProject(doc);
     const AboutFile about(ui, in);
     // A refused import does not say "File imported from".
     HeldNotes notes(ui);
     const int errorsBefore = ui.errorCount();
-    format.read(in, doc, ui, next);
+    format.read(path, doc, ui, next);
     if (ui.errorCount() != errorsBefore) return exitFailure;
     notes.release();
     return exitSuccess;

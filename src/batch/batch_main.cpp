@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <span>
 
+#include <unistd.h>
+
 #include "batch/batch_commands.h"
 #include "batch/exchange_formats.h"
+#include "batch/staged_file.h"
+#include "core/support/file_system.h"
 #include "core/support/io_error.h"
 #include "core/support/version.h"
 
@@ -180,8 +185,9 @@ std::string helpText()
             "alignment) to import, else the first is read; --list prints ALIGNMENT, PROFILE\n"
             "and PIs of each profile, separated by tabs.\n"
             "Output files are written under a temporary name and put in place only when\n"
-            "complete. Messages go to standard error; one about a file begins with\n"
-            "'gradewise-batch: NAME: '.\n"
+            "complete; a device or FIFO is written in place. '-' as the output is standard\n"
+            "output, as the input of import standard input. Messages go to standard error;\n"
+            "one about a file begins with 'gradewise-batch: NAME: '.\n"
             "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the date and time of a report\n"
             "and of a LandXML file.\n"
             "--criterion N (check, curves) takes the curves as under code criterion N instead\n"
@@ -233,11 +239,32 @@ int dispatch(const std::vector<std::string>& words, BatchContext& context)
     return subcommand->run(command, context);
 }
 
+// A command stopped from outside (Ctrl-C, a kill, the terminal hung up, a reader that went
+// away) leaves no temporary file behind and ends as a shell reports a signal: 128 + its
+// number. An output already in place stays as it was.
+extern "C" void endOnSignal(int number)
+{
+    removePendingStagedFiles();
+    ::_exit(128 + number);
+}
+
+void removeStagedFilesOnSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = endOnSignal;
+    sigfillset(&action.sa_mask);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        ::sigaction(number, &action, nullptr);
+}
+
 } // namespace
 
 int runBatch(const std::vector<std::string>& words, std::FILE* out, std::FILE* messages,
              std::optional<std::string> sourceDateEpoch)
 {
+    removeStagedFilesOnSignals();
+    // Scripts pipe into the command: a FIFO is read like a file.
+    acceptInputs(InputKinds::regularFilesAndPipes);
     BatchInteraction ui(messages, out);
     BatchContext context{ui, out, std::move(sourceDateEpoch)};
     int status = exitFailure;

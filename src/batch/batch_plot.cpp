@@ -10,7 +10,9 @@
 #include "batch/batch_commands.h"
 #include "batch/output_file.h"
 #include "batch/project_io.h"
+#include "batch/staged_file.h"
 #include "core/cairo/cairo_plot.h"
+#include "core/model/document_messages.h"
 #include "core/profile/profile_plot.h"
 #include "core/profile/profile_svg.h"
 #include "core/support/date_time.h"
@@ -39,6 +41,8 @@ const OutputMessages pictureOutputMessages = {sayCouldNotOpen, sayFileError};
 
 PictureKind pictureKindOf(const std::string& path)
 {
+    // Standard output has no extension to tell: it gets the SVG picture.
+    if (path == standardOutputName) return PictureKind::svg;
     const std::optional<std::size_t> dot = extensionDot(path);
     const std::string_view extension =
         dot ? std::string_view(path).substr(*dot + 1) : std::string_view();
@@ -165,6 +169,11 @@ int runPlot(const ParsedCommand& command, BatchContext& context)
     if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
     if (doc.piCount() == 0)
         throw BatchError{"the project has no PIs: there is no profile to draw", exitRefused};
+    // A damaged project: the picture would hold "nan" for a coordinate.
+    {
+        const AboutFile about(context.ui, command.positional(0));
+        if (refuseValuesThatAreNotNumbers(doc, context.ui)) return exitFailure;
+    }
     const gw::StationRange whole = wholeProfileRange(doc);
     options.range = {command.real("--from", whole.from), command.real("--to", whole.to)};
     if (!(options.range.from < options.range.to))
@@ -180,9 +189,10 @@ int runPlot(const ParsedCommand& command, BatchContext& context)
 
     context.ui.showPathAs(*out, *out);
     const int status =
-        writeOutputFile(*out, context.ui, pictureOutputMessages,
+        writeOutputFile(*out, true, context.ui, pictureOutputMessages,
                         [&](const std::string& path) { writeText(path, bytes, context.ui); });
-    if (status == exitSuccess) reportFileDone(context.ui, fileText::fileWritten, *out);
+    if (status == exitSuccess && *out != standardOutputName)
+        reportFileDone(context.ui, fileText::fileWritten, *out);
     return status;
 }
 

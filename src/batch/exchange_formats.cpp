@@ -10,6 +10,7 @@
 #include "core/exchange/inroads_file.h"
 #include "core/exchange/landxml_file.h"
 #include "core/files/project_commands.h"
+#include "core/files/project_file.h"
 #include "core/support/file_names.h"
 #include "core/support/user_messages.h"
 #include "text/cp437.h"
@@ -64,8 +65,9 @@ void writeLandXml(const std::string& path, const ExportSettings& settings, Align
 void writeProject(const std::string& path, const ExportSettings&, AlignmentDocument& doc,
                   UserInteraction& ui)
 {
-    // path is the staged output, a fresh file of the batch's own: no backup of it.
-    saveProjectAndReport(path, path, doc, ui);
+    // path is the staged output, a fresh file of the batch's own that already has the
+    // target's mode: written in place, without a backup.
+    reportProjectStore(storeProjectFile(path, doc), ui);
 }
 
 void readInroads(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <sys/stat.h>
 
 #include "batch_fixtures.h"
@@ -19,18 +21,23 @@ protected:
         writeBytes(text, "not a project\r\n");
         const auto bytes = projectFileBytes(singleCurveProject());
         writeBytes(damaged, std::string(bytes.begin(), bytes.begin() + 40));
+        AlignmentDocument broken = singleCurveProject();
+        broken.addPi({300.0, std::nan(""), 0.0, 6});
+        saveProject(broken, notANumber);
     }
 
     TempDir dir;
     const std::string project = dir.file("one.pgd");
     const std::string text = dir.file("notes.pgd");
     const std::string damaged = dir.file("damaged.pgd");
+    const std::string notANumber = dir.file("nan.pgd");
     const std::string out = dir.file("out.inr");
 };
 
 struct BadCase {
-    // P stands for the project, T a text file, D a damaged one, O an output that is not there,
-    // U an output under the project file, as though it were a directory.
+    // P stands for the project, T a text file, D a damaged one, N a project whose second PI
+    // has an elevation that is not a number, O an output that is not there, U an output
+    // under the project file, as though it were a directory, S a picture that is not there.
     std::vector<std::string> args;
     std::string message; // found in standard error
     bool usage;          // the usage follows
@@ -59,6 +66,12 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"report", "P", "-o", "U"}, "Error 3  Path not found.", false},
         {{"import", "generic", "missing.gen", "O"}, "Could not open file\n", false},
         {{"export", "dxf", "P", "O", "--defaults", "T"}, "Invalid defaults file", false},
+        {{"plot", "N", "-o", "S"}, "PI number 2 holds a value that is not a number.\n", false},
+        {{"export", "generic", "N", "O"}, "PI number 2 holds a value that is not a number.", false},
+        {{"export", "inroads", "N", "O"}, "PI number 2 holds a value that is not a number.", false},
+        {{"export", "dxf", "N", "O", "--from", "0", "--to", "400"},
+         "PI number 2 holds a value that is not a number.",
+         false},
         {{"draw", "P"}, "unknown subcommand 'draw'", true},
         {{"export", "svg", "P", "O"}, "unknown kind 'svg' for export (inroads|generic|dxf", true},
         {{"import", "dxf", "P", "O"}, "unknown kind 'dxf' for import (inroads|generic", true},
@@ -97,7 +110,9 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
             args.push_back(arg == "P"   ? project
                            : arg == "T" ? text
                            : arg == "D" ? damaged
+                           : arg == "N" ? notANumber
                            : arg == "O" ? out
+                           : arg == "S" ? dir.file("out.svg")
                            : arg == "U" ? project + "/under.prn"
                                         : arg);
         }
@@ -109,7 +124,8 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         EXPECT_EQ(result.err.find("usage:") != std::string::npos, c.usage) << result.err;
         // Every message of the command, and every one about a file, names the command.
         EXPECT_EQ(result.err.rfind("gradewise-batch: ", 0), 0u) << result.err;
-        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"damaged.pgd", "notes.pgd", "one.pgd"}));
+        EXPECT_EQ(dir.entries(),
+                  (std::vector<std::string>{"damaged.pgd", "nan.pgd", "notes.pgd", "one.pgd"}));
     }
 }
 

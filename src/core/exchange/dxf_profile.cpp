@@ -430,7 +430,7 @@ void writeDxfFile(const std::string& path, double startStation, double endStatio
                   const DxfDefaults& defaults, const AlignmentDocument& doc, UserInteraction& ui)
 {
     if (doc.piCount() == 0) return;
-    if (refuseOverlappingCurves(doc, ui)) return;
+    if (refuseOverlappingCurves(doc, ui) || refuseValuesThatAreNotNumbers(doc, ui)) return;
 
     ProfileDrawing drawing(doc, startStation, endStation, correctedDxfDefaults(defaults));
     if (!drawing.fitsInDrawing()) {

@@ -18,6 +18,7 @@
 #include "core/model/document_messages.h"
 #include "core/model/station_collection.h"
 #include "core/model/value_limits.h"
+#include "core/support/file_system.h"
 #include "core/support/interaction.h"
 #include "core/support/io_error.h"
 #include "core/support/text_util.h"
@@ -49,14 +50,12 @@ public:
     FileXmlSource(const FileXmlSource&) = delete;
     FileXmlSource& operator=(const FileXmlSource&) = delete;
 
-    // False on failure (a directory counts as one), with status().
+    // False on failure (a directory, or a kind of file that openInputFile does not accept),
+    // with status().
     bool open(const std::string& path)
     {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) return fail(errno);
-        struct stat info {};
-        if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) return fail(EISDIR);
-        return true;
+        fd_ = openInputFile(path);
+        return fd_ >= 0 || fail(errno);
     }
 
     long read(char* buffer, std::size_t size) override

@@ -32,13 +32,18 @@ bool saveProjectAndReport(const std::string& path, const std::string& backupPath
                           AlignmentDocument& doc, UserInteraction& ui, FileSystem& fs,
                           bool namePath)
 {
-    const FileStatus status = saveProjectFile(path, backupPath, doc, fs);
+    return reportProjectStore(saveProjectFile(path, backupPath, doc, fs), ui,
+                              namePath ? &path : nullptr);
+}
+
+bool reportProjectStore(const FileStatus& status, UserInteraction& ui, const std::string* path)
+{
     if (status.ok()) return true;
     const std::string_view message = status.outcome == FileOutcome::cannotCreate
                                          ? cannotWriteProject
                                          : "Error writing data file";
-    if (namePath)
-        reportFileError(ui, message, path, status.ioStatus);
+    if (path)
+        reportFileError(ui, message, *path, status.ioStatus);
     else
         reportFileError(ui, message, status.ioStatus);
     return false;
@@ -163,7 +168,10 @@ void ProjectCommands::startNewDocument()
 
 bool ProjectCommands::writeProject(const std::string& path)
 {
-    if (!saveProjectAndReport(path, forceExtension(path, backupExtension), document_, ui_, fs_,
+    // Through a symbolic link, the file it names is saved and backed up beside itself; the
+    // link stays.
+    const std::string target = fs_.resolveLinks(path);
+    if (!saveProjectAndReport(target, forceExtension(target, backupExtension), document_, ui_, fs_,
                               true))
         return false;
     showSuccessNote(ui_, "File saved successfully.");

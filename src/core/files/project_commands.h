@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/file_status.h"
 #include "core/support/file_system.h"
 #include "core/support/io_error.h"
 
@@ -28,6 +29,11 @@ inline constexpr std::string_view noNameFile = "NONAME.PGD";
 bool saveProjectAndReport(const std::string& path, const std::string& backupPath,
                           AlignmentDocument& doc, UserInteraction& ui,
                           FileSystem& fs = hostFileSystem(), bool namePath = false);
+
+// Says a failed write of a project file as Save says it (see saveProjectAndReport), naming
+// path when one is given. True when status is ok.
+bool reportProjectStore(const FileStatus& status, UserInteraction& ui,
+                        const std::string* path = nullptr);
 
 // errorBeep and the error box "Could not write data file" with the host error of status.
 void reportCannotWriteProject(UserInteraction& ui, IoStatus status);

@@ -1,6 +1,7 @@
 #include "core/session/session.h"
 
 #include "core/files/defaults.h"
+#include "core/files/program_directory.h"
 #include "core/files/project_file.h"
 
 namespace gw {
@@ -31,9 +32,13 @@ void Session::generalDefaultsAccepted()
 std::optional<std::string> Session::saveEmergencyCopy() const
 {
     if (!document_.isModified()) return std::nullopt;
-    if (const auto written = writeEmergencyCopy(fileName_, document_))
+    const EmergencyFallback fallback{userStateDirectoryOfThisRun(),
+                                     emergencyCopyStamp(std::time(nullptr))};
+    if (const auto written = writeEmergencyCopy(fileName_, document_, fallback))
         return "Unsaved changes written to " + *written;
-    return "Unsaved changes could not be written to " + fileName_ + ".save";
+    std::string text = "Unsaved changes could not be written to " + fileName_ + ".save";
+    if (!fallback.directory.empty()) text += " or to " + emergencyFallbackName(fileName_, fallback);
+    return text;
 }
 
 } // namespace gw

@@ -64,8 +64,9 @@ public:
     void generalDefaultsAccepted();
 
     // When the program is ended from outside: a modified document is written as an
-    // emergency copy beside its file (writeEmergencyCopy). The one line to tell the
-    // designer, or nothing when there was nothing to save.
+    // emergency copy beside its file, else in the user's state directory
+    // (writeEmergencyCopy). The one line to tell the designer, or nothing when there was
+    // nothing to save.
     std::optional<std::string> saveEmergencyCopy() const;
 
 private:

@@ -136,7 +136,7 @@ TEST(SessionStart, BadUserDefaultsKeepTheBuiltInValuesAndWriteNothingElse)
     const Case cases[] = {
         {"a directory where the user's file should be",
          [](const InstalledLayout& l) { std::filesystem::create_directories(l.user()); },
-         {"Error reading defaults file", "Could not create defaults file"}},
+         {"Could not open defaults file", "Could not create defaults file"}},
         {"a plain file where the configuration directory should be",
          [](const InstalledLayout& l) {
              gw::testing::writeBytes(l.root.file("config"), "x");
