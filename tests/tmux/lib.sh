@@ -28,6 +28,7 @@
 set -euo pipefail
 
 TMUX_SOCKET="gwtest-$$-$RANDOM"
+TMUX_FILES=()
 TMUX_SESSION=gw
 # LC_ALL as well as LANG: a caller's LC_ALL=C would leave the program without UTF-8.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color
@@ -56,6 +57,8 @@ t() { tmux -L "$TMUX_SOCKET" "$@"; }
 tmux_start() {
     TMUX_STATUS_FILE=$(mktemp "${TMPDIR:-/tmp}/gwtest-status.XXXXXX")
     TMUX_OUTPUT_FILE=$(mktemp "${TMPDIR:-/tmp}/gwtest-output.XXXXXX")
+    # A test may start several panes; the files of each go when the test ends.
+    TMUX_FILES+=("$TMUX_STATUS_FILE" "$TMUX_STATUS_FILE.part" "$TMUX_OUTPUT_FILE")
     TMUX_OUTPUT_SEEN=0
     t -f /dev/null set-option -g remain-on-exit on \; \
         new-session -d -s "$TMUX_SESSION" -x 80 -y 25 \
@@ -71,6 +74,7 @@ tmux_stop() {
 # tmux_end: at the test's end, the tmux server and the workspace of program_workspace.
 tmux_end() {
     tmux_stop
+    rm -f "${TMUX_FILES[@]}"
     if [ -n "${TMUX_WORKSPACE:-}" ]; then rm -rf "$TMUX_WORKSPACE"; fi
 }
 
