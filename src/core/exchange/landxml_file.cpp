@@ -232,7 +232,7 @@ void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserIntera
         }
     }
 
-    doc.endGradesForImport() = {beginGrade, endGrade};
+    doc.setEndGradesForImport({beginGrade, endGrade});
     int approximated = 0;
     for (std::size_t i = 1; i <= taken; ++i) {
         const ProfAlignElement& point = points[i];

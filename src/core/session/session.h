@@ -14,6 +14,7 @@
 #include "core/files/project_commands.h"
 #include "core/model/alignment_document.h"
 #include "core/model/curve_fitting_command.h"
+#include "core/model/document_history.h"
 #include "core/support/interaction.h"
 
 namespace gw {
@@ -50,6 +51,14 @@ public:
     ExportRange& exportRange() { return exportRange_; }
     LandXmlExport& landXmlExport() { return landXmlExport_; }
 
+    // The undo history of the document: emptied whenever the document is replaced whole
+    // (start, New, Open), kept across Save.
+    DocumentHistory& history() { return history_; }
+    // The PI the designer works on, which the Edit Alignment window and the Curve Table
+    // both show selected (0-based; kept within the list by whoever shows it).
+    int selectedPi() const { return selectedPi_; }
+    void selectPi(int row) { selectedPi_ = row < 0 ? 0 : row; }
+
     // Update: writes both default records to the defaults file.
     void updateDefaults();
     // After the General Defaults dialog was accepted: offers to carry the new names into
@@ -67,6 +76,8 @@ private:
     GeneralDefaults general_;
     DxfDefaults dxf_;
     AlignmentDocument document_;
+    DocumentHistory history_{document_};
+    int selectedPi_ = 0;
     std::string fileName_;
     ProjectCommands files_;
     FitRequest fitRequest_;
