@@ -267,6 +267,11 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
             out.push_back(Event::key(altCode(static_cast<char>(b))));
             return;
         }
+        // Alt with Backspace: the terminal sends Esc and the key's own byte (DEL or BS).
+        if (b == 0x7F || b == 0x08) {
+            out.push_back(Event::key(kbAltBack));
+            return;
+        }
         // Esc before anything else is an Esc of its own.
         out.push_back(Event::key(kbEsc));
     }

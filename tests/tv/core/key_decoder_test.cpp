@@ -35,6 +35,8 @@ TEST(KeyDecoder, BytesToKeyCodes)
         {"\x1b\x1b", {kbEsc, kbEsc}},
         {"\x1b\x1bx", {kbEsc, kbAltX}},
         {"\x1b-", {kbEsc, '-'}},
+        {"\x1b\x7f", {kbAltBack}}, // Alt-Backspace, as xterm and tmux send it
+        {"\x1b\x08", {kbAltBack}},
         {"\r", {kbEnter}},
         {"\n", {kbCtrlEnter}},
         {"\t", {kbTab}},
