@@ -17,6 +17,12 @@ bool isCurveTooShort(const AlignmentDocument& doc, int i)
     return requiredLength(doc, i) - requiredLengthTolerance > doc.piAt(i).curveLength;
 }
 
+bool failsCodeCheck(const AlignmentDocument& doc, int i)
+{
+    return effectiveCodeCriterion(doc.codeCriterion()) != ccNoCheck &&
+           doc.piAt(i).curveLength >= shortestCheckedCurve && isCurveTooShort(doc, i);
+}
+
 std::string inadequateCurveText(int i, double required)
 {
     return "Curve length is inadequate.\rMinimum curve length is " +
@@ -24,19 +30,22 @@ std::string inadequateCurveText(int i, double required)
            ".\rContinue check?";
 }
 
-bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui)
+bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui, int* stoppedAt)
 {
     if (effectiveCodeCriterion(doc.codeCriterion()) == ccNoCheck) {
         ui.messageBox("No code check performed.", MessageKind::warning, button::ok);
         return true;
     }
     for (int i = 0; i < doc.piCount(); ++i) {
-        if (doc.piAt(i).curveLength < shortestCheckedCurve || !isCurveTooShort(doc, i)) continue;
+        if (!failsCodeCheck(doc, i)) continue;
         ui.warningBeep();
         auto answer =
             ui.messageBox(inadequateCurveText(i, requiredLength(doc, i)), MessageKind::warning,
                           button::yes | button::no, inadequateCurveBoxBounds);
-        if (answer != cmd::yes) return false;
+        if (answer != cmd::yes) {
+            if (stoppedAt != nullptr) *stoppedAt = i;
+            return false;
+        }
     }
     ui.messageBox("All curves have been checked in accordance with the selected code.",
                   MessageKind::information, button::ok);
