@@ -44,7 +44,8 @@ AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
     auto* speeds =
         insert(std::make_unique<tv::RadioButtons>(tv::Rect{3, 9, 35, 12}, designSpeedLabels()));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 18, 9}, "~D~esign Speed: ", speeds));
-    insert(std::make_unique<tv::Button>(tv::Rect{2, 13, 12, 15}, "~O~K", tv::cmOK));
+    // OK is the default button: Enter anywhere in the dialog accepts it.
+    insert(std::make_unique<tv::Button>(tv::Rect{2, 13, 12, 15}, "~O~K", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{14, 13, 24, 15}, "Cancel", tv::cmCancel));
     insert(std::make_unique<tv::Button>(tv::Rect{26, 13, 36, 15}, "~H~elp", tv::cmHelp));
     station_->select();

@@ -101,7 +101,7 @@ TEST_F(Layouts, AddEditPiDialog)
          "3,6,17,7 label \"Curve ~L~ength:\" for 4",
          "3,9,35,12 radio \"20\" \"25\" \"30\" \"35\" \"40\" \"45\" \"50\" \"55\" \"60\" \"65\" "
          "\"70\" \"NA\"",
-         "3,8,18,9 label \"~D~esign Speed: \" for 6", "2,13,12,15 button \"~O~K\" 10",
+         "3,8,18,9 label \"~D~esign Speed: \" for 6", "2,13,12,15 button \"~O~K\" 10 default",
          "14,13,24,15 button \"Cancel\" 11", "26,13,36,15 button \"~H~elp\" 9"});
 }
 
