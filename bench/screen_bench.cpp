@@ -31,8 +31,11 @@ void listRedraw(benchmark::State& state)
     gw::AlignmentDocument doc = gw::bench::rollingRoad(gw::maxListItems);
     gw::RecordingInteraction ui;
     gw::FitRequest fitRequest;
+    gw::DocumentHistory history(doc);
+    int selectedPi = 0;
     auto* window = static_cast<gw::EditAlignmentWindow*>(
-        program.desktop()->insert(std::make_unique<gw::EditAlignmentWindow>(doc, ui, fitRequest)));
+        program.desktop()->insert(std::make_unique<gw::EditAlignmentWindow>(
+            gw::EditingContext{doc, history, selectedPi, fitRequest, ui})));
     gw::PiListBox* list = window->listBox();
     program.redraw();
     for (auto _ : state) {

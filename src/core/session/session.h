@@ -56,8 +56,7 @@ public:
     DocumentHistory& history() { return history_; }
     // The PI the designer works on, which the Edit Alignment window and the Curve Table
     // both show selected (0-based; kept within the list by whoever shows it).
-    int selectedPi() const { return selectedPi_; }
-    void selectPi(int row) { selectedPi_ = row < 0 ? 0 : row; }
+    int& selectedPi() { return selectedPi_; }
 
     // Update: writes both default records to the defaults file.
     void updateDefaults();

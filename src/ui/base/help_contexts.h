@@ -77,6 +77,12 @@ inline constexpr HelpContext hcExportLandXmlItem = 61;
 inline constexpr HelpContext hcImportLandXmlItem = 62;
 // The Profile View item and its window share one context.
 inline constexpr HelpContext hcProfileView = 63;
+// Undo and Redo of the Edit menu; the Curve Table item and its window share one context, the
+// recent projects of the File menu another.
+inline constexpr HelpContext hcUndoItem = 70;
+inline constexpr HelpContext hcRedoItem = 71;
+inline constexpr HelpContext hcCurveTable = 72;
+inline constexpr HelpContext hcRecentProject = 73;
 
 // The framework's contexts of the shell and exit items, and the help window's own.
 inline constexpr HelpContext hcDosShell = tv::hcDosShell;
@@ -96,7 +102,8 @@ inline constexpr std::array allHelpContexts = {
     hcAddEditPi, hcGradeValues, hcCurveRestrictions, hcProjectInformation, hcReportSetup,
     hcReportPoints, hcReportStation, hcGeneralDefaults, hcFileExportRange,
     hcDxfExportDefaults, hcExportFileDialog, hcExportLandXmlItem, hcImportLandXmlItem,
-    hcProfileView, hcDosShell, hcExit, hcHelpWindow};
+    hcProfileView, hcUndoItem, hcRedoItem, hcCurveTable, hcRecentProject, hcDosShell, hcExit,
+    hcHelpWindow};
 // clang-format on
 
 } // namespace gw

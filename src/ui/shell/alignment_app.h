@@ -11,6 +11,7 @@
 #include "tv/application.h"
 #include "ui/base/help_contexts.h"
 #include "ui/base/workspace.h"
+#include "ui/editing/editing_context.h"
 #include "ui/shell/screen_interaction.h"
 
 namespace gw {
@@ -51,6 +52,12 @@ public:
     // subsystems see.
     Session& session() { return session_; }
     ScreenInteraction& screenInteraction() { return ui_; }
+    // What the editing screens work on.
+    EditingContext editingContext()
+    {
+        return {session_.document(), session_.history(), session_.selectedPi(),
+                session_.fitRequest(), ui_};
+    }
     // The reference to the preview made last, for the report commands.
     PreviewWindow*& previewWindow() { return previewWindow_; }
 
@@ -79,7 +86,7 @@ public:
     void dosShell() override;
 
 private:
-    // Brings the clock and the file status up to date.
+    // Brings the clock, the file status and the commands that can be given up to date.
     void updateIndicators();
     // Puts `view` in front of `behind` when it is not already.
     void keepInFront(tv::View* view, const tv::View* behind);

@@ -35,8 +35,12 @@ tv::Menu programMenu()
             MenuItem::command("~D~OS shell", tv::cmDosShell, hcDosShell),
             MenuItem::command("E~x~it", "Alt-X", tv::kbAltX, tv::cmQuit, hcExit)}),
         MenuItem::submenu("~E~dit", hcEditMenu, {
+            MenuItem::command("~U~ndo", "Alt-BkSp", tv::kbAltBack, cmUndo, hcUndoItem),
+            MenuItem::command("~R~edo", "Ctrl-Y", tv::ctrlCode('Y'), cmRedo, hcRedoItem),
+            MenuItem::separator(),
             MenuItem::command("~A~lignment...", "F4", tv::kbF4, cmEditAlignment, hcAlignmentItem),
             MenuItem::command("Profile ~V~iew", "F7", tv::kbF7, cmProfileView, hcProfileView),
+            MenuItem::command("Curve ~T~able", "F8", tv::kbF8, cmCurveTable, hcCurveTable),
             MenuItem::command("~G~rades...", cmGrades, hcGradesItem),
             MenuItem::command("Curve ~R~estrictions...", cmCurveRestrictions, hcCurveRestrictionsItem),
             MenuItem::command("~P~roject Information...", cmProjectInformation, hcProjectInformationItem),

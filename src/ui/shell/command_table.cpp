@@ -2,6 +2,7 @@
 
 #include "tv/commands.h"
 #include "ui/editing/curve_restrictions_dialog.h"
+#include "ui/editing/curve_table_window.h"
 #include "ui/editing/edit_alignment_window.h"
 #include "ui/editing/grade_values_dialog.h"
 #include "ui/exchange/exchange_screens.h"
@@ -28,6 +29,20 @@ template <void (*command)(Workspace&)> void onWorkspace(AlignmentApp& app)
     command(app);
 }
 
+// A command whose changes are one undo step, whatever it asks between them (an import: its
+// PIs and end grades).
+template <void (*command)(Workspace&)> void asOneStep(AlignmentApp& app)
+{
+    DocumentHistory::Group step(app.session().history());
+    command(app);
+}
+
+void undoOrRedo(AlignmentApp& app, tv::Command command)
+{
+    EditingContext context = app.editingContext();
+    gw::undoOrRedo(context, command);
+}
+
 } // namespace
 
 const std::map<CommandCode, CommandAction>& commandTable()
@@ -48,10 +63,10 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmHelpOnHelp, [](AlignmentApp& app) { app.openHelp(hcUsingHelp); }},
         {cmHelpContents, [](AlignmentApp& app) { app.openHelp(hcContents); }},
         // Alignment editing.
-        {cmEditAlignment,
-         [](AlignmentApp& app) {
-             openEditAlignmentWindow(app.document(), app.ui(), app.session().fitRequest());
-         }},
+        {cmUndo, [](AlignmentApp& app) { undoOrRedo(app, cmUndo); }},
+        {cmRedo, [](AlignmentApp& app) { undoOrRedo(app, cmRedo); }},
+        {cmEditAlignment, [](AlignmentApp& app) { openEditAlignmentWindow(app.editingContext()); }},
+        {cmCurveTable, [](AlignmentApp& app) { openCurveTable(app.editingContext()); }},
         {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
         {cmCurveRestrictions, [](AlignmentApp& app) { editCurveRestrictions(app.document()); }},
         {cmProfileView, onWorkspace<openProfileView>},
@@ -64,10 +79,10 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmExportGeneric, onWorkspace<exportGeneric>},
         {cmExportDxf, onWorkspace<exportDxf>},
         {cmDxfDefaults, onWorkspace<editDxfExportDefaults>},
-        {cmImportInroads, onWorkspace<importInroads>},
-        {cmImportGeneric, onWorkspace<importGeneric>},
+        {cmImportInroads, asOneStep<importInroads>},
+        {cmImportGeneric, asOneStep<importGeneric>},
         {cmExportLandXml, onWorkspace<exportLandXml>},
-        {cmImportLandXml, onWorkspace<importLandXml>},
+        {cmImportLandXml, asOneStep<importLandXml>},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "common/editing_fixture.h"
 #include "common/screen_test.h"
 #include "core/reports/curve_lines.h"
 #include "core/support/recording_interaction.h"
@@ -148,7 +149,8 @@ TEST_F(Layouts, EditAlignmentWindow)
     AlignmentDocument doc;
     RecordingInteraction ui;
     FitRequest fit;
-    expectLayout(EditAlignmentWindow(doc, ui, fit),
+    test::EditingRun editing(doc, ui, fit);
+    expectLayout(EditAlignmentWindow(editing.context),
                  {"2,1,76,19 \"Edit Alignment\"", "69,3,70,13 scroll bar", "4,3,69,13 pi list",
                   "11,2,22,3 text \"PI Station\"", "5,2,8,3 text \"No.\"",
                   "25,2,38,3 text \"PI Elevation\"", "41,2,53,3 text \"Curve Length\"",
