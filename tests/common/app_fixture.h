@@ -61,8 +61,9 @@ struct AppFixture {
     explicit AppFixture(std::string helpFile = buildHelpFile(), tv::Point size = {80, 25})
         : terminal(size)
     {
-        app = std::make_unique<AlignmentApp>(terminal,
-                                             AppFiles{dir.file("pelta.def"), std::move(helpFile)});
+        app = std::make_unique<AlignmentApp>(
+            terminal,
+            AppFiles{dir.file("pelta.def"), std::move(helpFile), dir.file("state/recent")});
     }
     // The start-up with its "Could not open defaults file" box answered.
     void startWithoutDefaults()

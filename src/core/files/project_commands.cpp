@@ -76,10 +76,15 @@ void ProjectCommands::openFile()
     request.helpContext = hcOpenFile;
     auto path = ui_.chooseFile(request);
     if (!path) return;
+    openPath(*path);
+}
+
+void ProjectCommands::openPath(const std::string& path)
+{
     if (!askToSaveChanges(false)) return;
 
     document_.dispose();
-    fileName_ = *path;
+    fileName_ = path;
     const FileStatus status = loadProjectFile(fileName_, document_);
     if (status.ok()) {
         showSuccessNote(ui_, "File opened successfully.");

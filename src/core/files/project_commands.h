@@ -47,6 +47,9 @@ public:
     // open the document is a new empty project named NONAME.PGD, so that a later Save can
     // neither back up nor overwrite the file that failed.
     void openFile();
+    // Open without the file dialog (a recent project): the unsaved-changes question, then
+    // the file at path, as Open reads it.
+    void openPath(const std::string& path);
     // Save: Save As for a project named NONAME.PGD; otherwise the project is written, and
     // the existing file becomes the backup (extension BAK) once the new one is complete. A
     // failing save leaves the project file and its backup as they were.

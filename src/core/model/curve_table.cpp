@@ -20,11 +20,11 @@ struct Column {
 
 // Two blanks before each column but the first.
 constexpr std::array columns = {
-    Column{"No.", 5},        Column{"PI Station", 12}, Column{"Elevation", 10},
-    Column{"L", 10},         Column{"Speed", 5},       Column{"g in %", 8},
-    Column{"g out %", 8},    Column{"A %", 8},         Column{"K", 10},
-    Column{"Type", 5},       Column{"PC Station", 12}, Column{"PT Station", 12},
-    Column{"High/Low", 12},  Column{"Req. L", 10},     Column{"Check", 5},
+    Column{"No.", 5},       Column{"PI Station", 12}, Column{"Elevation", 10},
+    Column{"L", 10},        Column{"Speed", 5},       Column{"g in %", 8},
+    Column{"g out %", 8},   Column{"A %", 8},         Column{"K", 10},
+    Column{"Type", 5},      Column{"PC Station", 12}, Column{"PT Station", 12},
+    Column{"High/Low", 12}, Column{"Req. L", 10},     Column{"Check", 5},
 };
 constexpr int gap = 2;
 
@@ -49,7 +49,8 @@ const std::string& curveTableHeading()
 {
     static const std::string heading = [] {
         std::array<std::string, columns.size()> cells;
-        for (std::size_t c = 0; c < columns.size(); ++c) cells[c] = columns[c].heading;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            cells[c] = columns[c].heading;
         return joined(cells);
     }();
     return heading;

@@ -15,14 +15,19 @@
 #include "core/model/alignment_document.h"
 #include "core/model/curve_fitting_command.h"
 #include "core/model/document_history.h"
+#include "core/session/recent_projects.h"
 #include "core/support/interaction.h"
 
 namespace gw {
 
+// The message when a recent project's file is no longer there.
+std::string recentProjectGoneText(const std::string& path);
+
 class Session {
 public:
-    // `defaultsPath` is where the defaults file is read at start and written by Update.
-    Session(UserInteraction& ui, std::string defaultsPath);
+    // `defaultsPath` is where the defaults file is read at start and written by Update,
+    // `recentProjectsFile` where the list of recent projects is kept (none: not kept).
+    Session(UserInteraction& ui, std::string defaultsPath, std::string recentProjectsFile = {});
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -58,6 +63,15 @@ public:
     // both show selected (0-based; kept within the list by whoever shows it).
     int& selectedPi() { return selectedPi_; }
 
+    // The projects opened or saved last, the latest first.
+    const std::vector<std::string>& recentProjects() const { return recent_.paths(); }
+    // After a file command: a project that is clean under a file of its own (just opened or
+    // saved) goes first on the list, by its absolute path.
+    void noteProjectFile();
+    // Opens recent project `index` as Open does; a file that is no longer there is taken off
+    // the list with a message instead.
+    void openRecentProject(std::size_t index);
+
     // Update: writes both default records to the defaults file.
     void updateDefaults();
     // After the General Defaults dialog was accepted: offers to carry the new names into
@@ -79,6 +93,7 @@ private:
     int selectedPi_ = 0;
     std::string fileName_;
     ProjectCommands files_;
+    RecentProjects recent_;
     FitRequest fitRequest_;
     ExportRange exportRange_;
     LandXmlExport landXmlExport_;

@@ -105,6 +105,13 @@ void MenuBar::handleEvent(Event& event)
     }
 }
 
+void MenuBar::setMenu(Menu menu)
+{
+    if (isOpen()) return;
+    menu_ = std::move(menu);
+    drawView();
+}
+
 void MenuBar::open(int title, bool dropDown)
 {
     if (menu_.empty()) return;

@@ -43,8 +43,7 @@ void CurveTableView::draw(tv::Canvas& canvas)
     const std::uint8_t selected = mapColor(tv::wpal::textSelected);
     const bool colour = program() == nullptr || program()->screenMode() == tv::ScreenMode::color;
     // Light red on the window's background; bright where there are no colours.
-    const auto warning =
-        static_cast<std::uint8_t>(colour ? (normal & 0xF0) | 0x0C : normal | 0x08);
+    const auto warning = static_cast<std::uint8_t>(colour ? (normal & 0xF0) | 0x0C : normal | 0x08);
     canvas.fill(getExtent(), ' ', normal);
     const auto shownPart = [&](const std::string& line) {
         return left_ < static_cast<int>(line.size()) ? line.substr(static_cast<std::size_t>(left_))

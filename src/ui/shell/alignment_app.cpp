@@ -36,11 +36,12 @@ public:
 AppFiles appFilesOfThisRun()
 {
     return {defaultsFilePath(defaultsDirectoriesOfThisRun()),
-            tv::helpFileLocation(programDirectory()).string()};
+            tv::helpFileLocation(programDirectory()).string(), recentProjectsPathOfThisRun()};
 }
 
 AlignmentApp::AlignmentApp(tv::Terminal& terminal, AppFiles files)
-    : tv::Application(terminal), ui_(*this), session_(ui_, std::move(files.defaultsFile)),
+    : tv::Application(terminal), ui_(*this),
+      session_(ui_, std::move(files.defaultsFile), std::move(files.recentProjectsFile)),
       helpFile_(std::move(files.helpFile))
 {
     initScreen();
@@ -58,6 +59,15 @@ AlignmentApp::~AlignmentApp() = default;
 void AlignmentApp::start()
 {
     session_.start();
+    fileCommandDone();
+}
+
+void AlignmentApp::fileCommandDone()
+{
+    session_.noteProjectFile();
+    const std::vector<std::string>& recent = session_.recentProjects();
+    if (menuBar() != nullptr) menuBar()->setMenu(programMenu(recent));
+    if (statusLine() != nullptr) statusLine()->setDefs(programStatusLine(recent));
     updateIndicators();
 }
 

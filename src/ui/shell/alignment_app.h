@@ -24,6 +24,7 @@ class PreviewWindow;
 struct AppFiles {
     std::string defaultsFile;
     std::string helpFile;
+    std::string recentProjectsFile; // none: the list is kept for the run only
 };
 // Beside the program (its directory from /proc/self/exe) as design.md's rules place them.
 AppFiles appFilesOfThisRun();
@@ -70,6 +71,10 @@ public:
     ExportRange& exportRange() override { return session_.exportRange(); }
     LandXmlExport& landXmlExport() override { return session_.landXmlExport(); }
     UserInteraction& ui() override { return ui_; }
+
+    // After a file command: the recent projects as the session now has them, in the File
+    // menu and the status line.
+    void fileCommandDone();
 
     // Opens the help window on a context and runs it; nothing while help is open already.
     void openHelp(HelpContext context);

@@ -23,6 +23,19 @@ ProjectCommands& files(AlignmentApp& app)
     return app.session().projectCommands();
 }
 
+// A project file command; the project it opened or saved goes on the recent list.
+template <void (ProjectCommands::*command)()> void fileCommand(AlignmentApp& app)
+{
+    (files(app).*command)();
+    app.fileCommandDone();
+}
+
+template <std::size_t index> void openRecent(AlignmentApp& app)
+{
+    app.session().openRecentProject(index);
+    app.fileCommandDone();
+}
+
 // A command of a subsystem below the shell: it works on the application as its workspace.
 template <void (*command)(Workspace&)> void onWorkspace(AlignmentApp& app)
 {
@@ -49,10 +62,14 @@ const std::map<CommandCode, CommandAction>& commandTable()
 {
     static const std::map<CommandCode, CommandAction> table = {
         // Project files.
-        {tv::cmNew, [](AlignmentApp& app) { files(app).newFile(); }},
-        {tv::cmOpen, [](AlignmentApp& app) { files(app).openFile(); }},
-        {tv::cmSave, [](AlignmentApp& app) { files(app).saveFile(); }},
-        {tv::cmSaveAs, [](AlignmentApp& app) { files(app).saveFileAs(); }},
+        {tv::cmNew, fileCommand<&ProjectCommands::newFile>},
+        {tv::cmOpen, fileCommand<&ProjectCommands::openFile>},
+        {tv::cmSave, fileCommand<&ProjectCommands::saveFile>},
+        {tv::cmSaveAs, fileCommand<&ProjectCommands::saveFileAs>},
+        {cmRecentProject + 0, openRecent<0>},
+        {cmRecentProject + 1, openRecent<1>},
+        {cmRecentProject + 2, openRecent<2>},
+        {cmRecentProject + 3, openRecent<3>},
         // The shell's own.
         {cmAbout, showAboutBox},
         {cmProjectInformation, editProjectInformation},

@@ -24,7 +24,8 @@ protected:
         setToneDevice(&tones);
         oldDir_ = std::filesystem::current_path();
         std::filesystem::current_path(dir.path());
-        app = std::make_unique<AlignmentApp>(term, AppFiles{dir / "pelta.def", dir / "none.hlp"});
+        app = std::make_unique<AlignmentApp>(
+            term, AppFiles{dir / "pelta.def", dir / "none.hlp", dir / "recent"});
         term.keyWhenShown("defaults file", tv::kbEnter);
         app->start();
         AlignmentDocument& doc = app->document();
