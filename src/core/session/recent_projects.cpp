@@ -104,7 +104,8 @@ void RecentProjects::save() const
     const std::filesystem::path staged = target.string() + ".new";
     {
         std::ofstream out(staged, std::ios::binary | std::ios::trunc);
-        for (const std::string& path : paths_) out << path << '\n';
+        for (const std::string& path : paths_)
+            out << path << '\n';
         out.flush();
         if (!out) {
             std::filesystem::remove(staged, error);
