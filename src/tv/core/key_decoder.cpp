@@ -60,6 +60,12 @@ void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
         byte(in.byte, out);
         return;
     case RawInput::Kind::key:
+        // Alt with Backspace where the terminal library names the Backspace after the Esc.
+        if (escPending_ && !inCsi_ && !keypadPending_ && in.key == NamedKey::backspace) {
+            escPending_ = false;
+            out.push_back(Event::key(kbAltBack));
+            return;
+        }
         finish(out);
         namedKey(in.key, out);
         return;

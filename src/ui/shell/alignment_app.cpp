@@ -59,12 +59,11 @@ AlignmentApp::~AlignmentApp() = default;
 void AlignmentApp::start()
 {
     session_.start();
-    fileCommandDone();
+    showRecentProjects();
 }
 
-void AlignmentApp::fileCommandDone()
+void AlignmentApp::showRecentProjects()
 {
-    session_.noteProjectFile();
     const std::vector<std::string>& recent = session_.recentProjects();
     if (menuBar() != nullptr) menuBar()->setMenu(programMenu(recent));
     if (statusLine() != nullptr) statusLine()->setDefs(programStatusLine(recent));

@@ -72,9 +72,8 @@ public:
     LandXmlExport& landXmlExport() override { return session_.landXmlExport(); }
     UserInteraction& ui() override { return ui_; }
 
-    // After a file command: the recent projects as the session now has them, in the File
-    // menu and the status line.
-    void fileCommandDone();
+    // The recent projects as the session now has them, in the File menu and the status line.
+    void showRecentProjects();
 
     // Opens the help window on a context and runs it; nothing while help is open already.
     void openHelp(HelpContext context);

@@ -66,7 +66,7 @@ tv::Menu programMenu(const std::vector<std::string>& recentProjects)
             MenuItem::command("E~x~it", "Alt-X", tv::kbAltX, tv::cmQuit, hcExit)}),
         MenuItem::submenu("~E~dit", hcEditMenu, {
             MenuItem::command("~U~ndo", "Alt-BkSp", tv::kbAltBack, cmUndo, hcUndoItem),
-            MenuItem::command("~R~edo", "Ctrl-Y", tv::ctrlCode('Y'), cmRedo, hcRedoItem),
+            MenuItem::command("Re~d~o", "Ctrl-Y", tv::ctrlCode('Y'), cmRedo, hcRedoItem),
             MenuItem::separator(),
             MenuItem::command("~A~lignment...", "F4", tv::kbF4, cmEditAlignment, hcAlignmentItem),
             MenuItem::command("Profile ~V~iew", "F7", tv::kbF7, cmProfileView, hcProfileView),

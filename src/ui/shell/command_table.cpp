@@ -27,13 +27,14 @@ ProjectCommands& files(AlignmentApp& app)
 template <void (ProjectCommands::*command)()> void fileCommand(AlignmentApp& app)
 {
     (files(app).*command)();
-    app.fileCommandDone();
+    app.session().noteProjectFile();
+    app.showRecentProjects();
 }
 
 template <std::size_t index> void openRecent(AlignmentApp& app)
 {
     app.session().openRecentProject(index);
-    app.fileCommandDone();
+    app.showRecentProjects();
 }
 
 // A command of a subsystem below the shell: it works on the application as its workspace.

@@ -35,7 +35,7 @@ TEST(RecentProjects, LatestFirstAtMostFourKeptInTheFile)
     EXPECT_TRUE(recent.paths().empty());
     for (const char* path : {"/p/a.pgd", "/p/b.pgd", "/p/c.pgd", "/p/d.pgd", "/p/e.pgd"})
         recent.add(path);
-    recent.add("/p/c.pgd"); // again: to the front, not twice
+    recent.add("/p/c.pgd");     // again: to the front, not twice
     recent.add("relative.pgd"); // never listed
     const Paths expected = {"/p/c.pgd", "/p/e.pgd", "/p/d.pgd", "/p/b.pgd"};
     EXPECT_EQ(recent.paths(), expected);
@@ -104,7 +104,7 @@ TEST(SessionRecentProjects, OpenedAndSavedProjectsAreListedAndAMissingOneIsTaken
     doc.addPi({100, 10, 0, 11});
     ASSERT_TRUE(saveProjectFile(road, road, doc).ok());
     session.document().addPi({5, 5, 0, 11});
-    ui.answer(cmd::no); // do not save the changes
+    ui.answer(cmd::no);           // do not save the changes
     session.openRecentProject(0); // nothing listed: nothing happens
     writeBytes(dir.file("recent"), road + "\n" + dir.file("gone.pgd") + "\n");
     session.start();
@@ -112,8 +112,8 @@ TEST(SessionRecentProjects, OpenedAndSavedProjectsAreListedAndAMissingOneIsTaken
 
     ui.clear();
     session.openRecentProject(1);
-    EXPECT_EQ(ui.log(), (std::vector<std::string>{"box error: " + recentProjectGoneText(
-                                                                     dir.file("gone.pgd"))}));
+    EXPECT_EQ(ui.log(), (std::vector<std::string>{"box error: " +
+                                                  recentProjectGoneText(dir.file("gone.pgd"))}));
     EXPECT_EQ(session.recentProjects(), Paths{road});
 
     session.openRecentProject(0);

@@ -131,7 +131,7 @@ TEST(AlignmentApp, MenuBarItems)
         {1, "E~x~it", "Alt-X", tv::kbAltX, 1, 0xFF08},
         {0, "~E~dit", "", tv::kbNoKey, 0, 24},
         {1, "~U~ndo", "Alt-BkSp", tv::kbAltBack, 140, 70},
-        {1, "~R~edo", "Ctrl-Y", tv::ctrlCode('Y'), 141, 71},
+        {1, "Re~d~o", "Ctrl-Y", tv::ctrlCode('Y'), 141, 71},
         {1, "-", "", tv::kbNoKey, 0, 0},
         {1, "~A~lignment...", "F4", tv::kbF4, 104, 25},
         {1, "Profile ~V~iew", "F7", tv::kbF7, 131, 63},
