@@ -1,14 +1,18 @@
 // Drawing the Profile View of a 16380-PI profile in a 200 by 50 terminal: the scene (one
 // profile elevation per dot column), the dot raster and the Braille cells, as a redraw after
 // a change of the document does them. The view's window leaves 189 columns and 45 rows of
-// dots: 378 by 180 Braille dots.
+// dots: 378 by 180 Braille dots. And the plot of the same profile, laid out and written as
+// SVG and as PDF (the goal: under 1 s each, the SVG under 2 MB).
 
 #include <benchmark/benchmark.h>
 
+#include "core/cairo/cairo_plot.h"
 #include "core/model/alignment_document.h"
 #include "core/profile/dot_cells.h"
 #include "core/profile/dot_raster.h"
+#include "core/profile/profile_plot.h"
 #include "core/profile/profile_scene.h"
+#include "core/profile/profile_svg.h"
 
 namespace {
 
@@ -64,5 +68,51 @@ void profileRaster(benchmark::State& state)
             gw::rasteriseProfile(scene, 180, gw::dotStyle(gw::DotCells::braille)));
 }
 BENCHMARK(profileRaster)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The whole profile at the default size and exaggeration, as the batch command plots it.
+gw::ProfilePlot plotOf(const gw::AlignmentDocument& doc)
+{
+    gw::PlotOptions options;
+    options.range = gw::wholeProfileRange(doc);
+    return *gw::planProfilePlot(doc, options).plot;
+}
+
+void plotLayout(benchmark::State& state)
+{
+    const auto doc = longestRoad();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plotOf(doc));
+}
+BENCHMARK(plotLayout)->Unit(benchmark::kMillisecond);
+
+void plotToSvg(benchmark::State& state)
+{
+    const auto doc = longestRoad();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string svg = gw::plotSvg(plotOf(doc));
+        bytes = svg.size();
+        benchmark::DoNotOptimize(svg.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(plotToSvg)->Unit(benchmark::kMillisecond);
+
+void plotToPdf(benchmark::State& state)
+{
+    const auto doc = longestRoad();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::optional<std::string> pdf = gw::plotPdf(plotOf(doc));
+        bytes = pdf ? pdf->size() : 0;
+        benchmark::DoNotOptimize(pdf);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(plotToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace

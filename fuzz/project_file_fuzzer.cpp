@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The geometry reads any loaded document.
     (void)firstOverlap(doc);
     for (int i = 0; i < doc.piCount(); ++i) {
-        (void)piRowText(i + 1, doc.piAt(i));
+        (void)piRowText(i + 1, doc.piAt(i), doc.codeCriterion());
         (void)curveInfoLines(doc, i);
         (void)elevationAt(doc, pcStation(doc, i));
     }

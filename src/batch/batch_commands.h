@@ -16,8 +16,8 @@ int runCheck(const ParsedCommand& command, BatchContext& context);
 int runProfile(const ParsedCommand& command, BatchContext& context);
 int runPlot(const ParsedCommand& command, BatchContext& context);
 
-// The station options: --from and --to as given, 0.0 when absent; a usage error when --from
-// lies after --to.
+// The station options of profile: --from and --to as given, 0.0 when absent; a usage error
+// when --from lies after --to.
 struct StationRange {
     double from = 0.0;
     double to = 0.0;

@@ -1,5 +1,7 @@
 // curves and check: the data of every curve, and the code check without questions.
 
+#include <cmath>
+
 #include "batch/batch_commands.h"
 #include "batch/project_io.h"
 #include "batch/round_trip_number.h"
@@ -81,9 +83,8 @@ std::string curveJson(const AlignmentDocument& doc, const ProfileEvaluator& prof
 {
     const PiRecord& pi = doc.piAt(i);
     const double required = requiredLength(doc, i);
-    const std::string speed = isDesignSpeedNotApplicable(pi.designSpeed)
-                                  ? "null"
-                                  : jsonNumber(designSpeedRow(pi.designSpeed).speed);
+    const std::optional<int> designSpeed = designSpeedOf(doc.codeCriterion(), pi.designSpeed);
+    const std::string speed = designSpeed ? std::to_string(*designSpeed) : "null";
     std::string turningPoint = "null";
     if (hasTurningPoint(doc, i)) {
         const double station = turningPointStation(doc, i);
@@ -124,12 +125,34 @@ std::string curvesJson(const AlignmentDocument& doc)
     return text + "]\n";
 }
 
+// --criterion N: the curves are taken as under criterion N, for this run only (the project
+// file is not written). Read before the project, so that a bad value is a usage error.
+std::optional<CodeCriterion> criterionOption(const ParsedCommand& command)
+{
+    const std::optional<double> value = command.real("--criterion");
+    if (!value) return std::nullopt;
+    if (*value != std::floor(*value) || *value < 0 || *value > ccLastCriterion)
+        throw usageError("--criterion " + *command.value("--criterion") +
+                         " is not a criterion from 0 to " + std::to_string(ccLastCriterion));
+    return static_cast<CodeCriterion>(*value);
+}
+
+// The project, under the criterion of --criterion when it is given.
+bool openProjectUnderCriterion(const ParsedCommand& command, AlignmentDocument& doc,
+                               BatchContext& context)
+{
+    const std::optional<CodeCriterion> criterion = criterionOption(command);
+    if (!openProject(command.positional(0), doc, context.ui)) return false;
+    if (criterion) doc.setCodeCriterion(*criterion);
+    return true;
+}
+
 } // namespace
 
 int runCurves(const ParsedCommand& command, BatchContext& context)
 {
     AlignmentDocument doc;
-    if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
+    if (!openProjectUnderCriterion(command, doc, context)) return exitFailure;
     const std::string text = command.has("--json") ? curvesJson(doc) : curveBlocks(doc, context.ui);
     std::fputs(text.c_str(), context.out);
     return exitSuccess;
@@ -138,11 +161,21 @@ int runCurves(const ParsedCommand& command, BatchContext& context)
 int runCheck(const ParsedCommand& command, BatchContext& context)
 {
     AlignmentDocument doc;
-    if (!openProject(command.positional(0), doc, context.ui)) return exitFailure;
+    if (!openProjectUnderCriterion(command, doc, context)) return exitFailure;
     if (refuseOverlappingCurves(doc, context.ui)) return exitRefused;
     context.ui.listInadequateCurvesOn(context.out);
+    // The closing text says that every curve passed: it is written only then.
+    HeldNotes closingText(context.ui);
     checkAllCurves(doc, context.ui);
-    return context.ui.inadequateCurveCount() == 0 ? exitSuccess : exitRefused;
+    // A curve without a design speed needs no length under a criterion that takes it from
+    // the speed: say so, so that an imported project cannot pass unnoticed.
+    for (int i = 0; i < doc.piCount(); ++i)
+        if (isCheckedCurve(doc, i) && lacksDesignSpeed(doc, i))
+            context.ui.sayLine("Curve " + std::to_string(i + 1) +
+                               " has no design speed: not checked.");
+    if (context.ui.inadequateCurveCount() != 0) return exitRefused;
+    closingText.release();
+    return exitSuccess;
 }
 
 } // namespace gw::batch

@@ -1,15 +1,23 @@
 // export, import and convert: the core writers and readers of the menu commands, with the
 // file names from the command line instead of the file dialogs.
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
 #include "batch/batch_commands.h"
 #include "batch/exchange_formats.h"
 #include "batch/project_io.h"
+#include "batch/staged_file.h"
+#include "core/exchange/landxml_file.h"
 #include "core/files/defaults.h"
 #include "core/model/document_messages.h"
+#include "core/model/geometry.h"
 #include "core/model/value_limits.h"
 #include "core/support/file_names.h"
 #include "core/support/numeric_text.h"
 #include "core/support/user_messages.h"
+#include "text/cp437.h"
 
 namespace gw::batch {
 
@@ -31,7 +39,9 @@ std::string oneLine(std::string_view text)
     return line;
 }
 
-ExportRange exportRange(const ParsedCommand& command)
+// --from and --to as the File Export Range dialog takes them: each within the dialog's
+// interval, in either order, since each writer says what it writes of any range.
+void checkExportRange(const ParsedCommand& command)
 {
     for (std::string_view option : {"--from", "--to"}) {
         const std::optional<std::string> text = command.value(option);
@@ -39,8 +49,14 @@ ExportRange exportRange(const ParsedCommand& command)
             throw usageError("option " + std::string(option) + ": " +
                              oneLine(exportStationRange.errorText()));
     }
-    const StationRange stations = stationRange(command);
-    return {stations.from, stations.to};
+}
+
+// The range of an export: a bound that is not given is that end of the whole profile.
+ExportRange exportRange(const ParsedCommand& command, const AlignmentDocument& doc)
+{
+    const bool hasPis = doc.piCount() > 0;
+    return {command.real("--from", hasPis ? profileStartStation(doc) : 0.0),
+            command.real("--to", hasPis ? profileEndStation(doc) : 0.0)};
 }
 
 void checkKindOf(const ExchangeFormat* format, std::string_view word, std::string_view command,
@@ -57,26 +73,74 @@ int exportDocument(const ExchangeFormat& format, AlignmentDocument& doc, const s
                    const ExportSettings& settings, BatchInteraction& ui)
 {
     ui.showPathAs(out, out);
-    if (fileExists(out) && !confirmOverwrite(ui))
-        throw BatchError{"'" + out + "' was not replaced; --force replaces it"};
+    const bool replace = mayReplaceOutput(out, ui);
     if (format.needsProfile) {
         if (doc.piCount() == 0)
             throw BatchError{"the project has no PIs: nothing to export", exitRefused};
         if (refuseOverlappingCurves(doc, ui)) return exitRefused;
     }
-    return writeOutputFile(out, ui, *format.outputMessages,
+    return writeOutputFile(out, replace, ui, *format.outputMessages,
                            [&](const std::string& path) { format.write(path, settings, doc, ui); });
 }
 
-// Reads `in` into doc as a new project.
+// Reads `in` into doc as a new project; "-" is standard input.
 int importDocument(const ExchangeFormat& format, const std::string& in, AlignmentDocument& doc,
-                   BatchInteraction& ui)
+                   BatchInteraction& ui, ExportSettings& next)
 {
-    ui.showPathAs(in, in);
+    const bool standardInput = in == standardInputName;
+    const std::string path = standardInput ? "/dev/stdin" : in;
+    ui.showPathAs(path, standardInput ? "standard input" : in);
     startNewProject(doc);
+    const AboutFile about(ui, in);
+    // A refused import does not say "File imported from".
+    HeldNotes notes(ui);
     const int errorsBefore = ui.errorCount();
-    format.read(in, doc, ui);
-    return ui.errorCount() == errorsBefore ? exitSuccess : exitFailure;
+    format.read(path, doc, ui, next);
+    if (ui.errorCount() != errorsBefore) return exitFailure;
+    notes.release();
+    return exitSuccess;
+}
+
+// --unit: LandXML's word in small letters.
+std::optional<LinearUnit> linearUnitOption(const ParsedCommand& command)
+{
+    const std::optional<std::string> text = command.value("--unit");
+    if (!text) return std::nullopt;
+    std::string words;
+    for (LinearUnit unit : {LinearUnit::meter, LinearUnit::foot, LinearUnit::usSurveyFoot}) {
+        std::string word(linearUnitWord(unit));
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (*text == word) return unit;
+        words += (words.empty() ? "" : "|") + word;
+    }
+    throw usageError("option --unit: '" + *text + "' is not " + words);
+}
+
+// The settings of an export or convert from its options.
+ExportSettings exportSettings(const ParsedCommand& command, BatchContext& context)
+{
+    // The range itself comes from the profile once it is read (exportRange).
+    checkExportRange(command);
+    ExportSettings settings;
+    settings.clock = [&context] { return context.clock()(); };
+    settings.landXmlUnit = linearUnitOption(command);
+    if (const auto name = command.value("--name")) settings.landXmlName = utf8ToCp437(*name);
+    if (command.has("--force")) context.ui.allowReplacing();
+    return settings;
+}
+
+// import landxml FILE --list: one line per profile on standard output.
+int listProfiles(const std::string& in, BatchContext& context)
+{
+    context.ui.showPathAs(in, in);
+    const AboutFile about(context.ui, in);
+    const int errorsBefore = context.ui.errorCount();
+    const std::optional<std::vector<ProfileName>> profiles = readLandXmlProfiles(in, context.ui);
+    if (!profiles || context.ui.errorCount() != errorsBefore) return exitFailure;
+    for (const ProfileName& profile : *profiles)
+        std::fprintf(context.out, "%s\n", profileListLine(profile).c_str());
+    return exitSuccess;
 }
 
 } // namespace
@@ -96,15 +160,13 @@ int runExport(const ParsedCommand& command, BatchContext& context)
     const ExchangeFormat* format = formatOfKind(kind);
     checkKindOf(format && format->write ? format : nullptr, kind, "export", exportKinds());
 
-    ExportSettings settings;
-    settings.range = exportRange(command);
-    settings.clock = [&context] { return context.clock()(); };
-    if (command.has("--force")) context.ui.allowReplacing();
-
+    ExportSettings settings = exportSettings(command, context);
     AlignmentDocument doc;
     if (!openProject(command.positional(1), doc, context.ui)) return exitFailure;
+    settings.range = exportRange(command, doc);
     if (const auto defaults = command.value("--defaults")) {
         GeneralDefaults general;
+        const AboutFile about(context.ui, *defaults);
         const int errorsBefore = context.ui.errorCount();
         loadDefaults(*defaults, general, settings.dxf, context.ui);
         if (context.ui.errorCount() != errorsBefore) return exitFailure;
@@ -117,11 +179,19 @@ int runImport(const ParsedCommand& command, BatchContext& context)
     const std::string& kind = command.positional(0);
     const ExchangeFormat* format = formatOfKind(kind);
     checkKindOf(format && format->read ? format : nullptr, kind, "import", importKinds());
+    const bool list = command.has("--list");
+    if (list && kind != "landxml") throw usageError("--list lists the profiles of a landxml file");
+    if (list && command.positionalCount() > 2)
+        throw usageError("--list writes no project: unexpected argument '" + command.positional(2) +
+                         "'");
+    if (list) return listProfiles(command.positional(1), context);
+    if (command.positionalCount() < 3) throw usageError("missing OUT.pgd");
     if (command.has("--force")) context.ui.allowReplacing();
     if (const auto profile = command.value("--profile")) context.ui.chooseProfileNamed(*profile);
 
     AlignmentDocument doc;
-    if (importDocument(*format, command.positional(1), doc, context.ui) != exitSuccess)
+    ExportSettings unused;
+    if (importDocument(*format, command.positional(1), doc, context.ui, unused) != exitSuccess)
         return exitFailure;
     // Saved as Save As names it.
     const std::string out = forceExtension(command.positional(2), "PGD");
@@ -141,13 +211,10 @@ int runConvert(const ParsedCommand& command, BatchContext& context)
         throw usageError("cannot tell the kind of '" + out + "' from its extension (" +
                          writeExtensions() + ")");
 
-    ExportSettings settings;
-    settings.range = exportRange(command);
-    settings.clock = [&context] { return context.clock()(); };
-    if (command.has("--force")) context.ui.allowReplacing();
-
+    ExportSettings settings = exportSettings(command, context);
     AlignmentDocument doc;
-    if (importDocument(*from, in, doc, context.ui) != exitSuccess) return exitFailure;
+    if (importDocument(*from, in, doc, context.ui, settings) != exitSuccess) return exitFailure;
+    settings.range = exportRange(command, doc);
     return exportDocument(*to, doc, out, settings, context.ui);
 }
 

@@ -49,6 +49,32 @@ bool isCurveQuestion(unsigned buttons, const std::optional<CellRect>& bounds)
 
 } // namespace
 
+void BatchInteraction::write(const std::string& text)
+{
+    if (results_) std::fflush(results_);
+    std::fputs(text.c_str(), messages_);
+    std::fflush(messages_);
+}
+
+void BatchInteraction::sayLine(std::string_view line)
+{
+    write(std::string(line) + "\n");
+}
+
+void BatchInteraction::releaseNotes()
+{
+    holding_ = false;
+    for (const std::string& note : heldNotes_)
+        write(note);
+    heldNotes_.clear();
+}
+
+void BatchInteraction::dropNotes()
+{
+    holding_ = false;
+    heldNotes_.clear();
+}
+
 void BatchInteraction::showPathAs(const std::string& actual, const std::string& shown)
 {
     // The exchange messages carry a path as the host gave it, the report's in PC characters.
@@ -107,6 +133,8 @@ void BatchInteraction::listInadequateCurve(std::string_view text)
     }
     const std::string shown = shownText(line) + "\n";
     std::fputs(shown.c_str(), curveList_);
+    // Flushed at once, so that a message that follows on standard error comes after it.
+    std::fflush(curveList_);
 }
 
 std::uint16_t BatchInteraction::messageBox(std::string_view text, MessageKind kind,
@@ -131,7 +159,12 @@ std::uint16_t BatchInteraction::messageBox(std::string_view text, MessageKind ki
     const bool isQuestion = (buttons & (button::yes | button::no)) != 0;
     if (isQuestion) shown += std::string(" ") + answerName(answer);
     shown += '\n';
-    std::fputs(shown.c_str(), messages_);
+    if (fileInQuestion_ && (kind == MessageKind::error || kind == MessageKind::warning))
+        shown = std::string(batchProgramName) + ": " + *fileInQuestion_ + ": " + shown;
+    if (holding_ && kind == MessageKind::information)
+        heldNotes_.push_back(std::move(shown));
+    else
+        write(shown);
     return answer;
 }
 

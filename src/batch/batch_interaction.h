@@ -8,6 +8,10 @@
 // (so that a check lists every inadequate curve), any other question with its cautious
 // button (No, else Cancel). Nothing waits and nothing sounds: beeps, the status window and
 // delays do nothing, and Esc is never pressed. Failures are counted, for the exit status.
+//
+// Results go to standard output and messages to standard error: the results written so far
+// are flushed before each message, so that a terminal or a `2>&1` shows them in the order
+// they were made.
 
 #include <cstdio>
 #include <optional>
@@ -18,9 +22,31 @@
 
 namespace gw::batch {
 
+// The program's name, which begins every message of the command's own.
+inline constexpr std::string_view batchProgramName = "gradewise-batch";
+
 class BatchInteraction final : public UserInteraction {
 public:
-    explicit BatchInteraction(std::FILE* messages) : messages_(messages) {}
+    // Messages go to `messages`; `results` (when given) is flushed before each.
+    explicit BatchInteraction(std::FILE* messages, std::FILE* results = nullptr)
+        : messages_(messages), results_(results)
+    {
+    }
+
+    // Writes one line of the command's own to the messages: the results are flushed first.
+    void sayLine(std::string_view line);
+
+    // While a file is in question (AboutFile), every error and warning box is about that
+    // file: its text begins with "gradewise-batch: NAME: ", NAME as the command line gave it.
+    void setFileInQuestion(std::optional<std::string> name) { fileInQuestion_ = std::move(name); }
+    const std::optional<std::string>& fileInQuestion() const { return fileInQuestion_; }
+
+    // While notes are held (HeldNotes), information boxes wait instead of being written: the
+    // note that ends a step ("File imported from", "File written to", the check's closing
+    // text) is written only when the step turned out well.
+    void holdNotes() { holding_ = true; }
+    void releaseNotes();
+    void dropNotes();
 
     // Answers "File already exists! Continue?" with Yes from now on.
     void allowReplacing() { replaceFiles_ = true; }
@@ -65,14 +91,50 @@ private:
                             const std::optional<CellRect>& bounds) const;
     void listInadequateCurve(std::string_view text);
 
+    void write(const std::string& text);
+
     std::FILE* messages_;
+    std::FILE* results_;
     std::FILE* curveList_ = nullptr;
+    std::optional<std::string> fileInQuestion_;
+    bool holding_ = false;
+    std::vector<std::string> heldNotes_;
     bool replaceFiles_ = false;
     std::optional<std::string> nextFile_;
     std::optional<std::string> profileName_;
     std::vector<PathAlias> aliases_;
     int errorCount_ = 0;
     int inadequateCurves_ = 0;
+};
+
+// Names the file that the messages of a step are about, for as long as it lives.
+class AboutFile {
+public:
+    AboutFile(BatchInteraction& ui, std::string name) : ui_(ui), previous_(ui.fileInQuestion())
+    {
+        ui_.setFileInQuestion(std::move(name));
+    }
+    ~AboutFile() { ui_.setFileInQuestion(std::move(previous_)); }
+    AboutFile(const AboutFile&) = delete;
+    AboutFile& operator=(const AboutFile&) = delete;
+
+private:
+    BatchInteraction& ui_;
+    std::optional<std::string> previous_;
+};
+
+// Holds the notes of a step; release() writes them, and they are dropped when it was not
+// called.
+class HeldNotes {
+public:
+    explicit HeldNotes(BatchInteraction& ui) : ui_(ui) { ui_.holdNotes(); }
+    ~HeldNotes() { ui_.dropNotes(); }
+    void release() { ui_.releaseNotes(); }
+    HeldNotes(const HeldNotes&) = delete;
+    HeldNotes& operator=(const HeldNotes&) = delete;
+
+private:
+    BatchInteraction& ui_;
 };
 
 } // namespace gw::batch

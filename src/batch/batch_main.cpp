@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <span>
 
+#include <unistd.h>
+
 #include "batch/batch_commands.h"
 #include "batch/exchange_formats.h"
+#include "batch/staged_file.h"
+#include "core/support/file_system.h"
 #include "core/support/io_error.h"
 #include "core/support/version.h"
 
@@ -14,7 +19,7 @@ namespace gw::batch {
 
 namespace {
 
-constexpr std::string_view programName = "gradewise-batch";
+constexpr std::string_view programName = batchProgramName;
 const std::string versionText =
     std::string(gw::programName) + " version " + std::string(gw::programVersion);
 
@@ -30,6 +35,9 @@ struct Subcommand {
 const OptionRule fromOption{"--from", true};
 const OptionRule toOption{"--to", true};
 const OptionRule forceOption{"--force", false};
+const OptionRule criterionOption{"--criterion", true};
+const OptionRule unitOption{"--unit", true};
+const OptionRule nameOption{"--name", true};
 
 // The subcommands in the order of the usage. A new subcommand joins the command here.
 const std::vector<Subcommand>& subcommands()
@@ -42,29 +50,30 @@ const std::vector<Subcommand>& subcommands()
          {{"PROJECT.pgd"}, {{"-o", true}}},
          runReport},
         {"export",
-         exportKinds() + " PROJECT.pgd OUT [--from STA] [--to STA] [--defaults FILE] [--force]",
-         "the profile from --from to --to (0 when absent) as an exchange file",
+         exportKinds() + " PROJECT.pgd OUT [--from STA] [--to STA] [--defaults FILE] [--unit UNIT] "
+                         "[--name NAME] [--force]",
+         "the profile from --from to --to as an exchange file (the whole profile by default)",
          "gradewise-batch export dxf road.pgd road.dxf --from 900 --to 2100 --defaults pelta.def",
          {{"KIND", "PROJECT.pgd", "OUT"},
-          {fromOption, toOption, {"--defaults", true}, forceOption}},
+          {fromOption, toOption, {"--defaults", true}, unitOption, nameOption, forceOption}},
          runExport},
         {"import",
-         importKinds() + " IN OUT.pgd [--force] [--profile NAME]",
+         importKinds() + " IN OUT.pgd [--force] [--profile NAME] | landxml IN --list",
          "an exchange file read into a new project, saved as OUT.pgd",
          "gradewise-batch import generic road.gen road.pgd",
-         {{"KIND", "IN", "OUT.pgd"}, {forceOption, {"--profile", true}}},
+         {{"KIND", "IN", "OUT.pgd"}, {forceOption, {"--profile", true}, {"--list", false}}, 1},
          runImport},
         {"curves",
-         "PROJECT.pgd [--json]",
+         "PROJECT.pgd [--json] [--criterion N]",
          "the data of every curve, as the report's curve data or as JSON",
          "gradewise-batch curves road.pgd --json",
-         {{"PROJECT.pgd"}, {{"--json", false}}},
+         {{"PROJECT.pgd"}, {{"--json", false}, criterionOption}},
          runCurves},
         {"check",
-         "PROJECT.pgd",
+         "PROJECT.pgd [--criterion N]",
          "the code check: one line per inadequate curve, exit status 1 when there is one",
-         "gradewise-batch check road.pgd || echo 'fix the curves'",
-         {{"PROJECT.pgd"}, {}},
+         "gradewise-batch check road.pgd --criterion 7 || echo 'fix the curves'",
+         {{"PROJECT.pgd"}, {criterionOption}},
          runCheck},
         {"profile",
          "PROJECT.pgd --from STA --to STA --step STEP [--csv|--json]",
@@ -74,17 +83,29 @@ const std::vector<Subcommand>& subcommands()
           {fromOption, toOption, {"--step", true}, {"--csv", false}, {"--json", false}}},
          runProfile},
         {"convert",
-         "IN OUT [--from STA] [--to STA] [--force]",
+         "IN OUT [--from STA] [--to STA] [--unit UNIT] [--name NAME] [--force]",
          "import and export in one step, each kind by its extension",
          "gradewise-batch convert road.gen road.inr --from 900 --to 2100",
-         {{"IN", "OUT"}, {fromOption, toOption, forceOption}},
+         {{"IN", "OUT"}, {fromOption, toOption, unitOption, nameOption, forceOption}},
          runConvert},
         {"plot",
-         "PROJECT.pgd -o FILE.svg [--from STA] [--to STA] [--width PX] [--height PX]",
-         "the profile as an SVG picture, by default of the whole profile",
-         "gradewise-batch plot road.pgd -o road.svg --width 1600",
+         "PROJECT.pgd -o FILE.svg|.pdf|.png [--from STA] [--to STA] [--width PX] [--height PX]"
+         " [--exaggeration X] [--unit m|ft] [--stations us|metric]"
+         " [--page a4|a3|letter|tabloid [--landscape]]",
+         "the profile plot of a design report as SVG, PDF or PNG, by default of the whole "
+         "profile at exaggeration 10",
+         "gradewise-batch plot road.pgd -o road.pdf --page a3 --landscape --unit m",
          {{"PROJECT.pgd"},
-          {{"-o", true}, fromOption, toOption, {"--width", true}, {"--height", true}}},
+          {{"-o", true},
+           fromOption,
+           toOption,
+           {"--width", true},
+           {"--height", true},
+           {"--exaggeration", true},
+           {"--unit", true},
+           {"--stations", true},
+           {"--page", true},
+           {"--landscape", false}}},
          runPlot},
     };
     return table;
@@ -155,12 +176,23 @@ std::string helpText()
     text += "\nconvert reads " + readExtensions() + " and writes " + writeExtensions() +
             " files.\n"
             "--force replaces an existing output file; without it the file is left alone.\n"
-            "A LandXML export holds the whole profile (--from and --to do not apply); --profile\n"
-            "names the LandXML profile (or its alignment) to import, else the first is read.\n"
+            "Without --from or --to, export and convert start at the first PC (or PI) and end at\n"
+            "the last PT (or PI); a range in either order is written as the program writes it.\n"
+            "A LandXML export holds the whole profile (--from and --to do not apply); --unit\n"
+            "(meter, foot or ussurveyfoot) is the linear unit it declares and --name the name\n"
+            "of its alignment, by default the unit and alignment of the LandXML file converted,\n"
+            "else meter and the project name. --profile names the LandXML profile (or its\n"
+            "alignment) to import, else the first is read; --list prints ALIGNMENT, PROFILE\n"
+            "and PIs of each profile, separated by tabs.\n"
             "Output files are written under a temporary name and put in place only when\n"
-            "complete. Messages go to standard error.\n"
+            "complete; a device or FIFO is written in place. '-' as the output is standard\n"
+            "output, as the input of import standard input. Messages go to standard error;\n"
+            "one about a file begins with 'gradewise-batch: NAME: '.\n"
             "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the date and time of a report\n"
             "and of a LandXML file.\n"
+            "--criterion N (check, curves) takes the curves as under code criterion N instead\n"
+            "of the project's, without changing the project: 0 and 1 AASHTO 1990, 2 and 3 AREA\n"
+            "1993, 4 no check, 5 and 6 AASHTO 2018 in mph and ft, 7 and 8 in km/h and m.\n"
             "STA is a station and STEP a distance along the profile, as 1234.5 or 1.2e3.\n"
             "gradewise-batch SUBCOMMAND --help shows the usage of that subcommand.\n\n"
             "Exit status: 0 success; 1 a check failed or the command was refused (curves\n"
@@ -168,10 +200,11 @@ std::string helpText()
     return text;
 }
 
-void say(std::FILE* messages, const BatchError& error)
+void say(BatchInteraction& ui, const BatchError& error)
 {
-    std::fprintf(messages, "%s: %s\n", programName.data(), error.what());
-    if (error.showUsage) std::fputs(usageText().c_str(), messages);
+    std::string text = std::string(programName) + ": " + error.what();
+    if (error.showUsage) text += "\n" + usageText().substr(0, usageText().size() - 1);
+    ui.sayLine(text);
 }
 
 // Results that did not reach standard output (a full disk, a closed pipe) are a failure.
@@ -179,7 +212,8 @@ int finishOutput(std::FILE* out, std::FILE* messages, int status)
 {
     if (std::fflush(out) == 0 && !std::ferror(out)) return status;
     const IoStatus ioStatus = ioStatusFromErrno(errno, io::diskWrite);
-    say(messages, BatchError("standard output: " + ioStatus.text()));
+    std::fprintf(messages, "%s: standard output: %s\n", programName.data(),
+                 ioStatus.text().c_str());
     return exitFailure;
 }
 
@@ -205,18 +239,39 @@ int dispatch(const std::vector<std::string>& words, BatchContext& context)
     return subcommand->run(command, context);
 }
 
+// A command stopped from outside (Ctrl-C, a kill, the terminal hung up, a reader that went
+// away) leaves no temporary file behind and ends as a shell reports a signal: 128 + its
+// number. An output already in place stays as it was.
+extern "C" void endOnSignal(int number)
+{
+    removePendingStagedFiles();
+    ::_exit(128 + number);
+}
+
+void removeStagedFilesOnSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = endOnSignal;
+    sigfillset(&action.sa_mask);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        ::sigaction(number, &action, nullptr);
+}
+
 } // namespace
 
 int runBatch(const std::vector<std::string>& words, std::FILE* out, std::FILE* messages,
              std::optional<std::string> sourceDateEpoch)
 {
-    BatchInteraction ui(messages);
+    removeStagedFilesOnSignals();
+    // Scripts pipe into the command: a FIFO is read like a file.
+    acceptInputs(InputKinds::regularFilesAndPipes);
+    BatchInteraction ui(messages, out);
     BatchContext context{ui, out, std::move(sourceDateEpoch)};
     int status = exitFailure;
     try {
         status = dispatch(words, context);
     } catch (const BatchError& error) {
-        say(messages, error);
+        say(ui, error);
         status = error.status;
     }
     return finishOutput(out, messages, status);

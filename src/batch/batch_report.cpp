@@ -5,6 +5,7 @@
 #include "batch/batch_commands.h"
 #include "batch/output_file.h"
 #include "batch/project_io.h"
+#include "batch/staged_file.h"
 #include "core/model/document_messages.h"
 #include "core/reports/file_report_sink.h"
 #include "core/reports/print_report.h"
@@ -43,7 +44,7 @@ int runReport(const ParsedCommand& command, BatchContext& context)
     if (refuseOverlappingCurves(doc, context.ui)) return exitRefused;
 
     const std::optional<std::string> out = command.value("-o");
-    if (!out) {
+    if (!out || *out == standardOutputName) {
         std::fflush(context.out);
         FileReportSink sink(STDOUT_FILENO, false);
         const int errorsBefore = context.ui.errorCount();
@@ -53,7 +54,7 @@ int runReport(const ParsedCommand& command, BatchContext& context)
 
     context.ui.showPathAs(*out, *out);
     const int status =
-        writeOutputFile(*out, context.ui, reportOutputMessages, [&](const std::string& path) {
+        writeOutputFile(*out, true, context.ui, reportOutputMessages, [&](const std::string& path) {
             const auto sink = FileReportSink::create(path);
             writeReportTo(*sink, projectPath, doc, clock, context.ui);
         });

@@ -60,7 +60,7 @@ ParsedCommand::ParsedCommand(const CommandGrammar& grammar, const std::vector<st
     const std::size_t expected = grammar.positionals.size();
     if (positionals_.size() > expected)
         throw usageError("unexpected argument " + quoted(positionals_[expected]));
-    if (positionals_.size() < expected)
+    if (positionals_.size() + grammar.optionalPositionals < expected)
         throw usageError("missing " + std::string(grammar.positionals[positionals_.size()]));
 }
 

@@ -43,6 +43,9 @@ struct OptionRule {
 struct CommandGrammar {
     std::vector<std::string_view> positionals; // their names, for the messages
     std::vector<OptionRule> options;
+    // How many of the last positionals may be left out; the subcommand says when they must be
+    // given.
+    std::size_t optionalPositionals = 0;
 };
 
 class ParsedCommand {
@@ -52,6 +55,7 @@ public:
     ParsedCommand(const CommandGrammar& grammar, const std::vector<std::string>& words);
 
     const std::string& positional(std::size_t index) const { return positionals_.at(index); }
+    std::size_t positionalCount() const { return positionals_.size(); }
     bool has(std::string_view option) const;
     // The value of an option that takes one; nothing when it was not given.
     std::optional<std::string> value(std::string_view option) const;

@@ -10,6 +10,7 @@
 #include "core/exchange/inroads_file.h"
 #include "core/exchange/landxml_file.h"
 #include "core/files/project_commands.h"
+#include "core/files/project_file.h"
 #include "core/support/file_names.h"
 #include "core/support/user_messages.h"
 #include "text/cp437.h"
@@ -54,23 +55,29 @@ void writeDxf(const std::string& path, const ExportSettings& settings, Alignment
 void writeLandXml(const std::string& path, const ExportSettings& settings, AlignmentDocument& doc,
                   UserInteraction& ui)
 {
-    writeLandXmlFile(path, {proposedAlignmentName(doc), LinearUnit::meter}, settings.clock(), doc,
-                     ui);
+    const std::optional<LandXmlOrigin>& origin = settings.landXmlOrigin;
+    const LandXmlExport chosen{
+        settings.landXmlName.value_or(proposedAlignmentName(doc, origin)),
+        settings.landXmlUnit.value_or(origin && origin->unit ? *origin->unit : LinearUnit::meter)};
+    writeLandXmlFile(path, chosen, settings.clock(), doc, ui);
 }
 
 void writeProject(const std::string& path, const ExportSettings&, AlignmentDocument& doc,
                   UserInteraction& ui)
 {
-    // path is the staged output, a fresh file of the batch's own: no backup of it.
-    saveProjectAndReport(path, path, doc, ui);
+    // path is the staged output, a fresh file of the batch's own that already has the
+    // target's mode: written in place, without a backup.
+    reportProjectStore(storeProjectFile(path, doc), ui);
 }
 
-void readInroads(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+void readInroads(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,
+                 ExportSettings&)
 {
     readInroadsFile(path, doc, ui);
 }
 
-void readGeneric(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+void readGeneric(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,
+                 ExportSettings&)
 {
     readGenericFile(path, doc, ui);
 }
@@ -84,7 +91,8 @@ std::optional<std::size_t> batchProfile(const std::vector<ProfileName>& profiles
     if (const auto index = profileNamed(profiles, *name)) return index;
     std::string names;
     for (const ProfileName& profile : profiles)
-        names += (names.empty() ? "" : ", ") + profile.profile + " (" + profile.alignment + ")";
+        names += (names.empty() ? "" : ", ") + shownProfileName(profile.profile) + " (" +
+                 shownProfileName(profile.alignment) + ")";
     ui.errorBeep();
     ui.messageBox(
         utf8ToCp437("The file holds no profile named " + *name + ".\rIts profiles: " + names),
@@ -92,14 +100,17 @@ std::optional<std::size_t> batchProfile(const std::vector<ProfileName>& profiles
     return std::nullopt;
 }
 
-void readLandXml(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+void readLandXml(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,
+                 ExportSettings& next)
 {
-    readLandXmlFile(path, doc, ui, [&ui](const std::vector<ProfileName>& profiles) {
-        return batchProfile(profiles, ui);
-    });
+    next.landXmlOrigin =
+        readLandXmlFile(path, doc, ui, [&ui](const std::vector<ProfileName>& profiles) {
+            return batchProfile(profiles, ui);
+        });
 }
 
-void readProject(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui)
+void readProject(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,
+                 ExportSettings&)
 {
     openProject(path, doc, ui);
 }

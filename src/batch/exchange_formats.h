@@ -5,6 +5,7 @@
 // command by adding its row in exchange_formats.cpp.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "batch/batch_interaction.h"
 #include "batch/output_file.h"
 #include "core/exchange/export_range.h"
+#include "core/exchange/landxml_writer.h"
 #include "core/files/defaults_file.h"
 #include "core/model/alignment_document.h"
 #include "core/support/date_time.h"
@@ -24,6 +26,12 @@ struct ExportSettings {
     DxfDefaults dxf;
     // The date and time a dated file (LandXML) carries.
     std::function<ClockReading()> clock = clockNow;
+    // The LandXML alignment name (PC character set) and linear unit given on the command
+    // line; without them, what a LandXML import brought (convert), else the project name and
+    // meter.
+    std::optional<std::string> landXmlName;
+    std::optional<LinearUnit> landXmlUnit;
+    std::optional<LandXmlOrigin> landXmlOrigin;
 };
 
 struct ExchangeFormat {
@@ -35,9 +43,10 @@ struct ExchangeFormat {
     // The profile in this format; failures are said in error boxes. Null: not written.
     void (*write)(const std::string& path, const ExportSettings& settings, AlignmentDocument& doc,
                   UserInteraction& ui);
-    // Reads the file into doc, a new project; failures are said in error boxes. Null: not
-    // read.
-    void (*read)(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui);
+    // Reads the file into doc, a new project; failures are said in error boxes. What the
+    // file says about a later export of the project goes into `next`. Null: not read.
+    void (*read)(const std::string& path, AlignmentDocument& doc, BatchInteraction& ui,
+                 ExportSettings& next);
     // Only a document with PIs and without overlapping curves is written (the exchange
     // formats); the project file is written whatever it holds.
     bool needsProfile;

@@ -20,10 +20,17 @@ struct OutputMessages {
     void (*cannotFinish)(UserInteraction& ui, IoStatus status);
 };
 
-// Creates a temporary file beside target, lets `write` write it by name, and renames it to
-// target when the writing showed no error box. Messages name target, never the temporary
-// file. Returns exitSuccess or exitFailure.
-int writeOutputFile(const std::string& target, BatchInteraction& ui, const OutputMessages& messages,
+// The overwrite question for an output whose target is a file that is there: true when it
+// may be replaced (the answer was Yes, under --force), false when there is nothing to
+// replace (no file, a device, standard output). Throws BatchError when the answer was No.
+bool mayReplaceOutput(const std::string& target, BatchInteraction& ui);
+
+// Creates a temporary file for target, lets `write` write it by name, and puts it in place
+// when the writing showed no error box. An existing target is replaced only with
+// replaceExisting; one that appeared meanwhile is asked about again (mayReplaceOutput).
+// Messages name target, never the temporary file. Returns exitSuccess or exitFailure.
+int writeOutputFile(const std::string& target, bool replaceExisting, BatchInteraction& ui,
+                    const OutputMessages& messages,
                     const std::function<void(const std::string& path)>& write);
 
 } // namespace gw::batch

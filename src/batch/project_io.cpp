@@ -4,6 +4,7 @@
 
 #include "core/files/defaults.h"
 #include "core/files/project_commands.h"
+#include "core/support/file_names.h"
 
 namespace gw::batch {
 
@@ -15,6 +16,7 @@ bool openProject(const std::string& path, AlignmentDocument& doc, BatchInteracti
     const GeneralDefaults defaults;
     ProjectCommands commands(doc, fileName, defaults, ui);
     ui.nameNextFile(path);
+    const AboutFile about(ui, path);
     const int errorsBefore = ui.errorCount();
     commands.openFile();
     return ui.errorCount() == errorsBefore;
@@ -22,9 +24,7 @@ bool openProject(const std::string& path, AlignmentDocument& doc, BatchInteracti
 
 std::string dialogFileName(const std::string& path)
 {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.lexically_normal().string();
+    return absoluteFileName(path);
 }
 
 void startNewProject(AlignmentDocument& doc)

@@ -1,7 +1,11 @@
 #include "batch/staged_file.h"
 
+#include <array>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/support/file_system.h"
 #include "core/support/io_error.h"
 
 namespace gw::batch {
@@ -20,47 +25,121 @@ namespace fs = std::filesystem;
 // The part of the target's name that the temporary name takes: short enough that the
 // temporary name stays within any file system's limit of 255 bytes.
 constexpr std::size_t maxNamePart = 200;
-// The links followed before the name counts as a loop, as the system counts them.
-constexpr int maxLinkHops = 40;
-
-// Where the file really goes: through symbolic links to the file they name, even one that
-// does not exist yet, as opening the name for writing would. A loop of links stays a link.
-fs::path resolvedTarget(const std::string& target)
-{
-    fs::path path(target);
-    std::error_code error;
-    for (int hop = 0; hop < maxLinkHops && fs::is_symlink(path, error); ++hop) {
-        const fs::path link = fs::read_symlink(path, error);
-        if (error) break;
-        path = link.is_absolute() ? link : path.parent_path() / link;
-    }
-    return path;
-}
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 
 IoStatus writeStatus(int error)
 {
     return ioStatusFromErrno(error, io::diskWrite);
 }
 
+// The temporary files not yet committed, for the signal handler: fixed buffers, so that
+// removing them needs nothing but unlink. A command stages one output at a time; the few
+// slots only leave room.
+struct PendingName {
+    volatile std::sig_atomic_t used = 0;
+    char path[PATH_MAX] = {};
+};
+std::array<PendingName, 4> pendingNames;
+
+// Signals that remove the pending files are held back while the list changes.
+class SignalsHeld {
+public:
+    SignalsHeld()
+    {
+        sigset_t all;
+        sigfillset(&all);
+        ::sigprocmask(SIG_BLOCK, &all, &saved_);
+    }
+    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t saved_;
+};
+
+int addPending(const std::string& path)
+{
+    if (path.size() >= PATH_MAX) return -1;
+    const SignalsHeld held;
+    for (std::size_t i = 0; i < pendingNames.size(); ++i) {
+        if (pendingNames[i].used) continue;
+        std::memcpy(pendingNames[i].path, path.c_str(), path.size() + 1);
+        pendingNames[i].used = 1;
+        return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void dropPending(int slot)
+{
+    if (slot < 0) return;
+    const SignalsHeld held;
+    pendingNames[static_cast<std::size_t>(slot)].used = 0;
+}
+
+// Gives the finished file the target's name; without `replace` an existing target stays
+// and the call fails with EEXIST. File systems without RENAME_NOREPLACE get a hard link,
+// which never replaces either, and the temporary name is then removed.
+int putInPlace(const std::string& from, const std::string& to, bool replace)
+{
+    if (replace) return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
 } // namespace
 
-StagedFile::StagedFile(std::string target) : target_(resolvedTarget(target).string()) {}
+void removePendingStagedFiles()
+{
+    for (PendingName& name : pendingNames)
+        if (name.used) ::unlink(name.path);
+}
+
+StagedFile::StagedFile(std::string target)
+{
+    if (target == standardOutputName) {
+        kind_ = Kind::standardOutput;
+        target_ = std::move(target);
+        return;
+    }
+    // A device, FIFO or socket (the name followed through its links, as opening it would):
+    // written under its own name, which keeps links such as /dev/stdout working.
+    if (hostFileSystem().kind(target) == FileSystem::Kind::other) {
+        kind_ = Kind::inPlace;
+        path_ = target;
+        target_ = std::move(target);
+        return;
+    }
+    target_ = hostFileSystem().resolveLinks(target);
+}
 
 StagedFile::~StagedFile()
 {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    if (pending_) ::unlink(path_.c_str());
+    discard();
+}
+
+bool StagedFile::replacesFile() const
+{
+    return kind_ == Kind::staged && hostFileSystem().kind(target_) == FileSystem::Kind::regular;
 }
 
 IoStatus StagedFile::create()
 {
+    switch (kind_) {
+    case Kind::inPlace:
+        return io::ok;
+    case Kind::standardOutput: {
+        std::error_code error;
+        const fs::path directory = fs::temp_directory_path(error);
+        return createTemporary(
+            ((error ? fs::path("/tmp") : directory) / "gradewise-batch.XXXXXX").string());
+    }
+    case Kind::staged:
+        break;
+    }
     std::error_code error;
     if (fs::is_directory(target_, error)) return writeStatus(EISDIR);
     if (fs::is_symlink(target_, error)) return writeStatus(ELOOP);
@@ -68,36 +147,89 @@ IoStatus StagedFile::create()
     const fs::path target(target_);
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string name = target.filename().string().substr(0, maxNamePart);
-    std::string pattern = (directory / ("." + name + ".XXXXXX")).string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (const IoStatus status = createTemporary((directory / ("." + name + ".XXXXXX")).string());
+        !status.ok())
+        return status;
+    if (hostFileSystem().kind(target_) == FileSystem::Kind::regular)
+        hostFileSystem().copyAttributes(target_, path_);
+    return io::ok;
+}
+
+IoStatus StagedFile::createTemporary(const std::string& pattern)
+{
+    std::string name = pattern;
+    const SignalsHeld held; // the file and its place in the list come together
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return writeStatus(errno);
-    descriptor_ = fd;
-    path_ = pattern;
-    pending_ = true;
-
-    struct stat existing {};
-    const mode_t mode =
-        ::stat(target_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode();
-    ::fchmod(fd, mode);
+    ::close(fd);
+    path_ = name;
+    slot_ = addPending(path_);
+    // mkostemp makes the file for its owner alone; a new output gets what the umask allows.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(path_.c_str(), 0666 & ~mask);
     return io::ok;
 }
 
-int StagedFile::takeDescriptor()
+StagedFile::Outcome StagedFile::commit(bool replaceExisting)
 {
-    const int fd = descriptor_;
-    descriptor_ = -1;
-    return fd;
-}
-
-IoStatus StagedFile::commit()
-{
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-        descriptor_ = -1;
+    switch (kind_) {
+    case Kind::inPlace:
+        return {};
+    case Kind::standardOutput:
+        return copyToStandardOutput();
+    case Kind::staged:
+        break;
     }
-    if (std::rename(path_.c_str(), target_.c_str()) != 0) return writeStatus(errno);
-    pending_ = false;
-    return io::ok;
+    const int error = putInPlace(path_, target_, replaceExisting);
+    // Kept for a second try that may replace it.
+    if (error == EEXIST && !replaceExisting) return {true, io::ok};
+    if (error != 0) {
+        discard();
+        return {false, writeStatus(error)};
+    }
+    dropPending(slot_);
+    slot_ = -1;
+    path_.clear();
+    return {};
+}
+
+StagedFile::Outcome StagedFile::copyToStandardOutput()
+{
+    const int in = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        const int error = errno;
+        discard();
+        return {false, writeStatus(error)};
+    }
+    std::array<char, 64 * 1024> buffer{};
+    int error = 0;
+    while (error == 0) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) error = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < got && error == 0;) {
+            const ssize_t put =
+                ::write(STDOUT_FILENO, buffer.data() + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno != EINTR) error = errno;
+            if (put > 0) done += put;
+        }
+    }
+    ::close(in);
+    discard();
+    return {false, error ? writeStatus(error) : io::ok};
+}
+
+void StagedFile::discard()
+{
+    if (slot_ < 0 && path_.empty()) return;
+    if (kind_ != Kind::inPlace && !path_.empty()) ::unlink(path_.c_str());
+    dropPending(slot_);
+    slot_ = -1;
+    if (kind_ != Kind::inPlace) path_.clear();
 }
 
 } // namespace gw::batch

@@ -1,15 +1,43 @@
-// The interactive program: the title line, a moment to read it, then the screen.
+// The interactive program: its command line, the title line, a moment to read it, then the
+// screen.
 
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "core/session/program_command_line.h"
 #include "core/session/program_info.h"
+#include "core/support/file_names.h"
 #include "core/support/sound.h"
 #include "tv/ncurses_terminal.h"
 #include "ui/shell/alignment_app.h"
 
-int main()
+namespace {
+
+// Help, the version and a usage error are answered on the plain terminal; the screen never
+// starts for them.
+int answerWithoutScreen(const gw::ProgramCommandLine& line)
 {
+    using Action = gw::ProgramCommandLine::Action;
+    if (line.action == Action::help) {
+        std::fputs(gw::programHelpText().c_str(), stdout);
+    } else if (line.action == Action::version) {
+        std::puts(gw::titleLine().c_str());
+    } else {
+        std::fprintf(stderr, "%s\n%s", line.error.c_str(), gw::programUsageText().c_str());
+        return gw::exitBadUsage;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto line = gw::parseProgramCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.action != gw::ProgramCommandLine::Action::run) return answerWithoutScreen(line);
+
     gw::calibrateDelay();
     std::puts(gw::titleLine().c_str());
     std::fflush(stdout);
@@ -24,6 +52,11 @@ int main()
                 std::fprintf(stderr, "%s\n", note->c_str());
         });
         app.start();
+        if (!line.project.empty()) {
+            app.session().projectCommands().openProject(gw::absoluteFileName(line.project));
+            app.session().noteProjectFile();
+            app.showRecentProjects();
+        }
         app.run();
     } catch (const std::exception& e) {
         // The terminal has been restored by then: its session ended with the try block.

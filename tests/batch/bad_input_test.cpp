@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <sys/stat.h>
 
 #include "batch_fixtures.h"
@@ -19,18 +21,23 @@ protected:
         writeBytes(text, "not a project\r\n");
         const auto bytes = projectFileBytes(singleCurveProject());
         writeBytes(damaged, std::string(bytes.begin(), bytes.begin() + 40));
+        AlignmentDocument broken = singleCurveProject();
+        broken.addPi({300.0, std::nan(""), 0.0, 6});
+        saveProject(broken, notANumber);
     }
 
     TempDir dir;
     const std::string project = dir.file("one.pgd");
     const std::string text = dir.file("notes.pgd");
     const std::string damaged = dir.file("damaged.pgd");
+    const std::string notANumber = dir.file("nan.pgd");
     const std::string out = dir.file("out.inr");
 };
 
 struct BadCase {
-    // P stands for the project, T a text file, D a damaged one, O an output that is not there,
-    // U an output under the project file, as though it were a directory.
+    // P stands for the project, T a text file, D a damaged one, N a project whose second PI
+    // has an elevation that is not a number, O an output that is not there, U an output
+    // under the project file, as though it were a directory, S a picture that is not there.
     std::vector<std::string> args;
     std::string message; // found in standard error
     bool usage;          // the usage follows
@@ -39,7 +46,19 @@ struct BadCase {
 TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
 {
     const BadCase cases[] = {
-        {{"report", "missing.pgd"}, "Could not open data file\nError 2  File not found.", false},
+        // A message about a file names it as it was typed.
+        {{"report", "missing.pgd"},
+         "gradewise-batch: missing.pgd: Could not open data file\nError 2  File not found.\n",
+         false},
+        {{"import", "generic", "missing.gen", "O"},
+         "gradewise-batch: missing.gen: Could not",
+         false},
+        {{"export", "dxf", "P", "O", "--defaults", "missing.def"},
+         "gradewise-batch: missing.def: ",
+         false},
+        {{"report", "P", "-o", "/no/such/dir/r.prn"},
+         "gradewise-batch: /no/such/dir/r.prn: ",
+         false},
         {{"curves", "T"}, "Error: Invalid Data file.", false},
         {{"check", "D"}, "Error reading data file", false},
         {{"export", "inroads", "P", "/no/such/dir/out.inr"}, "Could not open file\n", false},
@@ -47,6 +66,12 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"report", "P", "-o", "U"}, "Error 3  Path not found.", false},
         {{"import", "generic", "missing.gen", "O"}, "Could not open file\n", false},
         {{"export", "dxf", "P", "O", "--defaults", "T"}, "Invalid defaults file", false},
+        {{"plot", "N", "-o", "S"}, "PI number 2 holds a value that is not a number.\n", false},
+        {{"export", "generic", "N", "O"}, "PI number 2 holds a value that is not a number.", false},
+        {{"export", "inroads", "N", "O"}, "PI number 2 holds a value that is not a number.", false},
+        {{"export", "dxf", "N", "O", "--from", "0", "--to", "400"},
+         "PI number 2 holds a value that is not a number.",
+         false},
         {{"draw", "P"}, "unknown subcommand 'draw'", true},
         {{"export", "svg", "P", "O"}, "unknown kind 'svg' for export (inroads|generic|dxf", true},
         {{"import", "dxf", "P", "O"}, "unknown kind 'dxf' for import (inroads|generic", true},
@@ -59,7 +84,6 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         {{"profile", "P", "--from", "2", "--to", "1", "--step", "1"},
          "--from 2 lies after --to 1",
          true},
-        {{"export", "inroads", "P", "O", "--from", "200", "--to", "100"}, "lies after", true},
         {{"export", "inroads", "P", "O", "--to", "abc"},
          "option --to: 'abc' is not a number",
          true},
@@ -86,7 +110,9 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
             args.push_back(arg == "P"   ? project
                            : arg == "T" ? text
                            : arg == "D" ? damaged
+                           : arg == "N" ? notANumber
                            : arg == "O" ? out
+                           : arg == "S" ? dir.file("out.svg")
                            : arg == "U" ? project + "/under.prn"
                                         : arg);
         }
@@ -96,10 +122,10 @@ TEST_F(BatchBadInput, EachGivesItsMessageAndStatusTwo)
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find("usage:") != std::string::npos, c.usage) << result.err;
-        if (c.usage) {
-            EXPECT_EQ(result.err.rfind("gradewise-batch: ", 0), 0u) << result.err;
-        }
-        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"damaged.pgd", "notes.pgd", "one.pgd"}));
+        // Every message of the command, and every one about a file, names the command.
+        EXPECT_EQ(result.err.rfind("gradewise-batch: ", 0), 0u) << result.err;
+        EXPECT_EQ(dir.entries(),
+                  (std::vector<std::string>{"damaged.pgd", "nan.pgd", "notes.pgd", "one.pgd"}));
     }
 }
 
@@ -153,7 +179,8 @@ TEST(BatchUsage, HelpNamesEverySubcommandWithAnExampleAndVersionPrintsTheVersion
     // After "--" it is a file name like any other.
     const RunResult named = runBatch({"curves", "--", "--help"});
     EXPECT_EQ(named.status, 2);
-    EXPECT_EQ(named.err, "Could not open data file\nError 2  File not found.\n");
+    EXPECT_EQ(named.err,
+              "gradewise-batch: --help: Could not open data file\nError 2  File not found.\n");
 
     const RunResult version = runBatch({"--version"});
     EXPECT_EQ(version.status, 0);

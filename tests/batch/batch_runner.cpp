@@ -27,9 +27,12 @@ struct Pipe {
     }
 };
 
-// Feeds `input` and collects both outputs until the child closes them.
-void exchange(int in, const std::string& input, int out, int err, RunResult& result)
+// Feeds `input` and collects both outputs until the child closes them; interrupts the child
+// as the options say.
+void exchange(pid_t pid, int in, const std::string& input, int out, int err, RunResult& result,
+              const RunOptions& options)
 {
+    bool interrupting = static_cast<bool>(options.interruptWhen);
     std::size_t written = 0;
     if (input.empty()) {
         ::close(in);
@@ -38,9 +41,13 @@ void exchange(int in, const std::string& input, int out, int err, RunResult& res
     pollfd fds[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {in, POLLOUT, 0}};
     std::string* targets[2] = {&result.out, &result.err};
     while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-        if (::poll(fds, 3, -1) < 0) {
+        if (::poll(fds, 3, interrupting ? 5 : -1) < 0) {
             if (errno == EINTR) continue;
             break;
+        }
+        if (interrupting && options.interruptWhen()) {
+            ::kill(pid, options.interruptSignal);
+            interrupting = false;
         }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
@@ -109,7 +116,7 @@ RunResult run(const std::vector<std::string>& argv, const std::string& input,
     ::close(err.write);
 
     RunResult result;
-    exchange(in.write, input, out.read, err.read, result);
+    exchange(pid, in.write, input, out.read, err.read, result, options);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -130,7 +137,7 @@ RunResult runBatch(const std::vector<std::string>& args, const RunOptions& optio
 {
     std::vector<std::string> argv{batchProgram()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return run(argv, {}, options);
+    return run(argv, options.input, options);
 }
 
 RunResult runProgram(const std::vector<std::string>& argv, const std::string& input)

@@ -2,6 +2,7 @@
 // Runs the built gradewise-batch as a script would: its arguments, environment and limits,
 // and what it wrote on standard output and standard error.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ struct RunOptions {
     std::string workingDirectory;
     // TZ for the run; the test's own when absent.
     std::optional<std::string> timeZone;
+    // What the command reads on standard input.
+    std::string input;
+    // The signal sent to the command as soon as interruptWhen() holds (looked at every few
+    // milliseconds while it runs); none when interruptWhen is empty.
+    int interruptSignal = 0;
+    std::function<bool()> interruptWhen;
 };
 
 // Runs dated by SOURCE_DATE_EPOCH; with standard output to a file; with a file size limit;

@@ -8,8 +8,10 @@
 #include "batch_runner.h"
 #include "core/exchange/dxf_profile.h"
 #include "core/exchange/exchange_commands.h"
+#include "core/exchange/inroads_file.h"
 #include "core/files/defaults_file.h"
 #include "core/files/project_file.h"
+#include "core/model/geometry.h"
 #include "core/support/recording_interaction.h"
 
 namespace gw::testing {
@@ -43,7 +45,7 @@ std::string menuExport(ExportKind kind, const std::string& projectPath, const st
             edited = exportRange;
             return true;
         },
-        [] {});
+        [] { return true; });
     ui.chooseFileAnswer(out);
     commands.exportFile(kind);
     return readBytes(out);
@@ -91,17 +93,47 @@ TEST(BatchExport, EachKindEqualsWhatTheMenuCommandWrites)
     }
 }
 
-TEST(BatchExport, WithoutOptionsTheRangeIsZeroAndTheDxfDefaultsBuiltIn)
+// An absent bound is that end of the whole profile (first PC to last PT); a range in any
+// order that the program's dialog accepts is written as the program writes it.
+TEST(BatchExport, AbsentBoundsMeanTheWholeProfileAndAnyOrderIsAccepted)
 {
     TempDir dir;
     const std::string project = dir.file("road.pgd");
-    saveProject(roadProject(), project);
-    ASSERT_EQ(runBatch({"export", "dxf", project, dir.file("road.dxf")}).status, 0);
-
     AlignmentDocument doc = roadProject();
-    RecordingInteraction ui;
-    writeDxfFile(dir.file("expected.dxf"), 0.0, 0.0, DxfDefaults{}, doc, ui);
-    EXPECT_EQ(readBytes(dir.file("road.dxf")), readBytes(dir.file("expected.dxf")));
+    saveProject(doc, project);
+    const double first = pcStation(doc, 0);
+    const double last = ptStation(doc, doc.piCount() - 1);
+    struct Case {
+        const char* kind;
+        std::vector<std::string> options;
+        double from, to;
+    } cases[] = {
+        {"dxf", {}, first, last},
+        {"inroads", {}, first, last},
+        {"inroads", {"--from", "1000"}, 1000, last},
+        {"dxf", {"--to", "1500"}, first, 1500},
+        {"inroads", {"--from", "1e5", "--to", "10"}, 1e5, 10},
+        {"dxf", {"--from", "2000", "--to", "1000"}, 2000, 1000},
+    };
+    for (const Case& c : cases) {
+        std::string shown = c.kind;
+        for (const auto& option : c.options)
+            shown += " " + option;
+        SCOPED_TRACE(shown);
+        const std::string out = dir.file("out." + std::string(c.kind));
+        std::vector<std::string> args = {"export", c.kind, project, out, "--force"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const RunResult result = runBatch(args);
+        EXPECT_EQ(result.status, 0) << result.err;
+
+        RecordingInteraction ui;
+        const std::string expected = dir.file("expected");
+        if (std::string(c.kind) == "dxf")
+            writeDxfFile(expected, c.from, c.to, DxfDefaults{}, doc, ui);
+        else
+            writeInroadsFile(expected, c.from, c.to, doc, ui);
+        EXPECT_EQ(readBytes(out), readBytes(expected));
+    }
 }
 
 TEST(BatchExport, ReplacesAnExistingFileOnlyWithForce)
@@ -114,12 +146,15 @@ TEST(BatchExport, ReplacesAnExistingFileOnlyWithForce)
 
     const RunResult refused = runBatch({"export", "generic", project, out});
     EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(linesOf(refused.err).at(0), "File already exists! Continue? No");
+    EXPECT_EQ(linesOf(refused.err).at(0),
+              "gradewise-batch: " + out + ": File already exists! Continue? No");
     EXPECT_EQ(readBytes(out), "keep me");
 
     const RunResult forced = runBatch({"export", "generic", project, out, "--force"});
     EXPECT_EQ(forced.status, 0) << forced.err;
-    EXPECT_EQ(forced.err, "File already exists! Continue? Yes\nFile written to\n" + out + "\n");
+    EXPECT_EQ(forced.err, "gradewise-batch: " + out +
+                              ": File already exists! Continue? Yes\nFile written to\n" + out +
+                              "\n");
     EXPECT_NE(readBytes(out), "keep me");
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"road.gen", "road.pgd"}));
 }
@@ -255,7 +290,9 @@ TEST(BatchImport, AFormatErrorWritesNoProject)
     const RunResult result =
         runBatch({"import", "generic", dir.file("bad.gen"), dir.file("p.pgd")});
     EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("File format error on line 2."), std::string::npos) << result.err;
+    // A refused import does not say that it imported the file.
+    EXPECT_EQ(result.err,
+              "gradewise-batch: " + dir.file("bad.gen") + ": File format error on line 2.\n");
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"bad.gen"}));
 }
 

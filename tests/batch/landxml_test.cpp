@@ -57,9 +57,89 @@ TEST(BatchLandXml, ImportTakesTheProfileNamedElseTheFirst)
     const RunResult unknown =
         runBatch({"import", "landxml", in, dir.file("q.pgd"), "--profile", "Ramp B"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "The file holds no profile named Ramp B.\n"
-                           "Its profiles: Route 9 FG (Route 9), Ramp A FG (Ramp A)\n");
+    EXPECT_EQ(unknown.err, "gradewise-batch: " + in +
+                               ": The file holds no profile named Ramp B.\n"
+                               "Its profiles: Route 9 FG (Route 9), Ramp A FG (Ramp A)\n");
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"p.pgd"}));
+}
+
+TEST(BatchLandXml, ExportTakesTheUnitAndTheNameOfTheCommandLine)
+{
+    TempDir dir;
+    const std::string project = dir.file("road.pgd");
+    saveProject(roadProject(), project);
+    const RunResult result = runBatch({"export", "landxml", project, dir.file("ramp.xml"), "--unit",
+                                       "foot", "--name", "North Ramp \xC3\xA9"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string text = readBytes(dir.file("ramp.xml"));
+    for (const char* part :
+         {"linearUnit=\"foot\"", "<Alignment name=\"North Ramp \xC3\xA9\"",
+          "<Profile name=\"North Ramp \xC3\xA9\">", "<ProfAlign name=\"North Ramp \xC3\xA9\">",
+          "<DesignSpeed staStart=\"1000\">50</DesignSpeed>"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+
+    const RunResult bad =
+        runBatch({"export", "landxml", project, dir.file("bad.xml"), "--unit", "metre"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err.substr(0, bad.err.find('\n')),
+              "gradewise-batch: option --unit: 'metre' is not meter|foot|ussurveyfoot");
+}
+
+TEST(BatchLandXml, ConvertProposesTheUnitAndNameTheFileCameWith)
+{
+    TempDir dir;
+    const std::string in = LANDXML_FIXTURES "/two_alignments.xml";
+    ASSERT_EQ(runBatch({"convert", in, dir.file("again.xml")}).status, 0);
+    const std::string again = readBytes(dir.file("again.xml"));
+    EXPECT_NE(again.find("linearUnit=\"USSurveyFoot\""), std::string::npos) << again;
+    EXPECT_NE(again.find("<Alignment name=\"Route 9\""), std::string::npos) << again;
+
+    // The options win; the project file keeps the alignment's name as the project name.
+    ASSERT_EQ(
+        runBatch({"convert", in, dir.file("metric.xml"), "--unit=meter", "--name", "R9"}).status,
+        0);
+    const std::string metric = readBytes(dir.file("metric.xml"));
+    EXPECT_NE(metric.find("linearUnit=\"meter\""), std::string::npos) << metric;
+    EXPECT_NE(metric.find("<Alignment name=\"R9\""), std::string::npos) << metric;
+    ASSERT_EQ(runBatch({"convert", in, dir.file("route.pgd")}).status, 0);
+    EXPECT_EQ(loadedProject(dir.file("route.pgd")).projectInfo().projectName, "Route 9");
+}
+
+TEST(BatchLandXml, ListPrintsEveryProfileWithItsPis)
+{
+    TempDir dir;
+    const RunResult result =
+        runBatch({"import", "landxml", LANDXML_FIXTURES "/two_alignments.xml", "--list"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Route 9\tRoute 9 FG\t5\nRamp A\tRamp A FG\t1\n");
+    EXPECT_EQ(result.err, "");
+
+    // Unnamed: "-".
+    const std::string unnamed = dir.file("unnamed.xml");
+    writeBytes(unnamed, "<LandXML><Alignments><Alignment><Profile><ProfAlign><PVI>0 1</PVI>"
+                        "<PVI>10 2</PVI></ProfAlign></Profile></Alignment></Alignments></LandXML>");
+    EXPECT_EQ(runBatch({"import", "landxml", unnamed, "--list"}).out, "-\t-\t0\n");
+
+    struct Refused {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Refused refused[] = {
+        {{"import", "landxml", unnamed, dir.file("p.pgd"), "--list"},
+         "gradewise-batch: --list writes no project: unexpected argument '" + dir.file("p.pgd") +
+             "'"},
+        {{"import", "generic", unnamed, "--list"},
+         "gradewise-batch: --list lists the profiles of a landxml file"},
+        {{"import", "landxml", unnamed}, "gradewise-batch: missing OUT.pgd"},
+    };
+    for (const Refused& r : refused) {
+        const RunResult run = runBatch(r.args);
+        EXPECT_EQ(run.status, 2) << r.message;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), r.message);
+    }
+    const RunResult broken = runBatch({"import", "landxml", dir.file("none.xml"), "--list"});
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_EQ(broken.out, "");
 }
 
 TEST(BatchLandXml, ConvertThroughXmlKeepsTheProfile)
@@ -79,7 +159,9 @@ TEST(BatchLandXml, ConvertThroughXmlKeepsTheProfile)
         EXPECT_EQ(back.piAt(i).station, original.piAt(i).station);
         EXPECT_EQ(back.piAt(i).elevation, original.piAt(i).elevation);
         EXPECT_EQ(back.piAt(i).curveLength, original.piAt(i).curveLength);
+        EXPECT_EQ(back.piAt(i).designSpeed, original.piAt(i).designSpeed);
     }
+    EXPECT_EQ(back.projectInfo().projectName, original.projectInfo().projectName);
 }
 
 } // namespace

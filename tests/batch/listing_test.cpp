@@ -107,12 +107,45 @@ TEST_F(BatchListing, CheckFailsOnAnInadequateCurveAndPassesOnceItIsLongEnough)
     EXPECT_EQ(failing.status, 1);
     EXPECT_EQ(failing.out, "Curve length is inadequate. Minimum curve length is 330.0000 ! "
                            "Error at number 1.\n");
-    EXPECT_EQ(failing.err, "All curves have been checked in accordance with the selected code.\n");
+    // The closing text says that every curve passed: not here.
+    EXPECT_EQ(failing.err, "");
 
     saveProject(singleCurveProject(330.0), project);
     const RunResult passing = runBatch({"check", project});
     EXPECT_EQ(passing.status, 0) << passing.err;
     EXPECT_EQ(passing.out, "");
+    EXPECT_EQ(passing.err, "All curves have been checked in accordance with the selected code.\n");
+}
+
+// Under a criterion that takes the length from the design speed, a curve without one is said
+// to be unchecked; the status is that of the curves checked. Messages follow the results
+// written before them, also through one pipe (2>&1).
+TEST_F(BatchListing, CheckSaysWhichCurvesHaveNoDesignSpeed)
+{
+    auto road = [](double firstLength) {
+        AlignmentDocument doc;
+        doc.setEndGrades({2.0, 2.0});
+        doc.addPi({1000.0, 20.0, firstLength, 6});
+        doc.addPi({2000.0, 20.0, 0.5, designSpeedNotApplicable}); // no curve: not looked at
+        doc.addPi({3000.0, 0.0, 40.0, designSpeedNotApplicable}); // not checked
+        return doc;
+    };
+    const std::string unchecked = "Curve 3 has no design speed: not checked.\n";
+    saveProject(road(40.0), project);
+    const RunResult result = runBatch({"check", project});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(linesOf(result.out).size(), 1u) << result.out;
+    EXPECT_EQ(result.err, unchecked);
+
+    const RunResult joined =
+        runProgram({"sh", "-c", "\"$0\" check \"$1\" 2>&1", batchProgram(), project}, "");
+    EXPECT_EQ(joined.out, result.out + unchecked);
+
+    saveProject(road(400.0), project);
+    const RunResult passing = runBatch({"check", project});
+    EXPECT_EQ(passing.status, 0);
+    EXPECT_EQ(passing.err,
+              unchecked + "All curves have been checked in accordance with the selected code.\n");
 }
 
 TEST_F(BatchListing, CheckListsEveryInadequateCurveAndRefusesOverlaps)
@@ -135,6 +168,44 @@ TEST_F(BatchListing, CheckListsEveryInadequateCurveAndRefusesOverlaps)
     EXPECT_EQ(overlap.status, 1);
     EXPECT_EQ(overlap.out, "");
     EXPECT_EQ(overlap.err, "Curves overlap at number 2.\n");
+}
+
+// --criterion answers "what if" without touching the project: index 6 is 90 km/h under the
+// metric criterion, where A = 3 on a crest needs 3 x 39.
+TEST_F(BatchListing, CriterionOptionChecksAgainstAnotherCriterionForTheRunOnly)
+{
+    saveProject(singleCurveProject(200.0), project);
+    const std::string before = readBytes(project);
+
+    const RunResult metric = runBatch({"check", project, "--criterion", "7"});
+    EXPECT_EQ(metric.status, 0) << metric.out << metric.err;
+    const RunResult us = runBatch({"check", project, "--criterion=5"});
+    EXPECT_EQ(us.status, 1);
+    EXPECT_EQ(us.out, "Curve length is inadequate. Minimum curve length is 252.0000 ! "
+                      "Error at number 1.\n");
+    EXPECT_EQ(runBatch({"check", project}).status, 1); // 330 under the project's criterion 0
+    const RunResult none = runBatch({"check", project, "--criterion", "4"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.err, "No code check performed.\n");
+
+    const RunResult blocks = runBatch({"curves", project, "--criterion", "8"});
+    ASSERT_EQ(blocks.status, 0) << blocks.err;
+    EXPECT_NE(blocks.out.find("Design Speed =  90 km/h          g2 (%)  =     -1.0000\n"),
+              std::string::npos)
+        << blocks.out;
+    EXPECT_NE(blocks.out.find("Lrequ   =    117.0000"), std::string::npos) << blocks.out;
+    if (havePython()) {
+        const RunResult json = runBatch({"curves", project, "--json", "--criterion", "7"});
+        EXPECT_EQ(python(json.out, "d[0]['designSpeed'], d[0]['requiredLength'], d[0]['adequate']"),
+                  "90 117 True\n");
+    }
+    EXPECT_EQ(readBytes(project), before);
+
+    for (const char* bad : {"9", "-1", "7.5", "seven"}) {
+        const RunResult refused = runBatch({"check", project, "--criterion", bad});
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_NE(refused.err.find("--criterion"), std::string::npos) << refused.err;
+    }
 }
 
 TEST_F(BatchListing, ProfileCsvAtThePiStation)

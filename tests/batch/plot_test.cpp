@@ -27,20 +27,34 @@ protected:
     const std::string svg = dir.file("road.svg");
 };
 
+// The width and height in a PNG's header (big-endian at 16 and 20).
+std::pair<unsigned, unsigned> pngSize(const std::string& image)
+{
+    const auto word = [&](std::size_t at) {
+        return (static_cast<unsigned>(static_cast<unsigned char>(image[at])) << 24) |
+               (static_cast<unsigned>(static_cast<unsigned char>(image[at + 1])) << 16) |
+               (static_cast<unsigned>(static_cast<unsigned char>(image[at + 2])) << 8) |
+               static_cast<unsigned>(static_cast<unsigned char>(image[at + 3]));
+    };
+    if (image.size() < 24 || image.substr(1, 3) != "PNG") return {0, 0};
+    return {word(16), word(20)};
+}
+
 TEST_F(BatchPlot, APictureThatParsesAndRenders)
 {
-    const RunResult result = runBatch({"plot", road, "-o", svg});
+    const RunResult result = runBatch({"plot", road, "-o", svg}, dated("1709251200"));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "File written to\n" + svg + "\n");
     const std::string picture = readBytes(svg);
-    EXPECT_NE(picture.find("width=\"1200\" height=\"600\""), std::string::npos);
-    // The project name in UTF-8, the range from the first PC to the last PT with a tenth
-    // more on either side (900 and 2050, 115 beyond each).
-    EXPECT_NE(picture.find(">Caf\xC3\xA9 Road</text>"), std::string::npos);
-    EXPECT_NE(picture.find(">Sta 7+85.00 to 21+65.00</text>"), std::string::npos);
-    // The two curves at speed 50 are too short for the AASHTO criterion.
-    EXPECT_NE(picture.find(">PI 1 10+00.00</text>"), std::string::npos);
-    EXPECT_NE(picture.find(">PI 2 15+00.00</text>"), std::string::npos);
+    EXPECT_NE(picture.find("width=\"1200\" height=\""), std::string::npos);
+    // The title block: the project name in UTF-8, its number and designer, the range from
+    // the first PC to the last PT with a tenth more on either side (900 and 2050, 115
+    // beyond each), the exaggeration and the date of SOURCE_DATE_EPOCH.
+    for (const char* text :
+         {">Caf\xC3\xA9 Road</text>", ">R-17</text>", ">A. Designer</text>",
+          ">7+85.00 to 21+65.00</text>", ">10.00</text>", ">2024-03-01</text>",
+          ">PI 10+00.00</text>", ">PI 15+00.00</text>", ">too short</text>", ">+2.00%</text>"})
+        EXPECT_NE(picture.find(text), std::string::npos) << text;
 
     if (!have("xmllint")) GTEST_SKIP() << "xmllint is not installed";
     const RunResult lint = runProgram({"xmllint", "--noout", svg}, "");
@@ -50,33 +64,59 @@ TEST_F(BatchPlot, APictureThatParsesAndRenders)
     const std::string png = dir.file("road.png");
     const RunResult render = runProgram({"rsvg-convert", svg, "-o", png}, "");
     ASSERT_EQ(render.status, 0) << render.err;
-    const std::string image = readBytes(png);
-    ASSERT_GT(image.size(), 24u);
-    EXPECT_EQ(image.substr(1, 3), "PNG");
-    // The PNG header's width and height (big-endian at 16 and 20).
-    const auto word = [&](std::size_t at) {
-        return (static_cast<unsigned char>(image[at]) << 24) |
-               (static_cast<unsigned char>(image[at + 1]) << 16) |
-               (static_cast<unsigned char>(image[at + 2]) << 8) |
-               static_cast<unsigned char>(image[at + 3]);
-    };
-    EXPECT_EQ(word(16), 1200u);
-    EXPECT_EQ(word(20), 600u);
+    EXPECT_EQ(pngSize(readBytes(png)).first, 1200u);
 }
 
-TEST_F(BatchPlot, RangeAndSizeFromTheOptions)
+TEST_F(BatchPlot, PdfAndPngByTheExtension)
 {
-    const RunResult result = runBatch({"plot", crest, "-o", svg, "--from", "50", "--to=150",
-                                       "--width", "640", "--height", "300"});
+    const std::string pdf = dir.file("road.pdf");
+    const std::string png = dir.file("ROAD.PNG");
+    const RunResult result = runBatch({"plot", road, "-o", pdf, "--page", "a3", "--landscape"});
     ASSERT_EQ(result.status, 0) << result.err;
-    const std::string picture = readBytes(svg);
+    ASSERT_EQ(runBatch({"plot", road, "-o", png, "--width", "800", "--height", "500"}).status, 0);
+    EXPECT_EQ(readBytes(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(pngSize(readBytes(png)), (std::pair<unsigned, unsigned>{800, 500}));
+    // On a page the PNG has 150 dots an inch: A4 portrait, 210 by 297 mm.
+    const std::string page = dir.file("page.png");
+    ASSERT_EQ(runBatch({"plot", road, "-o", page, "--page", "a4"}).status, 0);
+    EXPECT_EQ(pngSize(readBytes(page)), (std::pair<unsigned, unsigned>{1241, 1754}));
+
+    if (!have("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    const RunResult info = runProgram({"pdfinfo", pdf}, "");
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("Pages:           1"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("1190.55 x 841.89 pts (A3)"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Title:           Profile of Caf\xC3\xA9 Road"), std::string::npos)
+        << info.out;
+    // The texts are the plot's, in DejaVu Sans, and the page renders.
+    const RunResult text = runProgram({"pdftotext", pdf, "-"}, "");
+    EXPECT_NE(text.out.find("PI 10+00.00"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Elevation"), std::string::npos) << text.out;
+    const RunResult fonts = runProgram({"pdffonts", pdf}, "");
+    EXPECT_NE(fonts.out.find("DejaVuSans"), std::string::npos) << fonts.out;
+    const RunResult render =
+        runProgram({"pdftoppm", "-png", "-r", "36", "-singlefile", pdf, dir.file("pdf")}, "");
+    ASSERT_EQ(render.status, 0) << render.err;
+    EXPECT_EQ(pngSize(readBytes(dir.file("pdf.png"))), (std::pair<unsigned, unsigned>{596, 421}));
+}
+
+TEST_F(BatchPlot, OptionsOfTheReportPlot)
+{
+    const RunResult result =
+        runBatch({"plot", crest, "-o", svg, "--from", "50", "--to=150", "--width", "640",
+                  "--height", "300", "--exaggeration", "4", "--unit", "ft"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::string picture = readBytes(svg);
     EXPECT_NE(picture.find("width=\"640\" height=\"300\""), std::string::npos);
-    EXPECT_NE(picture.find(">Sta 0+50.00 to 1+50.00</text>"), std::string::npos);
-    EXPECT_NE(picture.find(">too short</text>"), std::string::npos);
-    EXPECT_NE(picture.find("#d00000"), std::string::npos) << "the failing curve in red";
-    // Only --to: --from stays at the whole profile's start.
-    ASSERT_EQ(runBatch({"plot", crest, "-o", svg, "--to", "200"}).status, 0);
-    EXPECT_NE(readBytes(svg).find(">Sta 0+76.00 to 2+00.00</text>"), std::string::npos);
+    for (const char* text : {">0+50.00 to 1+50.00</text>", ">too short</text>", "#d00000",
+                             ">4.00</text>", ">Station (ft)</text>", ">Elevation (ft)</text>"})
+        EXPECT_NE(picture.find(text), std::string::npos) << text;
+    // Metric stations; only --to: --from stays at the whole profile's start.
+    ASSERT_EQ(runBatch({"plot", crest, "-o", svg, "--to", "200", "--stations", "metric"}).status,
+              0);
+    picture = readBytes(svg);
+    EXPECT_NE(picture.find(">0+076.00 to 0+200.00</text>"), std::string::npos);
+    EXPECT_NE(picture.find(">PI 0+100.00</text>"), std::string::npos);
 }
 
 TEST_F(BatchPlot, RefusalsAndBadUsage)
@@ -88,14 +128,24 @@ TEST_F(BatchPlot, RefusalsAndBadUsage)
         int status;
         const char* message;
     } cases[] = {
-        {{"plot", crest}, 2, "plot needs -o FILE.svg"},
+        {{"plot", crest}, 2, "plot needs -o FILE.svg, FILE.pdf or FILE.png"},
+        {{"plot", crest, "-o", dir.file("road.jpg")}, 2, "does not end in .svg, .pdf or .png"},
         {{"plot", crest, "-o", svg, "--width", "10"},
          2,
          "--width 10 is not a whole number from 200"},
         {{"plot", crest, "-o", svg, "--height", "300.5"},
          2,
          "--height 300.5 is not a whole number"},
+        {{"plot", crest, "-o", svg, "--exaggeration", "0"}, 2, "--exaggeration 0 is not a number"},
+        {{"plot", crest, "-o", svg, "--unit", "km"}, 2, "--unit km is not m or ft"},
+        {{"plot", crest, "-o", svg, "--stations", "si"}, 2, "--stations si is not us or metric"},
+        {{"plot", crest, "-o", svg, "--page", "a5"}, 2, "--page a5 is not a4, a3, letter"},
+        {{"plot", crest, "-o", svg, "--landscape"}, 2, "--landscape needs --page"},
+        {{"plot", crest, "-o", svg, "--page", "a4", "--width", "800"}, 2, "without --width"},
         {{"plot", crest, "-o", svg, "--from", "200", "--to", "100"}, 2, "is empty"},
+        {{"plot", crest, "-o", svg, "--height", "200", "--exaggeration", "500"},
+         2,
+         "at exaggeration 500.00 the profile needs a plot"},
         {{"plot", empty, "-o", svg}, 1, "the project has no PIs"},
         {{"plot", dir.file("missing.pgd"), "-o", svg}, 2, ""},
     };

@@ -45,10 +45,11 @@ wait_for "Text Size: 2.00"
 wait_for "(•) 5 "
 keys Escape
 wait_gone "DXF Export Defaults"
-# Defaults > Update writes them beside the program.
+# Defaults > Update writes them into the user's file (none was beside the program).
 keys M-d u
 wait_note "Defaults updated successfully."
-[ -s pelta.def ] || fail "Update wrote no defaults file"
+[ -s "$XDG_CONFIG_HOME/gradewise/pelta.def" ] || fail "Update wrote no defaults file"
+[ ! -e pelta.def ] || fail "Update wrote beside the program"
 
 # File > Export > Inroads from 1200 to 2000.
 keys M-f e i
@@ -92,7 +93,7 @@ wait_gone "Export DXF File"
 dxf_written() { tail -c 20 road.DXF 2>/dev/null | grep -q "EOF"; }
 wait_until dxf_written || fail "the DXF file was not finished"
 "$build_dir/gradewise-batch" export dxf road.pgd batch.dxf --from 1200 --to 2000 \
-    --defaults pelta.def 2>/dev/null || fail "the batch export failed"
+    --defaults "$XDG_CONFIG_HOME/gradewise/pelta.def" 2>/dev/null || fail "the batch export failed"
 cmp batch.dxf road.DXF || fail "the DXF file differs from the batch export with the saved defaults"
 grep -q "^ 40"$'\r'"\$" road.DXF || fail "the DXF file has no text"
 grep -A1 "^ 40"$'\r'"\$" road.DXF | grep -q "^          2.0000"$'\r'"\$" ||

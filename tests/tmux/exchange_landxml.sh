@@ -2,7 +2,8 @@
 # The designer's path through a LandXML export and import in the real program: a project of
 # three PIs is exported in feet through the LandXML Export dialog and the file dialog, the
 # file validates against the LandXML 1.2 schema subset, and importing it gives a new project
-# with the same PIs and grades. A file of two alignments then offers its profiles in a list.
+# with the same PIs, grades and design speeds, whose next export proposes the same name and
+# unit. A file of two alignments then offers its profiles in a list, with their PIs.
 #   exchange_landxml.sh BUILD_DIR
 build_dir=$(cd "$1" && pwd)
 fixtures=$(cd "$(dirname "$0")/../core/exchange/landxml" && pwd)
@@ -47,22 +48,32 @@ if command -v xmllint >/dev/null; then
         { echo "FAIL: road.XML is not valid" >&2; cat xmllint.out >&2; exit 1; }
 fi
 
-# File > Import > LandXML: the unchanged project is replaced without a question.
+# File > Import > LandXML: the unchanged project is replaced without a question; the
+# message names the file's unit.
 keys M-f i l
 wait_for "Import LandXML file"
 keys road.XML Enter
 wait_for "File imported from"
+wait_for "Linear unit: foot"
 keys Enter
 wait_gone "File imported from"
 wait_for "* NONAME.PGD"
 
 keys F4
 wait_for "═ Edit Alignment ═"
-wait_for "1     1000.0000       250.5000       400.0000          NA"
-wait_for "2     1500.0000       262.0000       300.0000          NA"
-wait_for "3     2100.0000       255.2500       200.0000          NA"
+wait_for "1     1000.0000       250.5000       400.0000          45"
+wait_for "2     1500.0000       262.0000       300.0000          50"
+wait_for "3     2100.0000       255.2500       200.0000          55"
 keys M-c
 wait_gone "═ Edit Alignment ═"
+
+# Exported again, the project proposes the name and the unit it came with.
+keys M-f e l
+wait_for "LandXML Export"
+wait_for "Alignment name:   Ridge Road"
+wait_for "(•) Foot"
+keys Escape
+wait_gone "LandXML Export"
 
 keys M-e g
 wait_for "Grade Values"
@@ -77,8 +88,9 @@ keys M-f i l
 wait_for "Import LandXML file"
 keys two.xml Enter
 wait_for "LandXML Profiles"
-wait_for "Route 9                    Route 9 FG"
-wait_for "Ramp A                     Ramp A FG"
+wait_for "Alignment                  Profile               PIs"
+wait_for "Route 9                    Route 9 FG              5"
+wait_for "Ramp A                     Ramp A FG               1"
 keys Escape
 wait_gone "LandXML Profiles"
 wait_for "* NONAME.PGD"

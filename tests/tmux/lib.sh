@@ -33,6 +33,12 @@ TMUX_SESSION=gw
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color
 unset TMUX
 
+# The user's configuration directory of every program a test starts is a fresh one of the
+# test's own: a designer's ~/.config/gradewise/pelta.def is neither read nor written. It is
+# removed with the tmux server.
+TMUX_CONFIG_HOME=$(mktemp -d "${TMPDIR:-/tmp}/gwtest-config.XXXXXX")
+export XDG_CONFIG_HOME=$TMUX_CONFIG_HOME
+
 TMUX_SLOWDOWN=${GRADEWISE_TMUX_SLOWDOWN:-1}
 [[ "$TMUX_SLOWDOWN" =~ ^[1-9][0-9]?$ ]] || TMUX_SLOWDOWN=1
 TMUX_MIN_WAIT=30
@@ -65,6 +71,7 @@ tmux_start() {
 tmux_stop() {
     t kill-server 2>/dev/null || true
     rm -f "${TMUX_STATUS_FILE:-}" "${TMUX_STATUS_FILE:-}.part" "${TMUX_OUTPUT_FILE:-}"
+    rm -rf "$TMUX_CONFIG_HOME"
 }
 # tmux_end: at the test's end, the tmux server and the workspace of program_workspace.
 tmux_end() {

@@ -2,7 +2,8 @@
 # The Profile View in the real program at 80x25: F7 opens the window titled "Profile View",
 # empty on a new project; opening a road of three PIs draws it with its station and
 # elevation axes, the profile in Braille dots and the exaggeration in the bottom line; Right
-# moves the cursor and the bottom line follows; Esc closes the window.
+# moves the cursor and the bottom line follows; S switches the stations to metric form for
+# the run; Esc closes the window.
 #   profile_view.sh BUILD_DIR
 build_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
@@ -47,6 +48,21 @@ first=$(bottom_line)
 keys Right
 moved() { [ "$(bottom_line)" != "$first" ]; }
 wait_until moved || fail "Right did not move the cursor"
+
+# S writes the stations in metric form; the form stays for the run: a window opened
+# again still shows it, and S brings the US form back.
+keys s
+metric() { bottom_line | grep -q "^.Sta [0-9]+[0-9][0-9][0-9]\.[0-9][0-9] "; }
+wait_until metric || fail "S did not switch to metric stations: $(bottom_line)"
+wait_for "1+000"
+keys Escape
+wait_gone "Profile View"
+keys F7
+wait_for "═ Profile View ═"
+wait_until metric || fail "the metric form was not kept: $(bottom_line)"
+keys S
+us() { bottom_line | grep -q "^.Sta [0-9]*+[0-9][0-9]\.[0-9][0-9] "; }
+wait_until us || fail "S did not switch back: $(bottom_line)"
 
 keys Escape
 wait_gone "Profile View"

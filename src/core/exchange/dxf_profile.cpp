@@ -94,6 +94,9 @@ private:
     Steps stationSteps() const { return {left_, right_ + 1.0, staIncr_}; }
     bool inRange(double station) const { return station >= a_ && station <= b_; }
     bool labels(std::uint16_t bit) const { return (defaults_.labelOptions & bit) != 0; }
+    // A PI without a curve: its PC and PT are the PI itself, so only its PI labels are
+    // written there, not three labels over each other.
+    bool isGradeBreak(int i) const { return curveLength(doc_, i) < minimumParabolaLength; }
 
     void planTangents();
     void planGrid();
@@ -255,7 +258,7 @@ void ProfileDrawing::writePcLabels(DxfWriter& out) const
 {
     for (int i = 0; i < doc_.piCount(); ++i) {
         const double pc = pcStation(doc_, i);
-        if (!inRange(pc)) continue;
+        if (!inRange(pc) || isGradeBreak(i)) continue;
         Point3 d = labelStart(out, at(pc, pcElevation(doc_, i)), isCrest(doc_, i));
         out.writeText("PC Sta: " + stationText(pc), d);
         d.x += 1.75 * ts_;
@@ -281,7 +284,7 @@ void ProfileDrawing::writePtLabels(DxfWriter& out) const
 {
     for (int i = 0; i < doc_.piCount(); ++i) {
         const double pt = ptStation(doc_, i);
-        if (!inRange(pt)) continue;
+        if (!inRange(pt) || isGradeBreak(i)) continue;
         Point3 d = labelStart(out, at(pt, ptElevation(doc_, i)), isCrest(doc_, i));
         out.writeText("PT Sta: " + stationText(pt), d);
         d.x -= 1.75 * ts_;
@@ -427,7 +430,7 @@ void writeDxfFile(const std::string& path, double startStation, double endStatio
                   const DxfDefaults& defaults, const AlignmentDocument& doc, UserInteraction& ui)
 {
     if (doc.piCount() == 0) return;
-    if (refuseOverlappingCurves(doc, ui)) return;
+    if (refuseOverlappingCurves(doc, ui) || refuseValuesThatAreNotNumbers(doc, ui)) return;
 
     ProfileDrawing drawing(doc, startStation, endStation, correctedDxfDefaults(defaults));
     if (!drawing.fitsInDrawing()) {

@@ -69,7 +69,8 @@ void ExchangeCommands::exportFile(ExportKind kind)
 {
     if (kind == ExportKind::landxml) {
         if (!landXml_.editExport || !landXml_.settings) return;
-        landXml_.settings->alignmentName = proposedAlignmentName(document_);
+        landXml_.settings->alignmentName =
+            proposedAlignmentName(document_, landXml_.origin ? *landXml_.origin : std::nullopt);
         if (!landXml_.editExport(*landXml_.settings)) return;
     } else if (!editRange_ || !editRange_(range_)) {
         return;
@@ -123,17 +124,21 @@ void ExchangeCommands::importFile(ImportKind kind)
 
     switch (kind) {
     case ImportKind::inroads:
-        if (newFile_) newFile_();
+        if (newFile_ && !newFile_()) return;
         readInroadsFile(*path, document_, ui_);
         break;
     case ImportKind::generic:
-        if (newFile_) newFile_();
+        if (newFile_ && !newFile_()) return;
         readGenericFile(*path, document_, ui_);
         break;
     case ImportKind::landxml:
         // A LandXML file may hold several profiles: New comes once the designer has chosen
         // one and it has been read, so cancelling the choice loses nothing.
-        readLandXmlFile(*path, document_, ui_, landXml_.chooseProfile, newFile_);
+        if (const std::optional<LandXmlOrigin> origin =
+                readLandXmlFile(*path, document_, ui_, landXml_.chooseProfile, newFile_)) {
+            if (landXml_.origin) *landXml_.origin = origin;
+            if (landXml_.settings && origin->unit) landXml_.settings->unit = *origin->unit;
+        }
         break;
     }
 }

@@ -9,9 +9,12 @@
 // the list of a LandXML file's profiles) come in as callbacks.
 //
 // A LandXML export asks no range, since the file carries the whole design: its dialog asks
-// the alignment name (proposed anew each time) and the linear unit (kept for the run).
+// the alignment name (proposed anew each time) and the linear unit (kept for the run). A
+// LandXML import sets that unit to the file's, and the name its alignment's, so that the
+// project goes out again as it came.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/exchange/export_range.h"
@@ -37,6 +40,8 @@ struct LandXmlSide {
     ProfileChooser chooseProfile;
     // The date and time the file carries.
     std::function<ClockReading()> clock = clockNow;
+    // What the last LandXML import of the run brought (kept for the run).
+    std::optional<LandXmlOrigin>* origin = nullptr;
 };
 
 // File dialog settings of the exports and imports.
@@ -50,8 +55,9 @@ public:
     using RangeEditor = std::function<bool(ExportRange&)>;
     // The project command New: the unsaved-changes question, then an empty project. When
     // the designer cancels it, nothing changes and the import goes on into the current
-    // document.
-    using NewProject = std::function<void()>;
+    // document. False when the import must stop: the designer asked for the work to be
+    // saved and the save did not happen.
+    using NewProject = std::function<bool()>;
 
     // Works on the application's document, its current file name, the program-wide export
     // range and DXF defaults; all must outlive the commands.

@@ -85,7 +85,7 @@ void readLines(LineReader& in, AlignmentDocument& doc, UserInteraction& ui)
 void writeGenericFile(const std::string& path, const AlignmentDocument& doc, UserInteraction& ui)
 {
     if (doc.piCount() == 0) return;
-    if (refuseOverlappingCurves(doc, ui)) return;
+    if (refuseOverlappingCurves(doc, ui) || refuseValuesThatAreNotNumbers(doc, ui)) return;
 
     writeTextExport(path, "Writing Generic File", ui, [&doc](TextFileWriter& out) {
         writeProjectHeader(out, "* This is a Generic export ascii file written from PELA",

@@ -115,7 +115,7 @@ void writeInroadsFile(const std::string& path, double startStation, double endSt
                       const AlignmentDocument& doc, UserInteraction& ui)
 {
     if (doc.piCount() == 0) return;
-    if (refuseOverlappingCurves(doc, ui)) return;
+    if (refuseOverlappingCurves(doc, ui) || refuseValuesThatAreNotNumbers(doc, ui)) return;
 
     writeTextExport(path, "Writing Inroads File", ui, [&](TextFileWriter& out) {
         writeProjectHeader(out, "* This is an Inroads readable file written from PELA",

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/exchange/exchange_messages.h"
+#include "core/exchange/landxml_profile.h"
+#include "core/exchange/landxml_speeds.h"
 #include "core/exchange/text_exchange.h"
 #include "core/exchange/text_file_writer.h"
 #include "core/model/alignment_document.h"
+#include "core/model/design_speed.h"
 #include "core/model/document_messages.h"
 #include "core/model/station_collection.h"
 #include "core/model/value_limits.h"
+#include "core/support/file_system.h"
 #include "core/support/interaction.h"
 #include "core/support/io_error.h"
 #include "core/support/text_util.h"
@@ -45,14 +50,12 @@ public:
     FileXmlSource(const FileXmlSource&) = delete;
     FileXmlSource& operator=(const FileXmlSource&) = delete;
 
-    // False on failure (a directory counts as one), with status().
+    // False on failure (a directory, or a kind of file that openInputFile does not accept),
+    // with status().
     bool open(const std::string& path)
     {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) return fail(errno);
-        struct stat info {};
-        if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) return fail(EISDIR);
-        return true;
+        fd_ = openInputFile(path);
+        return fd_ >= 0 || fail(errno);
     }
 
     long read(char* buffer, std::size_t size) override
@@ -112,7 +115,7 @@ std::optional<LandXmlScan> scanFile(const std::string& path, std::size_t wanted,
     return scan;
 }
 
-double gradeBetween(const ProfAlignElement& from, const ProfAlignElement& to)
+double gradeBetween(const ProfileVertex& from, const ProfileVertex& to)
 {
     return (to.elevation - from.elevation) / (to.station - from.station) * 100.0;
 }
@@ -134,21 +137,34 @@ std::optional<LandXmlProblem> gradeProblem(double grade, const char* where, long
                           line};
 }
 
-bool isApproximated(ProfileElementKind kind)
+// "1 thing" or "3 things".
+std::string counted(std::size_t count, const std::string& one, const std::string& many)
 {
-    return kind == ProfileElementKind::unsymParaCurve || kind == ProfileElementKind::circCurve;
+    return longToText(static_cast<long>(count)) + " " + (count == 1 ? one : many);
 }
 
-std::string importedText(const std::string& path, int approximated)
+std::string importedText(const std::string& path, const std::optional<LandXmlUnits>& units,
+                         const ImportedProfile& profile, std::size_t withoutSpeed)
 {
     std::string text = std::string(exchangeText::fileImported) + "\r" + hostPathToText(path);
-    if (approximated == 1)
-        text += "\r1 unsymmetric or circular curve was taken as a symmetric parabola.";
-    else if (approximated > 1)
-        text += "\r" + longToText(approximated) +
-                " unsymmetric or circular curves were taken as symmetric parabolas.";
+    if (units) text += "\rLinear unit: " + units->linearUnit;
+    if (profile.unsymmetricCurves > 0)
+        text += "\r" + counted(static_cast<std::size_t>(profile.unsymmetricCurves),
+                               "unsymmetric curve became two PIs.",
+                               "unsymmetric curves became two PIs each.");
+    if (profile.circularCurves > 0)
+        text += "\r" +
+                counted(static_cast<std::size_t>(profile.circularCurves),
+                        "circular curve became a parabola", "circular curves became parabolas") +
+                "; the largest elevation difference is " +
+                realToText(profile.largestCircleDifference, 0, 4) + ".";
+    if (withoutSpeed > 0)
+        text += "\r" + counted(withoutSpeed, "PI has", "PIs have") + " no design speed.";
     return text;
 }
+
+// The import's box: wider and taller than a plain message box, for the path and the notes.
+constexpr CellRect importedBox{10, 5, 70, 18};
 
 } // namespace
 
@@ -186,61 +202,104 @@ void writeLandXmlFile(const std::string& path, const LandXmlExport& settings, Cl
     });
 }
 
-void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui,
-                     const ProfileChooser& choose, const std::function<void()>& beforeChange)
+std::string shownProfileName(const std::string& name)
+{
+    return name.empty() ? "-" : name;
+}
+
+std::string profileListLine(const ProfileName& profile)
+{
+    const auto field = [](const std::string& name) {
+        std::string text = shownProfileName(name);
+        for (char& c : text)
+            if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+        return text;
+    };
+    return field(profile.alignment) + "\t" + field(profile.profile) + "\t" +
+           std::to_string(profile.piCount);
+}
+
+std::optional<std::vector<ProfileName>> readLandXmlProfiles(const std::string& path,
+                                                            UserInteraction& ui)
+{
+    // No profile is asked for: each is only counted.
+    std::optional<LandXmlScan> scan = scanFile(path, SIZE_MAX, ui);
+    if (!scan) return std::nullopt;
+    return std::move(scan->profiles);
+}
+
+std::optional<LandXmlOrigin> readLandXmlFile(const std::string& path, AlignmentDocument& doc,
+                                             UserInteraction& ui, const ProfileChooser& choose,
+                                             const std::function<bool()>& beforeChange)
 {
     std::optional<LandXmlScan> scan = scanFile(path, 0, ui);
-    if (!scan) return;
+    if (!scan) return std::nullopt;
     if (choose) {
         const std::optional<std::size_t> chosen = choose(scan->profiles);
-        if (!chosen || *chosen >= scan->profiles.size()) return;
+        if (!chosen || *chosen >= scan->profiles.size()) return std::nullopt;
         if (*chosen != 0) {
             scan = scanFile(path, *chosen, ui);
-            if (!scan) return;
+            if (!scan) return std::nullopt;
         }
     }
     if (scan->profileProblem) {
         reportProblem(ui, *scan->profileProblem);
-        return;
+        return std::nullopt;
     }
     if (!scan->content) {
         // Only when the file changed between the two readings.
         reportProblem(ui, {"the profile chosen is no longer in the file", 0});
-        return;
+        return std::nullopt;
     }
-    if (beforeChange) beforeChange();
 
     // Everything is checked before the document changes.
     const ProfileContent& content = *scan->content;
-    const std::vector<ProfAlignElement>& points = content.points;
-    const std::size_t piCount = content.pointCount - 2;
+    const ProfileConversion conversion = importedProfile(
+        content, {speedsInCriterionUnit(scan->units, doc.codeCriterion()), doc.codeCriterion()});
+    if (conversion.problem) {
+        reportProblem(ui, *conversion.problem);
+        return std::nullopt;
+    }
+    if (beforeChange && !beforeChange()) return std::nullopt;
+
+    const std::vector<ProfileVertex>& vertices = conversion.profile.vertices;
+    const std::size_t piCount = vertices.size() - 2;
     const std::size_t room = static_cast<std::size_t>(std::max(0, maxListItems - doc.piCount()));
     const std::size_t taken = std::min(piCount, room);
-    const bool whole = taken == piCount;
+    const bool whole = taken == piCount && content.points.size() == content.pointCount;
 
-    const double beginGrade = preferNoted(gradeBetween(points[0], points[1]),
+    const double beginGrade = preferNoted(gradeBetween(vertices[0], vertices[1]),
                                           whole ? content.notedBeginGrade : std::nullopt);
-    const double endGrade = preferNoted(gradeBetween(points[taken], points[taken + 1]),
+    const double endGrade = preferNoted(gradeBetween(vertices[taken], vertices[taken + 1]),
                                         whole ? content.notedEndGrade : std::nullopt);
     for (const auto& problem :
-         {gradeProblem(beginGrade, "from the start point", points[1].line),
+         {gradeProblem(beginGrade, "from the start point", vertices[1].line),
           gradeProblem(endGrade, whole ? "into the end point" : "after the last PI read",
-                       points[taken + 1].line)}) {
+                       vertices[taken + 1].line)}) {
         if (problem) {
             reportProblem(ui, *problem);
-            return;
+            return std::nullopt;
         }
     }
 
     doc.setEndGradesForImport({beginGrade, endGrade});
-    int approximated = 0;
+    std::size_t withoutSpeed = 0;
     for (std::size_t i = 1; i <= taken; ++i) {
-        const ProfAlignElement& point = points[i];
-        doc.addPi({point.station, point.elevation, point.curveLength, designSpeedNotApplicable});
-        if (isApproximated(point.kind)) ++approximated;
+        const ProfileVertex& pi = vertices[i];
+        doc.addPi({pi.station, pi.elevation, pi.curveLength, pi.designSpeed});
+        if (isDesignSpeedNotApplicable(pi.designSpeed)) ++withoutSpeed;
+    }
+    LandXmlOrigin origin{utf8ToCp437(content.alignmentName),
+                         scan->units ? linearUnitOfWord(scan->units->linearUnit) : std::nullopt};
+    if (!origin.alignmentName.empty()) {
+        ProjectInfo info = doc.projectInfo();
+        info.projectName = projectNameOfAlignment(origin.alignmentName);
+        doc.setProjectInfo(info);
     }
     if (!whole) reportListFull(ui);
-    ui.messageBox(importedText(path, approximated), MessageKind::information, button::ok);
+    ui.messageBox(importedText(path, scan->units, conversion.profile, withoutSpeed),
+                  MessageKind::information, button::ok, importedBox);
+    return origin;
 }
 
 } // namespace gw

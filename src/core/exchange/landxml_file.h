@@ -33,12 +33,27 @@ using ProfileChooser =
 std::optional<std::size_t> profileNamed(const std::vector<ProfileName>& profiles,
                                         std::string_view name);
 
+// A profile's name as the list of profiles shows it: "-" for none.
+std::string shownProfileName(const std::string& name);
+// The line of `gradewise-batch import landxml FILE --list` for a profile (UTF-8):
+// ALIGNMENT, PROFILE and the PIs an import makes of it, separated by tabs (a tab or a line
+// break inside a name becomes a blank).
+std::string profileListLine(const ProfileName& profile);
+
+// The profiles of the file, read whole and checked as an import does (nothing, with the
+// message, when the file cannot be used).
+std::optional<std::vector<ProfileName>> readLandXmlProfiles(const std::string& path,
+                                                            UserInteraction& ui);
+
 // Reads one ProfAlign of the file into the document and reports the outcome. The start
 // point's grade to the next element becomes the begin grade, the grade into the end point the
-// end grade, and every element between them a PI (design speed NA); an unsymmetric parabola
-// (lengthIn + lengthOut) or a circular curve (its length) becomes a symmetric parabola of
-// the same length, and the final message counts them. `choose` picks the profile (without
-// one, the first is read).
+// end grade, and every element between them a PI or, for an unsymmetric parabola, two (see
+// landxml_profile.h). The design speeds come from the alignment's speeds (landxml_speeds.h),
+// the project name from the alignment's name. The final message names the file's linear
+// unit and counts the unsymmetric curves, the circular curves (with their largest difference
+// from a parabola) and the PIs without a design speed. `choose` picks the profile (without
+// one, the first is read). What the file brought for a later export is returned when the
+// profile was read.
 //
 // The file is read and checked whole before the document changes: a file that cannot be used
 // leaves the document as it was and says what is wrong and where. A profile of more PIs than
@@ -46,10 +61,11 @@ std::optional<std::size_t> profileNamed(const std::vector<ProfileName>& profiles
 // then the grade leaving the last PI read. `beforeChange` (the New step of the import command)
 // runs once the chosen profile has been read and found usable, just before the document
 // changes: a designer who cancels the choice of profile, or picks a broken one, keeps the
-// project as it was.
-void readLandXmlFile(const std::string& path, AlignmentDocument& doc, UserInteraction& ui,
-                     const ProfileChooser& choose = nullptr,
-                     const std::function<void()>& beforeChange = nullptr);
+// project as it was. When it returns false the import stops there.
+std::optional<LandXmlOrigin> readLandXmlFile(const std::string& path, AlignmentDocument& doc,
+                                             UserInteraction& ui,
+                                             const ProfileChooser& choose = nullptr,
+                                             const std::function<bool()>& beforeChange = nullptr);
 
 // "File format error: " with what is wrong and, when known, the line.
 std::string landXmlProblemText(const LandXmlProblem& problem);

@@ -7,6 +7,12 @@ namespace gw::landxml {
 
 inline constexpr std::string_view rootName = "LandXML";
 inline constexpr std::string_view namespaceUri = "http://www.landxml.org/schema/LandXML-1.2";
+// The namespaces of the LandXML versions whose profile elements this program reads.
+inline constexpr std::string_view readNamespaces[] = {"http://www.landxml.org/schema/LandXML-1.0",
+                                                      "http://www.landxml.org/schema/LandXML-1.1",
+                                                      namespaceUri};
+// The version attribute of LandXML 1.2 and of its national profiles.
+inline constexpr std::string_view version12 = "1.2";
 
 // A start or end point of a profile only gives the grade to its neighbour, and a grade
 // computed from two points need not be the double it was written from. So the writer notes

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -104,6 +106,67 @@ std::string_view view(const xmlChar* text)
     return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
 
+// LandXML's linear units (metLinear, impLinear) and velocity units (metVelocity, impVelocity).
+constexpr std::string_view linearUnitWords[] = {"millimeter", "centimeter",   "meter", "kilometer",
+                                                "foot",       "USSurveyFoot", "inch",  "mile"};
+constexpr std::string_view velocityUnitWords[] = {"metersPerSecond", "kilometersPerHour",
+                                                  "feetPerSecond", "milesPerHour"};
+
+template <std::size_t N> bool isOneOf(std::string_view word, const std::string_view (&words)[N])
+{
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
+std::optional<ProfileElementKind> pointKind(std::string_view element)
+{
+    if (element == "PVI") return ProfileElementKind::pvi;
+    if (element == "ParaCurve") return ProfileElementKind::paraCurve;
+    if (element == "UnsymParaCurve") return ProfileElementKind::unsymParaCurve;
+    if (element == "CircCurve") return ProfileElementKind::circCurve;
+    return std::nullopt;
+}
+
+// The element names are literals: the reader's own text does not outlive the next node.
+std::string_view elementName(ProfileElementKind kind)
+{
+    switch (kind) {
+    case ProfileElementKind::paraCurve:
+        return "ParaCurve";
+    case ProfileElementKind::unsymParaCurve:
+        return "UnsymParaCurve";
+    case ProfileElementKind::circCurve:
+        return "CircCurve";
+    case ProfileElementKind::pvi:
+        break;
+    }
+    return "PVI";
+}
+
+// The PIs a ProfAlign gives, counted element by element: the first and the last element are
+// the start and the end point, every other one a PI, an UnsymParaCurve two.
+class PiCounter {
+public:
+    void add(ProfileElementKind kind)
+    {
+        // The element before is a PI once another one follows it (and it is not the first).
+        if (points_ >= 2) pis_ += lastWeight_;
+        lastWeight_ = kind == ProfileElementKind::unsymParaCurve ? 2 : 1;
+        ++points_;
+    }
+    std::size_t pis() const { return pis_; }
+
+private:
+    std::size_t points_ = 0;
+    std::size_t pis_ = 0;
+    std::size_t lastWeight_ = 0;
+};
+
+// A speed of an alignment, or the first that could not be read.
+struct AlignmentSpeeds {
+    std::vector<SpeedStart> starts;
+    std::optional<LandXmlProblem> problem;
+};
+
 // The source as the parser reads it, counting the bytes.
 struct CountedSource {
     XmlSource& source;
@@ -175,12 +238,17 @@ private:
     // Returns at the current element's end.
     template <typename Visit> void forEachChild(Visit visit);
 
+    void checkRootNamespace();
+    void readUnits();
     void readAlignment();
+    void readSpeed(std::string_view element, AlignmentSpeeds& speeds);
     void readProfile(const std::string& alignmentName);
     void readProfAlign();
     void readPoint(ProfileElementKind kind, std::string_view elementName);
     void readFeature();
-    double lengthAttribute(const char* name, std::string_view elementName, long elementLine);
+    double lengthAttribute(const char* name, std::string_view elementName, long elementLine,
+                           bool positive = false);
+    double radiusAttribute(long elementLine);
     std::string pointText(std::string_view elementName, long elementLine);
     [[noreturn]] void profileProblem(std::string what, long where);
     // After a problem inside the element at `level`: on to its end, unless the reader is
@@ -196,6 +264,7 @@ private:
     std::size_t profileIndex_ = 0;
     ProfileContent content_;
     double lastStation_ = 0.0;
+    PiCounter piCounter_;
 };
 
 void Scanner::recordError(void* context, xmlErrorPtr error)
@@ -254,15 +323,16 @@ LandXmlScan Scanner::run()
             root = type() == XML_READER_TYPE_ELEMENT;
         if (!root) throw ScanStop{true, {"the file holds no XML element", 0}};
 
-        const std::string_view ns = view(xmlTextReaderConstNamespaceUri(reader_.get()));
         if (localName() != landxml::rootName)
             throw ScanStop{
                 true, {"the root element is " + quoted(localName()) + ", not LandXML", line()}};
-        if (!ns.empty() && ns != landxml::namespaceUri)
-            throw ScanStop{
-                true, {"LandXML of the namespace " + quoted(ns) + " is not LandXML 1.2", line()}};
+        checkRootNamespace();
 
         forEachChild([this](std::string_view name) {
+            if (name == "Units") {
+                readUnits();
+                return;
+            }
             if (name != "Alignments") return;
             forEachChild([this](std::string_view child) {
                 if (child == "Alignment") readAlignment();
@@ -283,12 +353,103 @@ LandXmlScan Scanner::run()
     return scan_;
 }
 
+void Scanner::checkRootNamespace()
+{
+    const std::string ns(view(xmlTextReaderConstNamespaceUri(reader_.get())));
+    const std::optional<std::string> version = attribute("version");
+    if (ns.empty() ||
+        std::find(std::begin(landxml::readNamespaces), std::end(landxml::readNamespaces), ns) !=
+            std::end(landxml::readNamespaces))
+        return;
+    if (version && trimmed(*version) == landxml::version12) return;
+    throw ScanStop{true,
+                   {"LandXML of the namespace " + quoted(ns) +
+                        (version ? " with version " + quoted(*version) : " without a version") +
+                        " is neither LandXML 1.0, 1.1 or 1.2 nor a profile of LandXML 1.2",
+                    line()}};
+}
+
+void Scanner::readUnits()
+{
+    forEachChild([this](std::string_view child) {
+        if (child != "Metric" && child != "Imperial") return;
+        const std::string element(child);
+        const long where = line();
+        const std::optional<std::string> linear = attribute("linearUnit");
+        if (!linear) throw ScanStop{true, {"the linearUnit of " + element + " is missing", where}};
+        if (!isOneOf(*linear, linearUnitWords))
+            throw ScanStop{true,
+                           {"the linearUnit " + quoted(*linear) + " of " + element +
+                                " is not a unit of LandXML",
+                            where}};
+        const std::optional<std::string> velocity = attribute("velocityUnit");
+        if (velocity && !isOneOf(*velocity, velocityUnitWords))
+            throw ScanStop{true,
+                           {"the velocityUnit " + quoted(*velocity) + " of " + element +
+                                " is not a unit of LandXML",
+                            where}};
+        if (!scan_.units) scan_.units = LandXmlUnits{*linear, velocity};
+    });
+}
+
 void Scanner::readAlignment()
 {
-    const std::string name = cutUtf8(attribute("name").value_or(""), maxNameBytes);
-    forEachChild([this, &name](std::string_view child) {
-        if (child == "Profile") readProfile(name);
+    const std::string wholeName = attribute("name").value_or("");
+    const std::string name = cutUtf8(wholeName, maxNameBytes);
+    AlignmentSpeeds speeds;
+    const bool hadContent = scan_.content.has_value();
+    forEachChild([this, &name, &speeds](std::string_view child) {
+        if (child == "Profile")
+            readProfile(name);
+        else if (child == "Speeds")
+            forEachChild([this, &speeds](std::string_view speed) { readSpeed(speed, speeds); });
+        else
+            readSpeed(child, speeds);
     });
+    // The profile asked for was in this alignment: its speeds go with it, and a speed that
+    // cannot be read makes the profile unusable.
+    if (hadContent || !scan_.content) return;
+    if (speeds.problem) {
+        scan_.content.reset();
+        scan_.profileProblem = speeds.problem;
+        return;
+    }
+    scan_.content->alignmentName = wholeName;
+    scan_.content->speeds = std::move(speeds.starts);
+}
+
+void Scanner::readSpeed(std::string_view element, AlignmentSpeeds& speeds)
+{
+    if (element != "DesignSpeed" && element != "SpeedStation") return;
+    const std::string name(element);
+    const long where = line();
+    const std::optional<std::string> start = attribute("staStart");
+    // LandXML gives the speed as the element's text or in a speed attribute.
+    std::optional<std::string> speedText = attribute("speed");
+    if (!speedText) {
+        const int level = depth();
+        try {
+            speedText = pointText(name, where);
+        } catch (const ScanStop& stop) {
+            if (stop.fileLevel) throw;
+            if (!speeds.problem) speeds.problem = stop.problem;
+            skipToEndOf(level);
+            return;
+        }
+    }
+    if (speeds.problem) return;
+    const std::optional<double> station = start ? xmlTextToReal(*start) : std::nullopt;
+    const std::optional<double> speed = xmlTextToReal(*speedText);
+    if (!start)
+        speeds.problem = LandXmlProblem{"the staStart of " + name + " is missing", where};
+    else if (!station)
+        speeds.problem = LandXmlProblem{
+            "the staStart " + quoted(*start) + " of " + name + " is not a number", where};
+    else if (!speed || *speed < 0.0)
+        speeds.problem = LandXmlProblem{
+            "the speed " + quoted(trimmed(*speedText)) + " of " + name + " is not a speed", where};
+    else
+        speeds.starts.push_back({*station, *speed});
 }
 
 void Scanner::readProfile(const std::string& alignmentName)
@@ -298,21 +459,30 @@ void Scanner::readProfile(const std::string& alignmentName)
         if (child != "ProfAlign") return; // ProfSurf, Feature and others
         const std::size_t index = profileIndex_++;
         const int level = depth();
-        if (scan_.profiles.size() < maxListedProfiles) {
+        const bool listed = scan_.profiles.size() < maxListedProfiles;
+        if (listed) {
             const std::string name = attribute("name").value_or(profileName);
-            scan_.profiles.push_back({alignmentName, cutUtf8(name, maxNameBytes)});
+            scan_.profiles.push_back({alignmentName, cutUtf8(name, maxNameBytes), 0});
         }
-        if (index != wanted_) return;
-        // A problem of the profile asked for ends its reading, not the scan: the parser still
-        // checks the rest of the file, and the names of the later profiles are listed.
-        try {
-            readProfAlign();
-            scan_.content = std::move(content_);
-        } catch (const ScanStop& stop) {
-            if (stop.fileLevel) throw;
-            scan_.profileProblem = stop.problem;
-            skipToEndOf(level);
+        piCounter_ = {};
+        if (index != wanted_) {
+            forEachChild([this](std::string_view element) {
+                if (const auto kind = pointKind(element)) piCounter_.add(*kind);
+            });
+        } else {
+            // A problem of the profile asked for ends its reading, not the scan: the parser
+            // still checks the rest of the file, and the names of the later profiles are
+            // listed.
+            try {
+                readProfAlign();
+                scan_.content = std::move(content_);
+            } catch (const ScanStop& stop) {
+                if (stop.fileLevel) throw;
+                scan_.profileProblem = stop.problem;
+                skipToEndOf(level);
+            }
         }
+        if (listed) scan_.profiles.back().piCount = piCounter_.pis();
     });
 }
 
@@ -323,14 +493,8 @@ void Scanner::readProfAlign()
     // The element names are passed as literals: the reader's own text does not outlive the
     // next node.
     forEachChild([this](std::string_view child) {
-        if (child == "PVI")
-            readPoint(ProfileElementKind::pvi, "PVI");
-        else if (child == "ParaCurve")
-            readPoint(ProfileElementKind::paraCurve, "ParaCurve");
-        else if (child == "UnsymParaCurve")
-            readPoint(ProfileElementKind::unsymParaCurve, "UnsymParaCurve");
-        else if (child == "CircCurve")
-            readPoint(ProfileElementKind::circCurve, "CircCurve");
+        if (const auto kind = pointKind(child))
+            readPoint(*kind, elementName(*kind));
         else if (child == "Feature")
             readFeature();
     });
@@ -378,13 +542,16 @@ std::string Scanner::pointText(std::string_view elementName, long elementLine)
     }
 }
 
-double Scanner::lengthAttribute(const char* name, std::string_view elementName, long elementLine)
+double Scanner::lengthAttribute(const char* name, std::string_view elementName, long elementLine,
+                                bool positive)
 {
     const std::optional<std::string> text = attribute(name);
     const std::string where = "the " + std::string(name) + " of " + std::string(elementName);
     if (!text) profileProblem(where + " is missing", elementLine);
     const std::optional<double> value = xmlTextToReal(*text);
     if (!value) profileProblem(where + " " + quoted(*text) + " is not a number", elementLine);
+    if (positive && !(*value > 0.0))
+        profileProblem(where + " " + quoted(*text) + " is not greater than 0", elementLine);
     if (*value < 0.0 || *value >= curveLengthBelow)
         profileProblem(where + " " + quoted(*text) + liesOutside(0.0, curveLengthBelow),
                        elementLine);
@@ -401,18 +568,19 @@ void Scanner::readPoint(ProfileElementKind kind, std::string_view elementName)
     case ProfileElementKind::pvi:
         break;
     case ProfileElementKind::paraCurve:
-    case ProfileElementKind::circCurve:
         point.curveLength = lengthAttribute("length", elementName, elementLine);
         break;
+    case ProfileElementKind::circCurve:
+        point.curveLength = lengthAttribute("length", elementName, elementLine);
+        point.radius = std::abs(radiusAttribute(elementLine));
+        break;
     case ProfileElementKind::unsymParaCurve:
-        point.curveLength = lengthAttribute("lengthIn", elementName, elementLine) +
-                            lengthAttribute("lengthOut", elementName, elementLine);
-        if (point.curveLength >= curveLengthBelow)
-            profileProblem("the length of " + std::string(elementName) +
-                               liesOutside(0.0, curveLengthBelow),
-                           elementLine);
+        // Each part becomes a curve of its own, so neither may be empty.
+        point.curveLength = lengthAttribute("lengthIn", elementName, elementLine, true);
+        point.lengthOut = lengthAttribute("lengthOut", elementName, elementLine, true);
         break;
     }
+    piCounter_.add(kind);
 
     const std::string text = pointText(elementName, elementLine);
     const std::vector<std::string_view> values = words(text);
@@ -441,6 +609,20 @@ void Scanner::readPoint(ProfileElementKind kind, std::string_view elementName)
     lastStation_ = *station;
     ++content_.pointCount;
     if (content_.points.size() < keepPoints_) content_.points.push_back(point);
+}
+
+double Scanner::radiusAttribute(long elementLine)
+{
+    // Some programs sign the radius by crest and sag; the grades say which it is.
+    const std::optional<std::string> text = attribute("radius");
+    if (!text) profileProblem("the radius of CircCurve is missing", elementLine);
+    const std::optional<double> value = xmlTextToReal(*text);
+    if (!value)
+        profileProblem("the radius of CircCurve " + quoted(*text) + " is not a number",
+                       elementLine);
+    if (*value == 0.0)
+        profileProblem("the radius of CircCurve " + quoted(*text) + " is 0", elementLine);
+    return *value;
 }
 
 void Scanner::readFeature()

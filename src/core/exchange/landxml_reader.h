@@ -1,14 +1,17 @@
 #pragma once
 // Reads the design profiles of a LandXML file: every LandXML/Alignments/Alignment/Profile/
 // ProfAlign, its PVI, ParaCurve, UnsymParaCurve and CircCurve elements and the grades that
-// this program notes beside them.
+// this program notes beside them; the file's Units; and the DesignSpeed and SpeedStation
+// elements of the alignment (directly in it or in its Speeds).
 //
 // The file is outside input. It is parsed as a stream with libxml2, so memory follows the
 // profile that is read, not the file (a file of surfaces may be very large); the parser loads
 // nothing from the network and no external entity or DTD, expands no entity into the values
 // read here (an entity reference there is a format error), and keeps libxml2's limits on
 // nesting, names and text sizes. Elements are matched by their local names; the root must be
-// LandXML in the LandXML 1.2 namespace or in none.
+// LandXML in none of the namespaces, in that of LandXML 1.0, 1.1 or 1.2 (their profile
+// elements are the same), or in another namespace with version="1.2": the national profiles
+// of LandXML 1.2 (Inframodel and others) keep its elements under a namespace of their own.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,23 +39,43 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The elements of a ProfAlign that this reader knows. A PVI has no curve; an unsymmetric
-// parabola and a circular curve are taken as a symmetric parabola of their whole length.
+// The elements of a ProfAlign that this reader knows. A PVI has no curve.
 enum class ProfileElementKind { pvi, paraCurve, unsymParaCurve, circCurve };
 
 struct ProfAlignElement {
     ProfileElementKind kind = ProfileElementKind::pvi;
     double station = 0.0;
     double elevation = 0.0;
+    // The length (ParaCurve, CircCurve), or lengthIn of an UnsymParaCurve.
     double curveLength = 0.0;
-    long line = 0; // where the element starts in the file
+    double lengthOut = 0.0; // UnsymParaCurve: greater than 0, as lengthIn
+    double radius = 0.0;    // CircCurve: greater than 0
+    long line = 0;          // where the element starts in the file
 };
 
 // A ProfAlign as the choice of profiles shows it; UTF-8, as the file holds the names.
 struct ProfileName {
     std::string alignment;
     std::string profile;
+    // The PIs an import makes of it: one for each element between the start and the end
+    // point, two for an UnsymParaCurve (counted without checking the elements).
+    std::size_t piCount = 0;
     friend bool operator==(const ProfileName&, const ProfileName&) = default;
+};
+
+// A design speed of the alignment from a station on (DesignSpeed, SpeedStation), in the
+// file's velocity unit.
+struct SpeedStart {
+    double station = 0.0;
+    double speed = 0.0;
+    friend bool operator==(const SpeedStart&, const SpeedStart&) = default;
+};
+
+// The file's Units, as LandXML names them ("meter", "USSurveyFoot", "milesPerHour"); each
+// is one of LandXML's words.
+struct LandXmlUnits {
+    std::string linearUnit;
+    std::optional<std::string> velocityUnit;
 };
 
 // What makes a file or a profile unusable: a text for "File format error: ...", and the line
@@ -67,6 +90,9 @@ struct LandXmlProblem {
 struct ProfileContent {
     std::vector<ProfAlignElement> points; // the first keepPoints of them
     std::size_t pointCount = 0;           // all points of the ProfAlign
+    std::string alignmentName;            // UTF-8, whole
+    // The speeds of its alignment, in file order.
+    std::vector<SpeedStart> speeds;
     // The grades this program wrote beside the points, when the ProfAlign carries them.
     std::optional<double> notedBeginGrade;
     std::optional<double> notedEndGrade;
@@ -77,6 +103,8 @@ struct LandXmlScan {
     std::optional<LandXmlProblem> fileProblem;
     // Every ProfAlign of the file in file order (at most maxListedProfiles).
     std::vector<ProfileName> profiles;
+    // The file's Units; nothing when it has none.
+    std::optional<LandXmlUnits> units;
     // The ProfAlign asked for, or what is wrong with it; neither when the file has no such
     // profile.
     std::optional<ProfileContent> content;

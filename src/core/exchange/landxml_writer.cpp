@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/exchange/landxml_names.h"
+#include "core/exchange/landxml_speeds.h"
 #include "core/model/alignment_document.h"
 #include "core/model/geometry.h"
 #include "core/support/version.h"
@@ -169,12 +170,67 @@ void writeGrade(Writer& out, std::string_view label, double grade)
     out.end();
 }
 
+// A DesignSpeed where the speed changes, from the first PI of the new speed on; nothing for
+// the PIs without a speed before the first with one.
+// The speeds are those of the project's criterion, in the unit the Units element declares.
+void writeSpeeds(Writer& out, const AlignmentDocument& doc, bool metricElement)
+{
+    const CodeCriterion criterion = doc.codeCriterion();
+    const auto fileSpeed = [&](std::int16_t index) {
+        return fileSpeedOfDesignSpeed(index, criterion, metricElement);
+    };
+    double current = fileSpeed(designSpeedNotApplicable);
+    bool started = false;
+    for (int i = 0; i < doc.piCount(); ++i) {
+        const PiRecord& pi = doc.piAt(i);
+        const double speed = fileSpeed(pi.designSpeed);
+        if (speed == current) continue;
+        if (!started) out.start("Speeds");
+        started = true;
+        current = speed;
+        out.start("DesignSpeed");
+        out.attribute("staStart", pi.station);
+        out.content(out.number(speed));
+        out.end();
+    }
+    if (started) out.end();
+}
+
 } // namespace
 
-std::string proposedAlignmentName(const AlignmentDocument& doc)
+std::string_view linearUnitWord(LinearUnit unit)
+{
+    return unitAttributes(unit).linearUnit;
+}
+
+std::optional<LinearUnit> linearUnitOfWord(std::string_view word)
+{
+    for (LinearUnit unit : {LinearUnit::meter, LinearUnit::foot, LinearUnit::usSurveyFoot})
+        if (word == linearUnitWord(unit)) return unit;
+    return std::nullopt;
+}
+
+std::string alignmentNameOrDefault(std::string name)
+{
+    return name.find_first_not_of(' ') == std::string::npos ? "Profile" : name;
+}
+
+std::string projectNameOfAlignment(std::string_view alignmentName)
+{
+    std::string name(alignmentName.substr(0, ProjectInfo::textMax));
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return name;
+}
+
+std::string proposedAlignmentName(const AlignmentDocument& doc,
+                                  const std::optional<LandXmlOrigin>& origin)
 {
     const std::string& name = doc.projectInfo().projectName;
-    return name.find_first_not_of(' ') == std::string::npos ? "Profile" : name;
+    if (origin && !origin->alignmentName.empty() &&
+        projectNameOfAlignment(origin->alignmentName) == name)
+        return origin->alignmentName;
+    return alignmentNameOrDefault(name);
 }
 
 std::optional<std::string> landXmlText(const AlignmentDocument& doc, const LandXmlExport& settings,
@@ -189,7 +245,7 @@ std::optional<std::string> landXmlText(const AlignmentDocument& doc, const LandX
     const double endStation = ptStation(doc, last) + landXmlEndTangent;
     const double endElevation =
         piElevation(doc, last) + grades.endGrade * (endStation - piStation(doc, last)) / 100.0;
-    const std::string name = xmlText(settings.alignmentName);
+    const std::string name = xmlText(alignmentNameOrDefault(settings.alignmentName));
 
     Writer out;
     out.start("LandXML");
@@ -207,6 +263,9 @@ std::optional<std::string> landXmlText(const AlignmentDocument& doc, const LandX
     out.attribute("temperatureUnit", unit.temperatureUnit);
     out.attribute("pressureUnit", unit.pressureUnit);
     out.attribute("elevationUnit", unit.elevationUnit);
+    const bool metricElement = std::string_view(unit.element) == "Metric";
+    if (const auto velocity = exportVelocityUnit(doc.codeCriterion(), metricElement))
+        out.attribute("velocityUnit", std::string(*velocity));
     out.end();
     out.end();
 
@@ -247,6 +306,7 @@ std::optional<std::string> landXmlText(const AlignmentDocument& doc, const LandX
     out.end();
     out.end(); // ProfAlign
     out.end(); // Profile
+    writeSpeeds(out, doc, metricElement);
     out.end(); // Alignment
     out.end(); // Alignments
     out.end(); // LandXML

@@ -4,12 +4,15 @@
 // The ProfAlign holds a start PVI on the grade line entering the first PI, 100 units of
 // tangent before its PC; each PI as a ParaCurve when it has a curve, else as a PVI; and an
 // end PVI on the grade line leaving the last PI, 100 units beyond its PT. The exact end
-// grades follow in a Feature (see landxml_names.h). Numbers are written in the shortest
-// fixed-point form that reads back as the same double.
+// grades follow in a Feature (see landxml_names.h). The PIs' design speeds follow the
+// Profile as DesignSpeed elements of the Alignment's Speeds, each from the station of the first
+// PI of that speed on, in miles per hour (see landxml_speeds.h). Numbers are written in the
+// shortest fixed-point form that reads back as the same double.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/support/date_time.h"
 
@@ -20,6 +23,12 @@ class AlignmentDocument;
 // The linear unit the file declares; the numbers are the project's as they stand.
 enum class LinearUnit : std::uint16_t { meter = 0, foot = 1, usSurveyFoot = 2 };
 
+// LandXML's word for the unit: "meter", "foot", "USSurveyFoot".
+std::string_view linearUnitWord(LinearUnit unit);
+// The unit of one of those words; nothing for another (LandXML's "millimeter", "mile" ...
+// are not written by this program).
+std::optional<LinearUnit> linearUnitOfWord(std::string_view word);
+
 // What the LandXML Export dialog asks.
 struct LandXmlExport {
     std::string alignmentName; // PC character set, as project texts are
@@ -27,11 +36,29 @@ struct LandXmlExport {
     friend bool operator==(const LandXmlExport&, const LandXmlExport&) = default;
 };
 
+// What a LandXML import brought besides the profile, so that an export of the same project
+// proposes it again.
+struct LandXmlOrigin {
+    std::string alignmentName;      // PC character set, whole
+    std::optional<LinearUnit> unit; // nothing: no Units, or a unit the export does not write
+    friend bool operator==(const LandXmlOrigin&, const LandXmlOrigin&) = default;
+};
+
 // The tangent written before the first PC and after the last PT.
 inline constexpr double landXmlEndTangent = 100.0;
 
-// The alignment name an export proposes: the project name, else "Profile".
-std::string proposedAlignmentName(const AlignmentDocument& doc);
+// The name written for a name given blank: "Profile".
+std::string alignmentNameOrDefault(std::string name);
+
+// The project name an import gives for an alignment name (PC character set): its first 25
+// characters, line breaks and other control codes as blanks.
+std::string projectNameOfAlignment(std::string_view alignmentName);
+
+// The alignment name an export proposes: the name of the alignment the project was imported
+// from while the project keeps the name that import gave it, else the project name, else
+// "Profile".
+std::string proposedAlignmentName(const AlignmentDocument& doc,
+                                  const std::optional<LandXmlOrigin>& origin = std::nullopt);
 
 // The file's text (UTF-8), dated `when`, for a document with at least one PI. Nothing when a
 // value of the profile is not a finite number (only a damaged project holds one).

@@ -1,10 +1,9 @@
 #include "core/exchange/line_reader.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/support/file_system.h"
 #include "core/support/io_error.h"
 
 namespace gw {
@@ -18,19 +17,11 @@ LineReader::~LineReader()
 
 bool LineReader::open(const std::string& path)
 {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A directory cannot be read as text, and a device (a terminal, /dev/zero) may never
+    // end: an import from it would not either. openInputFile refuses both.
+    fd_ = openInputFile(path);
     if (fd_ < 0) {
         fail(errno);
-        return false;
-    }
-    // A directory cannot be read as text, and a device (a terminal, /dev/zero) may never
-    // end: an import from it would not either.
-    struct stat info {};
-    if (::fstat(fd_, &info) == 0 &&
-        (S_ISDIR(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))) {
-        ::close(fd_);
-        fd_ = -1;
-        fail(S_ISDIR(info.st_mode) ? EISDIR : EACCES);
         return false;
     }
     return true;

@@ -22,8 +22,8 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // Opens a file for reading. False on failure (a directory or a device counts as one),
-    // with status().
+    // Opens a file for reading through openInputFile. False on failure (a directory, or a
+    // kind of file that is not accepted), with status().
     bool open(const std::string& path);
 
     // True when no character is left to read, or reading failed.

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
-
 #include "core/files/program_directory.h"
 #include "core/support/file_names.h"
 #include "core/support/success_note.h"
@@ -14,10 +12,12 @@ namespace gw {
 
 namespace {
 
-bool isWritableDirectory(const std::string& dir)
+// Anything at the path counts, a directory or an unreadable file too: the file chosen is
+// the one the designer put there, and its messages say what is wrong with it.
+bool somethingAt(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_directory(dir, error) && ::access(dir.c_str(), W_OK) == 0;
+    return !path.empty() && std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 std::string environment(const char* name)
@@ -50,15 +50,34 @@ void takeDefaultNames(const GeneralDefaults& general, ProjectInfo& info)
 
 } // namespace
 
-std::string defaultsFilePath(const DefaultsDirectories& dirs)
+DefaultsLocation sameDefaultsFile(const std::string& path)
+{
+    return {path, path};
+}
+
+std::string userDefaultsFile(const DefaultsDirectories& dirs)
+{
+    const std::string file = "gradewise/" + std::string(defaultsFileName);
+    if (!dirs.xdgConfigHome.empty() && dirs.xdgConfigHome.front() == '/')
+        return addBackslash(dirs.xdgConfigHome) + file;
+    if (!dirs.home.empty()) return addBackslash(dirs.home) + ".config/" + file;
+    return {};
+}
+
+DefaultsLocation locateDefaultsFile(const DefaultsDirectories& dirs)
 {
     const std::string file(defaultsFileName);
-    if (!dirs.programDir.empty() && isWritableDirectory(dirs.programDir))
-        return addBackslash(dirs.programDir) + file;
-    if (!dirs.xdgConfigHome.empty() && dirs.xdgConfigHome.front() == '/')
-        return addBackslash(dirs.xdgConfigHome) + "gradewise/" + file;
-    if (!dirs.home.empty()) return addBackslash(dirs.home) + ".config/gradewise/" + file;
-    return file;
+    if (!dirs.programDir.empty()) {
+        const std::string beside = addBackslash(dirs.programDir) + file;
+        if (somethingAt(beside)) return sameDefaultsFile(beside);
+    }
+    const std::string user = userDefaultsFile(dirs);
+    if (somethingAt(user)) return sameDefaultsFile(user);
+    if (!dirs.programDir.empty()) {
+        const std::string shipped = addBackslash(sharedDataDirectory(dirs.programDir)) + file;
+        if (somethingAt(shipped)) return {shipped, user};
+    }
+    return {{}, user};
 }
 
 DefaultsDirectories defaultsDirectoriesOfThisRun()

@@ -21,11 +21,24 @@ struct DefaultsDirectories {
     std::string home;          // $HOME, empty when unset
 };
 
-// The defaults file: beside the program when that directory is writable (a build tree),
-// else in $XDG_CONFIG_HOME/gradewise (a relative value is ignored, as the base directory
-// rules ask), else in $HOME/.config/gradewise; "pelta.def" in the current directory when
-// none is known. Loading and Update use the same place.
-std::string defaultsFilePath(const DefaultsDirectories& dirs);
+// Which defaults file the start-up reads and which one Update writes.
+struct DefaultsLocation {
+    std::string readFrom; // empty when no defaults file exists anywhere
+    std::string writeTo;  // empty when no user directory is known
+};
+// One file for both, as a portable folder or a test uses it.
+DefaultsLocation sameDefaultsFile(const std::string& path);
+
+// The user's own defaults file: $XDG_CONFIG_HOME/gradewise/pelta.def (a relative value is
+// ignored, as the base directory rules ask), else $HOME/.config/gradewise/pelta.def; empty
+// when neither is known.
+std::string userDefaultsFile(const DefaultsDirectories& dirs);
+
+// The first defaults file that exists of: pelta.def beside the program (a portable folder,
+// or the build tree, where the build writes one), the user's file, and the one shipped with
+// the program in ../share/gradewise. Update writes beside the program only when the file was
+// read from there, else the user's file: never a directory of the installed program.
+DefaultsLocation locateDefaultsFile(const DefaultsDirectories& dirs);
 // The directories of this run: the program's own and the environment's.
 DefaultsDirectories defaultsDirectoriesOfThisRun();
 

@@ -11,15 +11,6 @@
 
 namespace gw {
 
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-} // namespace
-
 void writeGeneralDefaults(const GeneralDefaults& general, ByteWriter& out)
 {
     out.writeShortString(general.companyName, GeneralDefaults::textMax);
@@ -112,15 +103,11 @@ std::vector<std::uint8_t> defaultsFileBytes(const GeneralDefaults& general, cons
 
 FileStatus loadDefaultsFile(const std::string& path, GeneralDefaults& general, DxfDefaults& dxf)
 {
-    errno = 0;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return {FileOutcome::cannotOpen, ioStatusFromErrno(errno, io::diskRead)};
-    std::vector<std::uint8_t> bytes(defaultsFileSize);
-    errno = 0;
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    if (std::ferror(file.get()))
-        return {FileOutcome::readError, ioStatusFromErrno(errno, io::diskRead)};
-    bytes.resize(got);
+    std::vector<std::uint8_t> bytes;
+    bool opened = false;
+    if (const int error = readInputFile(path, defaultsFileSize, bytes, opened))
+        return {opened ? FileOutcome::readError : FileOutcome::cannotOpen,
+                ioStatusFromErrno(error, io::diskRead)};
     return loadDefaults(bytes, general, dxf);
 }
 

@@ -10,4 +10,15 @@ namespace gw {
 // found out.
 std::string programDirectory();
 
+// The directory of the files installed with a program in `programDir`: ../share/gradewise
+// beside its bin directory (the help file, the shipped defaults, the examples).
+std::string sharedDataDirectory(const std::string& programDir);
+
+// The user's state directory of the program: $XDG_STATE_HOME/gradewise (a relative value is
+// ignored, as the base directory rules ask), else $HOME/.local/state/gradewise; empty when
+// neither is known.
+std::string userStateDirectory(const std::string& xdgStateHome, const std::string& home);
+// The same from this run's environment.
+std::string userStateDirectoryOfThisRun();
+
 } // namespace gw

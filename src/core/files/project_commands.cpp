@@ -18,29 +18,35 @@ constexpr int projectHistory = 100;
 constexpr std::uint16_t hcOpenFile = 37;
 constexpr std::uint16_t hcSaveFileAs = 38;
 
+constexpr std::string_view cannotWriteProject = "Could not write data file";
 constexpr std::string_view saveChangesQuestion = "Current file has been modified. Save?";
 
 } // namespace
 
 void reportCannotWriteProject(UserInteraction& ui, IoStatus status)
 {
-    reportFileError(ui, "Could not write data file", status);
+    reportFileError(ui, cannotWriteProject, status);
 }
 
 bool saveProjectAndReport(const std::string& path, const std::string& backupPath,
-                          AlignmentDocument& doc, UserInteraction& ui, FileSystem& fs)
+                          AlignmentDocument& doc, UserInteraction& ui, FileSystem& fs,
+                          bool namePath)
 {
-    const FileStatus status = saveProjectFile(path, backupPath, doc, fs);
-    switch (status.outcome) {
-    case FileOutcome::ok:
-        return true;
-    case FileOutcome::cannotCreate:
-        reportCannotWriteProject(ui, status.ioStatus);
-        return false;
-    default:
-        reportFileError(ui, "Error writing data file", status.ioStatus);
-        return false;
-    }
+    return reportProjectStore(saveProjectFile(path, backupPath, doc, fs), ui,
+                              namePath ? &path : nullptr);
+}
+
+bool reportProjectStore(const FileStatus& status, UserInteraction& ui, const std::string* path)
+{
+    if (status.ok()) return true;
+    const std::string_view message = status.outcome == FileOutcome::cannotCreate
+                                         ? cannotWriteProject
+                                         : "Error writing data file";
+    if (path)
+        reportFileError(ui, message, *path, status.ioStatus);
+    else
+        reportFileError(ui, message, status.ioStatus);
+    return false;
 }
 
 ProjectCommands::ProjectCommands(AlignmentDocument& document, std::string& fileName,
@@ -56,11 +62,13 @@ ProjectCommands::ProjectCommands(AlignmentDocument& document, std::string& fileN
 {
 }
 
-void ProjectCommands::newFile()
+ChangesAnswer ProjectCommands::newFile()
 {
-    if (!askToSaveChanges(false)) return;
+    const ChangesAnswer answer = askToSaveChanges(false);
+    if (answer != ChangesAnswer::settled) return answer;
     startNewDocument();
     showSuccessNote(ui_, "New file created successfully.");
+    return answer;
 }
 
 void ProjectCommands::openFile()
@@ -74,14 +82,12 @@ void ProjectCommands::openFile()
     request.helpButton = true;
     request.historyId = projectHistory;
     request.helpContext = hcOpenFile;
-    auto path = ui_.chooseFile(request);
-    if (!path) return;
-    openPath(*path);
+    if (auto path = ui_.chooseFile(request)) openProject(*path);
 }
 
-void ProjectCommands::openPath(const std::string& path)
+void ProjectCommands::openProject(const std::string& path)
 {
-    if (!askToSaveChanges(false)) return;
+    if (askToSaveChanges(false) != ChangesAnswer::settled) return;
 
     document_.dispose();
     fileName_ = path;
@@ -107,16 +113,13 @@ void ProjectCommands::openPath(const std::string& path)
     }
 }
 
-void ProjectCommands::saveFile()
+bool ProjectCommands::saveFile()
 {
-    if (justFileName(fileName_) == noNameFile) {
-        saveFileAs();
-        return;
-    }
-    writeProject();
+    if (justFileName(fileName_) == noNameFile) return saveFileAs();
+    return writeProject(fileName_);
 }
 
-void ProjectCommands::saveFileAs()
+bool ProjectCommands::saveFileAs()
 {
     FileDialogRequest request;
     request.wildcard = projectWildcard;
@@ -126,32 +129,34 @@ void ProjectCommands::saveFileAs()
     request.historyId = projectHistory;
     request.helpContext = hcSaveFileAs;
     auto chosen = ui_.chooseFile(request);
-    if (!chosen || chosen->empty()) return;
+    if (!chosen || chosen->empty()) return false;
 
     const std::string name = forceExtension(*chosen, projectExtension);
     if (fileExists(name)) {
-        if (!confirmOverwrite(ui_)) return;
+        if (!confirmOverwrite(ui_)) return false;
     }
+    // The project takes the name once something was written under it.
+    if (!writeProject(name)) return false;
     fileName_ = name;
-    writeProject();
+    return true;
 }
 
 bool ProjectCommands::confirmQuit()
 {
-    if (!askToSaveChanges(true)) return false;
+    if (askToSaveChanges(true) != ChangesAnswer::settled) return false;
     document_.dispose();
     return true;
 }
 
-bool ProjectCommands::askToSaveChanges(bool forQuit)
+ChangesAnswer ProjectCommands::askToSaveChanges(bool forQuit)
 {
-    if (!document_.isModified()) return true;
+    if (!document_.isModified()) return ChangesAnswer::settled;
     const auto kind = forQuit ? MessageKind::warning : MessageKind::confirmation;
     const auto answer = ui_.messageBox(saveChangesQuestion, kind, button::yesNoCancel);
-    if (answer == cmd::cancel) return false;
-    // The command goes on whatever the save's outcome.
-    if (answer == cmd::yes) saveFile();
-    return true;
+    if (answer == cmd::cancel) return ChangesAnswer::cancelled;
+    // Yes asks for the work to be kept: without the save the command must not go on.
+    if (answer == cmd::yes && !saveFile()) return ChangesAnswer::notSaved;
+    return ChangesAnswer::settled;
 }
 
 void ProjectCommands::startNewDocument()
@@ -161,11 +166,16 @@ void ProjectCommands::startNewDocument()
     fileName_ = noNameFile;
 }
 
-void ProjectCommands::writeProject()
+bool ProjectCommands::writeProject(const std::string& path)
 {
-    if (saveProjectAndReport(fileName_, forceExtension(fileName_, backupExtension), document_, ui_,
-                             fs_))
-        showSuccessNote(ui_, "File saved successfully.");
+    // Through a symbolic link, the file it names is saved and backed up beside itself; the
+    // link stays.
+    const std::string target = fs_.resolveLinks(path);
+    if (!saveProjectAndReport(target, forceExtension(target, backupExtension), document_, ui_, fs_,
+                              true))
+        return false;
+    showSuccessNote(ui_, "File saved successfully.");
+    return true;
 }
 
 } // namespace gw

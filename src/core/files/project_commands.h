@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/file_status.h"
 #include "core/support/file_system.h"
 #include "core/support/io_error.h"
 
@@ -23,13 +24,26 @@ inline constexpr std::string_view noNameFile = "NONAME.PGD";
 // file becomes backupPath once the new one is complete, none when backupPath is path; a
 // failure loses nothing). A failure is said as Save says it: "Could not write data file"
 // when the file could not be created or renamed, else "Error writing data file", each with
-// the host error. True when the file was written.
+// the host error; with `namePath` the path follows on a line of its own. True when the file
+// was written.
 bool saveProjectAndReport(const std::string& path, const std::string& backupPath,
                           AlignmentDocument& doc, UserInteraction& ui,
-                          FileSystem& fs = hostFileSystem());
+                          FileSystem& fs = hostFileSystem(), bool namePath = false);
+
+// Says a failed write of a project file as Save says it (see saveProjectAndReport), naming
+// path when one is given. True when status is ok.
+bool reportProjectStore(const FileStatus& status, UserInteraction& ui,
+                        const std::string* path = nullptr);
 
 // errorBeep and the error box "Could not write data file" with the host error of status.
 void reportCannotWriteProject(UserInteraction& ui, IoStatus status);
+
+// How the unsaved-changes question of New, Open and Quit ended.
+enum class ChangesAnswer {
+    settled,   // nothing to save, No, or Yes and the project was saved: the command goes on
+    cancelled, // Cancel
+    notSaved,  // Yes, but the save was cancelled or failed: the work is still unsaved
+};
 
 class ProjectCommands {
 public:
@@ -41,30 +55,34 @@ public:
     ProjectCommands(AlignmentDocument& document, std::string& fileName,
                     const GeneralDefaults& defaults, UserInteraction& ui, FileSystem& fs);
 
-    // New: the unsaved-changes question, then a new empty project named NONAME.PGD.
-    void newFile();
+    // New: the unsaved-changes question, then a new empty project named NONAME.PGD when it
+    // was settled.
+    ChangesAnswer newFile();
     // Open: the file dialog, the unsaved-changes question, then the file. After a failed
     // open the document is a new empty project named NONAME.PGD, so that a later Save can
     // neither back up nor overwrite the file that failed.
     void openFile();
-    // Open without the file dialog (a recent project): the unsaved-changes question, then
-    // the file at path, as Open reads it.
-    void openPath(const std::string& path);
+    // The part of Open after the file dialog, for a project named on the command line or a
+    // recent project: the unsaved-changes question, then the file, with the same messages.
+    void openProject(const std::string& path);
     // Save: Save As for a project named NONAME.PGD; otherwise the project is written, and
     // the existing file becomes the backup (extension BAK) once the new one is complete. A
-    // failing save leaves the project file and its backup as they were.
-    void saveFile();
+    // failing save leaves the project file and its backup as they were. True when the
+    // project was written.
+    bool saveFile();
     // Save As: the file dialog, the extension forced to PGD, the overwrite question with
     // the backup of the existing file, then the project is written under the new name.
-    void saveFileAs();
-    // The quit command's question. False when the designer cancels the quit; otherwise
-    // the document has been disposed and the program may end.
+    // True when it was; otherwise (cancelled or failed) the file name is the one before.
+    bool saveFileAs();
+    // The quit command's question. False when the quit is cancelled (Cancel, or a save asked
+    // for that did not happen); otherwise the document has been disposed and the program
+    // may end.
     bool confirmQuit();
 
 private:
-    bool askToSaveChanges(bool forQuit);
+    ChangesAnswer askToSaveChanges(bool forQuit);
     void startNewDocument();
-    void writeProject();
+    bool writeProject(const std::string& path);
 
     AlignmentDocument& document_;
     std::string& fileName_;

@@ -6,16 +6,23 @@
 #include <memory>
 
 #include "core/model/document_stream.h"
+#include "core/support/file_names.h"
 #include "core/support/io_error.h"
 
 namespace gw {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+// A copy of doc at base, or a numbered name beside it; a half-written copy is removed.
+std::optional<std::string> writeCopy(const std::string& base, const AlignmentDocument& doc,
+                                     FileSystem& fs)
+{
+    std::string created;
+    const WriteFailure written = writeNewNumberedFile(fs, base, projectFileBytes(doc), created);
+    if (written.ok()) return created;
+    if (written.step != WriteFailure::Step::create) fs.remove(created);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -47,22 +54,15 @@ std::vector<std::uint8_t> projectFileBytes(const AlignmentDocument& doc)
 
 FileStatus loadProjectFile(const std::string& path, AlignmentDocument& doc)
 {
-    errno = 0;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        doc.initNew(ProjectInfo{});
-        return {FileOutcome::cannotOpen, ioStatusFromErrno(errno, io::diskRead)};
-    }
     // Read no more than the longest file we could have written: whatever follows is not
     // part of the document, and a huge file must not be read into memory.
-    std::vector<std::uint8_t> bytes(maxProjectFileSize());
-    errno = 0;
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    if (std::ferror(file.get())) {
+    std::vector<std::uint8_t> bytes;
+    bool opened = false;
+    if (const int error = readInputFile(path, maxProjectFileSize(), bytes, opened)) {
         doc.initNew(ProjectInfo{});
-        return {FileOutcome::readError, ioStatusFromErrno(errno, io::diskRead)};
+        return {opened ? FileOutcome::readError : FileOutcome::cannotOpen,
+                ioStatusFromErrno(error, io::diskRead)};
     }
-    bytes.resize(got);
     return loadProject(bytes, doc);
 }
 
@@ -77,8 +77,21 @@ FileStatus storeProjectFile(const std::string& path, AlignmentDocument& doc, Fil
 FileStatus saveProjectFile(const std::string& path, const std::string& backupPath,
                            AlignmentDocument& doc, FileSystem& fs)
 {
-    // A directory of that name would otherwise become the backup.
-    if (fs.isDirectory(path)) return {FileOutcome::cannotCreate, io::accessDenied};
+    const FileStatus accessDenied{FileOutcome::cannotCreate, io::accessDenied};
+    switch (fs.kind(path)) {
+    case FileSystem::Kind::directory:
+        // A directory of that name would otherwise become the backup.
+        return accessDenied;
+    case FileSystem::Kind::other:
+        // A device or a FIFO is written in place: renamed, it would stop being one.
+        return storeProjectFile(path, doc, fs);
+    case FileSystem::Kind::regular:
+        // Truncating the file would be refused; so is putting a new file in its place.
+        if (!fs.writable(path)) return accessDenied;
+        break;
+    case FileSystem::Kind::missing:
+        break;
+    }
     std::string staged;
     const WriteFailure written =
         writeNewNumberedFile(fs, path + ".new", projectFileBytes(doc), staged);
@@ -90,7 +103,11 @@ FileStatus saveProjectFile(const std::string& path, const std::string& backupPat
         fs.remove(staged);
         return FileStatus{FileOutcome::cannotCreate, ioStatusFromErrno(error, io::diskWrite)};
     };
-    const bool backup = backupPath != path && fs.exists(path);
+    const bool existing = fs.exists(path);
+    // The new file looks as the old one did (its mode, and as root its owner); should that
+    // fail, the new file keeps the mode the user's umask gives, as a new project would.
+    if (existing) fs.copyAttributes(path, staged);
+    const bool backup = backupPath != path && existing;
     if (backup) {
         if (const int error = fs.rename(path, backupPath)) return cannotCreate(error);
     }
@@ -105,12 +122,32 @@ FileStatus saveProjectFile(const std::string& path, const std::string& backupPat
 std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
                                               const AlignmentDocument& doc, FileSystem& fs)
 {
-    std::string created;
-    const WriteFailure written =
-        writeNewNumberedFile(fs, fileName + ".save", projectFileBytes(doc), created);
-    if (written.ok()) return created;
-    if (written.step != WriteFailure::Step::create) fs.remove(created);
-    return std::nullopt;
+    return writeCopy(fileName + ".save", doc, fs);
+}
+
+std::string emergencyFallbackName(const std::string& fileName, const EmergencyFallback& fallback)
+{
+    return addBackslash(fallback.directory) + justFileName(fileName) + "." + fallback.stamp +
+           ".save";
+}
+
+std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
+                                              const AlignmentDocument& doc,
+                                              const EmergencyFallback& fallback, FileSystem& fs)
+{
+    if (auto beside = writeEmergencyCopy(fileName, doc, fs)) return beside;
+    if (fallback.directory.empty() || fs.makeDirectories(fallback.directory) != 0)
+        return std::nullopt;
+    return writeCopy(emergencyFallbackName(fileName, fallback), doc, fs);
+}
+
+std::string emergencyCopyStamp(std::time_t when)
+{
+    std::tm local{};
+    ::localtime_r(&when, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
 }
 
 } // namespace gw

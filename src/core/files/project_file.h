@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,13 @@ FileStatus storeProjectFile(const std::string& path, AlignmentDocument& doc,
 //  - writeError: writing or closing the new file failed.
 // Clears doc's modified flag only when the save is complete. A project whose own name is
 // its backup name (X.BAK) is replaced without a backup.
+//  - An existing file that the user may not write is refused (cannotCreate, access denied)
+//    before anything is renamed, as truncating it would be; the new file takes the old
+//    one's mode (and, for root, its owner and group).
+//  - A directory of that name is refused; a device or FIFO is written in place, without a
+//    backup (storeProjectFile).
+// path names the file itself: the caller follows a symbolic link first (resolveLinks), so
+// that the target is replaced and the link kept.
 FileStatus saveProjectFile(const std::string& path, const std::string& backupPath,
                            AlignmentDocument& doc, FileSystem& fs = hostFileSystem());
 
@@ -58,5 +66,24 @@ FileStatus saveProjectFile(const std::string& path, const std::string& backupPat
 std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
                                               const AlignmentDocument& doc,
                                               FileSystem& fs = hostFileSystem());
+
+// Where the emergency copy goes when the project's own directory cannot take it (a full
+// disk, a read-only directory): the user's state directory, the copy named after the
+// project with the date and time ("road.pgd.20261222-182631.save"), so that copies of
+// projects of the same name in other directories do not meet.
+struct EmergencyFallback {
+    std::string directory; // created (for the user alone) when missing
+    std::string stamp;     // the date and time, as emergencyCopyStamp gives it
+};
+// The copy beside the project, else in the fallback directory; the name written, or
+// nothing when neither worked.
+std::optional<std::string> writeEmergencyCopy(const std::string& fileName,
+                                              const AlignmentDocument& doc,
+                                              const EmergencyFallback& fallback,
+                                              FileSystem& fs = hostFileSystem());
+// The name the fallback gives the copy of fileName (before a number is added).
+std::string emergencyFallbackName(const std::string& fileName, const EmergencyFallback& fallback);
+// A time as the fallback's stamp: YYYYMMDD-HHMMSS, local time.
+std::string emergencyCopyStamp(std::time_t when);
 
 } // namespace gw

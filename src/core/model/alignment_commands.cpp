@@ -1,6 +1,7 @@
 #include "core/model/alignment_commands.h"
 
 #include "core/model/code_check.h"
+#include "core/model/code_criteria.h"
 #include "core/model/document_messages.h"
 #include "core/support/text_util.h"
 
@@ -31,6 +32,13 @@ bool insertPi(AlignmentDocument& doc, const PiDialogRunner& dialog, UserInteract
     const std::optional<PiRecord> pi = dialog(newPiRecord());
     if (!pi) return false;
     return doc.addPi(*pi) >= 0;
+}
+
+void changeCodeCriterion(AlignmentDocument& doc, CodeCriterion value, UserInteraction& ui)
+{
+    const std::optional<std::string> note = designSpeedUnitChangeText(doc.codeCriterion(), value);
+    doc.setCodeCriterion(value);
+    if (note) ui.messageBox(*note, MessageKind::information, button::ok);
 }
 
 bool editPi(AlignmentDocument& doc, int row, const PiDialogRunner& dialog)

@@ -35,6 +35,11 @@ std::string deleteQuestionText(int row, const PiRecord& pi);
 // it was removed.
 bool deletePiAfterQuestion(AlignmentDocument& doc, int row, UserInteraction& ui);
 
+// Stores the criterion that the Curve Restrictions dialog gave (the document is modified
+// even when it did not change). When the design speeds now read in other units, an
+// information box says so: the PIs keep their indexes.
+void changeCodeCriterion(AlignmentDocument& doc, CodeCriterion value, UserInteraction& ui);
+
 // The Check button: curves that overlap are reported (no code check then); otherwise every
 // curve is checked against the document's code criterion. Needs at least one PI. The curve
 // at which the designer answered No to "Continue check?", for the list to select.

@@ -17,17 +17,22 @@ bool isCurveTooShort(const AlignmentDocument& doc, int i)
     return requiredLength(doc, i) - requiredLengthTolerance > doc.piAt(i).curveLength;
 }
 
-bool failsCodeCheck(const AlignmentDocument& doc, int i)
-{
-    return effectiveCodeCriterion(doc.codeCriterion()) != ccNoCheck &&
-           doc.piAt(i).curveLength >= shortestCheckedCurve && isCurveTooShort(doc, i);
-}
-
 std::string inadequateCurveText(int i, double required)
 {
     return "Curve length is inadequate.\rMinimum curve length is " +
            trimLeading(realToText(required, 13, 4)) + " !\rError at number " + longToText(i + 1) +
            ".\rContinue check?";
+}
+
+bool isCheckedCurve(const AlignmentDocument& doc, int i)
+{
+    return !(doc.piAt(i).curveLength < shortestCheckedCurve);
+}
+
+bool failsCodeCheck(const AlignmentDocument& doc, int i)
+{
+    return effectiveCodeCriterion(doc.codeCriterion()) != ccNoCheck && isCheckedCurve(doc, i) &&
+           isCurveTooShort(doc, i);
 }
 
 bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui, int* stoppedAt)

@@ -11,6 +11,9 @@ namespace gw {
 // Where the question about a short curve appears on the desktop.
 inline constexpr CellRect inadequateCurveBoxBounds{22, 7, 68, 17};
 
+// A curve that the check looks at: one of at least one length unit.
+bool isCheckedCurve(const AlignmentDocument& doc, int i);
+
 // True when curve i is shorter than its required length by more than the tolerance. Says
 // nothing about curves below one length unit, which the check passes over.
 bool isCurveTooShort(const AlignmentDocument& doc, int i);

@@ -77,7 +77,7 @@ std::string curveTableLine(const AlignmentDocument& doc, int i)
         fixed(pi.station, 4),
         fixed(pi.elevation, 4),
         fixed(pi.curveLength, 4),
-        designSpeedText(pi.designSpeed),
+        designSpeedText(doc.codeCriterion(), pi.designSpeed),
         fixed(g1, 4),
         fixed(g2, 4),
         fixed(std::fabs(g1 - g2), 4),

@@ -10,8 +10,10 @@ namespace gw {
 
 // The list row of PI `row` (0-based): the 1-based number in 3 characters (a longer number
 // shifts the row), station (12, 4), 3 blanks, elevation (12, 4), 5 blanks, curve length
-// (10, 4), 10 blanks, then the design speed in 2 characters or "NA". 57 characters when
-// every number fits.
-std::string piRowText(int row, const PiRecord& pi);
+// (10, 4), 10 blanks, then the design speed under the criterion in 2 characters or "NA" (a
+// speed of 3 digits takes the last blank). 57 characters when every number fits. A blank
+// always parts two columns: after a number of 3 digits or more a station that would fill its
+// column loses decimals first.
+std::string piRowText(int row, const PiRecord& pi, CodeCriterion criterion);
 
 } // namespace gw

@@ -12,6 +12,12 @@ class UserInteraction;
 // the command must stop.
 bool refuseOverlappingCurves(const AlignmentDocument& doc, UserInteraction& ui);
 
+// When a PI or an end grade holds a value that is not a finite number (only a damaged
+// project file can bring one): warningBeep and an error box that names the place, such as
+// "PI number 3 holds a value that is not a number.". True when the command must stop, as a
+// file or picture of such a profile would hold "nan" where a number belongs.
+bool refuseValuesThatAreNotNumbers(const AlignmentDocument& doc, UserInteraction& ui);
+
 // warningBeep and the error box about a full PI or report point list (listFullText), after
 // which the command stops.
 void reportListFull(UserInteraction& ui);

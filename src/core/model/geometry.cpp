@@ -1,5 +1,6 @@
 #include "core/model/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/model/profile_piece.h"
@@ -141,8 +142,23 @@ bool hasTurningPoint(const AlignmentDocument& doc, int i)
     if (!(length > minimumTurningPointLength)) return false;
     const ProfilePiece p = profilePiece(doc, i);
     if (!(std::fabs(p.r) > minimumTurningPointCoefficient)) return false;
-    const Extended t = turningOffset(p);
-    return t >= 0 && t <= length;
+    // The offset t = -g1 / 2r lies in [0, L] exactly when the grades do not share a sign
+    // (t / L = g1 / (g1 - g2)). Comparing the rounded t with 0 and L instead loses the
+    // point at a PC or PT on a level grade about half the time.
+    const bool fromRising = p.gradeIn >= 0 && p.gradeOut <= 0;
+    const bool fromFalling = p.gradeIn <= 0 && p.gradeOut >= 0;
+    return fromRising || fromFalling;
+}
+
+double profileStartStation(const AlignmentDocument& doc)
+{
+    return std::min(pcStation(doc, 0), piStation(doc, 0));
+}
+
+double profileEndStation(const AlignmentDocument& doc)
+{
+    const int last = doc.piCount() - 1;
+    return std::max(ptStation(doc, last), piStation(doc, last));
 }
 
 ProfilePiece profilePiece(const AlignmentDocument& doc, int i)

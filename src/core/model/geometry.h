@@ -39,6 +39,12 @@ double ptElevation(const AlignmentDocument& doc, int i);
 
 // True when the curve has a high or low point between its PC and PT, both included.
 bool hasTurningPoint(const AlignmentDocument& doc, int i);
+
+// The stations that the whole profile covers, for a document with PIs: from the first PC (or
+// the first PI's station, when smaller) to the last PT (or the last PI's station, when
+// larger).
+double profileStartStation(const AlignmentDocument& doc);
+double profileEndStation(const AlignmentDocument& doc);
 // The station where the parabola's grade is zero; meaningful when hasTurningPoint(i)
 // (otherwise the PC station).
 double turningPointStation(const AlignmentDocument& doc, int i);

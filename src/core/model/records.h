@@ -8,7 +8,8 @@
 
 namespace gw {
 
-// Design speed index of a PI: k stands for 20 + 5k for k = 0..10; 11 means no design speed.
+// Design speed index of a PI: k stands for 20 + 5k for k = 0..10 (30 + 10k km/h under the
+// metric criteria, design_speed.h); 11 means no design speed.
 inline constexpr std::int16_t designSpeedNotApplicable = 11;
 
 // One PI: station, elevation, the length of the symmetric curve centred on it (0 = no
@@ -73,13 +74,20 @@ struct ReportSetup {
     friend bool operator==(const ReportSetup&, const ReportSetup&) = default;
 };
 
-// The governing restriction of the code checks. Values above ccNoCheck (only from a
-// damaged file) behave as ccNoCheck.
+// The governing restriction of the code checks. Values above ccLastCriterion (only from a
+// damaged file) behave as ccNoCheck. 5 to 8 came after 0 to 4, so "no check" keeps the
+// value 4: a program that knows only 0 to 4 reads 5 to 8 as no check.
 using CodeCriterion = std::uint16_t;
 inline constexpr CodeCriterion ccAashtoSightDistance = 0;
 inline constexpr CodeCriterion ccAashtoComfortSag = 1;
 inline constexpr CodeCriterion ccAreaMainTrack = 2;
 inline constexpr CodeCriterion ccAreaSecondaryTrack = 3;
 inline constexpr CodeCriterion ccNoCheck = 4;
+// AASHTO 2018 (7th edition) stopping sight distance, in US customary and in metric units.
+inline constexpr CodeCriterion ccAashto2018SightUs = 5;
+inline constexpr CodeCriterion ccAashto2018ComfortSagUs = 6;
+inline constexpr CodeCriterion ccAashto2018SightMetric = 7;
+inline constexpr CodeCriterion ccAashto2018ComfortSagMetric = 8;
+inline constexpr CodeCriterion ccLastCriterion = ccAashto2018ComfortSagMetric;
 
 } // namespace gw

@@ -39,11 +39,12 @@ double roundStep(double step)
     return 10.0 * power;
 }
 
-std::vector<AxisTick> stationTicks(StationRange range, int maxTicks)
+std::vector<AxisTick> stationTicks(StationRange range, int maxTicks, StationFormat format)
 {
     const double step =
         std::max(smallestStationStep, roundStep(range.span() / std::max(maxTicks, 1)));
-    return ticksOf(range.from, range.to, step, [](double s) { return gridStationText(s); });
+    return ticksOf(range.from, range.to, step,
+                   [format](double s) { return gridStationText(s, format); });
 }
 
 std::vector<AxisTick> elevationTicks(double low, double high, int maxTicks)

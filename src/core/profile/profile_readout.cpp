@@ -29,10 +29,10 @@ int curveAtStation(const AlignmentDocument& doc, double station)
     return -1;
 }
 
-std::string cursorReadout(const AlignmentDocument& doc, double station)
+std::string cursorReadout(const AlignmentDocument& doc, double station, StationFormat format)
 {
     const ProfileSource profile(doc);
-    std::string text = "Sta " + stationText(station) + "  Elev " +
+    std::string text = "Sta " + stationText(station, format) + "  Elev " +
                        number(profile.elevationAt(station), 4) + "  Grade " +
                        number(profile.gradeAt(station), 4) + "%  ";
     const int curve = curveAtStation(doc, station);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/model/alignment_document.h"
+#include "core/support/station_text.h"
 
 namespace gw {
 
@@ -15,8 +16,9 @@ int curveAtStation(const AlignmentDocument& doc, double station);
 
 // "Sta 1+00.00  Elev 49.8500  Grade 0.5000%  Curve 1", with "Tangent" in place of the curve
 // on a grade line and " too short" after a curve that fails the code check. The document
-// must have a PI.
-std::string cursorReadout(const AlignmentDocument& doc, double station);
+// must have a PI. The station is written in the given format.
+std::string cursorReadout(const AlignmentDocument& doc, double station,
+                          StationFormat format = StationFormat::us);
 
 // "Exaggeration 12.50", or in short "Exag. 12.50".
 std::string exaggerationText(double exaggeration, bool brief = false);

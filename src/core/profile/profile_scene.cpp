@@ -89,6 +89,14 @@ double tangentElevationAt(const AlignmentDocument& doc, double station)
     return piElevation(doc, n - 1) + gradeOut(doc, n - 1) * (station - piStation(doc, n - 1)) / 100;
 }
 
+double tangentGradeAt(const AlignmentDocument& doc, double station)
+{
+    const int n = doc.piCount();
+    for (int i = 0; i < n; ++i)
+        if (piStation(doc, i) > station) return gradeIn(doc, i);
+    return gradeOut(doc, n - 1);
+}
+
 ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range, int columns)
 {
     ProfileScene scene;
@@ -101,10 +109,14 @@ ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range,
         scene.samples.push_back({station, profile.elevationAt(station)});
     }
 
+    // Each piece of the tangent polyline has the grade leaving the point it starts at.
     scene.tangents.push_back({range.from, tangentElevationAt(doc, range.from)});
+    scene.tangentGrades.push_back(tangentGradeAt(doc, range.from));
     for (int i = 0; i < doc.piCount(); ++i) {
         const double s = piStation(doc, i);
-        if (s > range.from && s < range.to) scene.tangents.push_back({s, piElevation(doc, i)});
+        if (!(s > range.from && s < range.to)) continue;
+        scene.tangents.push_back({s, piElevation(doc, i)});
+        scene.tangentGrades.push_back(gradeOut(doc, i));
     }
     scene.tangents.push_back({range.to, tangentElevationAt(doc, range.to)});
 
@@ -117,6 +129,9 @@ ProfileScene buildProfileScene(const AlignmentDocument& doc, StationRange range,
         marks.pi = {piStation(doc, i), piElevation(doc, i)};
         marks.pc = {pc, pcElevation(doc, i)};
         marks.pt = {pt, ptElevation(doc, i)};
+        marks.length = curveLength(doc, i);
+        marks.k = kValue(doc, i);
+        marks.crest = isCrest(doc, i);
         marks.tooShort = isCurveTooShort(doc, i);
         scene.curves.push_back(marks);
     }

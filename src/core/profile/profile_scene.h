@@ -1,13 +1,15 @@
 #pragma once
 // What a picture of the profile shows between two stations, whatever it is drawn on (the
-// terminal's dots, an SVG file): the profile sampled at evenly spaced stations, the tangent
-// lines through the PIs, the PI, PC and PT of every curve near the range with whether the
-// curve is too short for the code check, and the elevations the picture must hold.
+// terminal's dots, an SVG, PDF or PNG plot): the profile sampled at evenly spaced stations,
+// the tangent lines through the PIs with their grades, the PI, PC and PT of every curve near
+// the range with its length, K value and whether it is too short for the code check, and the
+// elevations the picture must hold.
 
 #include <span>
 #include <vector>
 
 #include "core/model/alignment_document.h"
+#include "core/model/geometry.h"
 
 namespace gw {
 
@@ -36,7 +38,12 @@ struct ScenePoint {
 struct CurveMarks {
     int index = 0; // of the PI, 0-based
     ScenePoint pi, pc, pt;
+    double length = 0.0;
+    double k = 0.0; // the K value: length per percent of grade change
+    bool crest = false;
     bool tooShort = false; // requiredLength less the tolerance exceeds the curve length
+    // A PI without a parabola (a grade break): its PC and PT are the PI itself.
+    bool isGradeBreak() const { return length < minimumParabolaLength; }
 };
 
 struct ProfileScene {
@@ -46,6 +53,8 @@ struct ProfileScene {
     // The tangent polyline: the grade line at range.from, every PI inside the range, the grade
     // line at range.to.
     std::vector<ScenePoint> tangents;
+    // The grade in percent of each piece of the tangent polyline (tangents[k] to k + 1).
+    std::vector<double> tangentGrades;
     // Every curve whose PI, PC or PT lies in the range, or whose span covers it.
     std::vector<CurveMarks> curves;
     // The elevations of the samples and the tangent polyline, with a margin above and below
@@ -79,5 +88,7 @@ std::span<const ScenePoint> samplesBetween(const ProfileScene& scene, double fro
 // The grade line through the PIs at a station (not the curves): the line entering the first
 // PI beyond the station, or the line leaving the last PI.
 double tangentElevationAt(const AlignmentDocument& doc, double station);
+// The grade in percent of that line just past the station.
+double tangentGradeAt(const AlignmentDocument& doc, double station);
 
 } // namespace gw

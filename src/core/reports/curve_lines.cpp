@@ -6,6 +6,7 @@
 #include "core/model/geometry.h"
 #include "core/model/required_length.h"
 #include "core/reports/string_device.h"
+#include "core/support/text_util.h"
 
 namespace gw {
 
@@ -53,11 +54,9 @@ std::array<std::string, 9> composeCurveLines(const AlignmentDocument& doc, int i
     out.write(gap5).write("g1 (%)  = ").writeReal(gradeIn(doc, i), valueWidth, places);
     lines[3] = out.takeDeviceText();
 
-    if (isDesignSpeedNotApplicable(pi.designSpeed))
-        out.write("Design Speed =       NA");
-    else
-        out.write("Design Speed = ")
-            .writeInteger(static_cast<int>(designSpeedRow(pi.designSpeed).speed), speedWidth);
+    // The speed, or NA, right-aligned in 8: with its unit under the AASHTO 2018 criteria.
+    out.write("Design Speed = ")
+        .write(padLeft(designSpeedWithUnit(doc.codeCriterion(), pi.designSpeed), speedWidth));
     out.write(gap10).write("g2 (%)  = ").writeReal(gradeOut(doc, i), valueWidth, places);
     lines[4] = out.takeDeviceText();
 

@@ -90,7 +90,7 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
         else if (job.destination == destFile)
             reportFileDone(ui, fileText::fileWritten, job.fileName);
     } else {
-        reportPrintFailure(ui, status);
+        reportPrintFailure(ui, status, job.destination);
     }
 }
 
@@ -98,6 +98,23 @@ void reportPrintFailure(UserInteraction& ui, IoStatus status)
 {
     ui.errorBeep();
     ui.messageBox(status.text(), MessageKind::error, button::ok);
+}
+
+void reportPrintFailure(UserInteraction& ui, IoStatus status, PrintDestination destination)
+{
+    const bool printer =
+        destination == destLpt1 || destination == destLpt2 || destination == destLpt3;
+    std::string cause;
+    if (printer && status == PrinterReportSink::noSpooler)
+        cause = "No print spooler (lpr) found.";
+    else if (printer && status == PrinterReportSink::noSuchQueue)
+        cause = "Print queue " + PrinterReportSink::queueName(destination) + " not found.";
+    if (cause.empty()) {
+        reportPrintFailure(ui, status);
+        return;
+    }
+    ui.errorBeep();
+    ui.messageBox(status.text() + "\r" + cause, MessageKind::error, button::ok);
 }
 
 } // namespace gw

@@ -44,5 +44,8 @@ void printReport(UserInteraction& ui, PreviewDestination* preview, const PrintJo
 // How a destination that fails is said: errorBeep and the error box with the text of its
 // status alone.
 void reportPrintFailure(UserInteraction& ui, IoStatus status);
+// The same for a printing destination, with a second line that names the cause where the
+// code alone tells a Linux user nothing: no spooler (152), no queue for the port (151).
+void reportPrintFailure(UserInteraction& ui, IoStatus status, PrintDestination destination);
 
 } // namespace gw

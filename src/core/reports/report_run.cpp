@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/model/code_criteria.h"
+#include "core/model/design_speed.h"
 #include "core/model/profile_evaluator.h"
 #include "core/model/required_length.h"
 #include "core/reports/curve_lines.h"
@@ -52,15 +54,6 @@ constexpr OptionLabel optionLabels[] = {
     {roPcPiPt, "PC, PI and PT"},     {roMaxMin, "Maximum and Minimum"},
     {roListedRange, "Listed Range"}, {roIndividualPoints, "Individual Points"},
     {roCurveData, "Curve Data"},     {roForceEvenStation, "Force Even Sta."},
-};
-
-// Indexed by CodeCriterion.
-constexpr std::string_view criterionLabels[] = {
-    "AASHTO 1990 Stopping Sight Distance for Crest and Sag Curves",
-    "AASHTO 1990 Stopping Sight Dist. for Crests, Comfort for Sags",
-    "AREA 1993 High Speed Main Tracks",
-    "AREA 1993 Secondary Tracks",
-    "NO Code Checks!",
 };
 
 std::string real(double value, int width, int places)
@@ -190,13 +183,25 @@ void ReportRun::writeReportSetup()
 void ReportRun::writeCodeRestrictions()
 {
     const CodeCriterion selected = effectiveCodeCriterion(document_.codeCriterion());
+    const SightDistanceFamily* family = sightDistanceFamily(selected);
     line();
     line(indent5 + "CODE RESTRICTIONS");
     line(indent5 + "-----------------");
-    for (CodeCriterion c = 0; c <= ccNoCheck; ++c) {
-        startLine().append(indent10).append(c == selected ? "(o) " : "( ) ");
-        line_.append(criterionLabels[c]);
+    // Under 0 to 4 the five criteria the program always listed, in the order of their values;
+    // under the AASHTO 2018 ones all of them in the dialog's order, and the units.
+    auto listCriterion = [&](const CriterionNames& criterion) {
+        startLine().append(indent10).append(criterion.value == selected ? "(o) " : "( ) ");
+        line_.append(criterion.reportLabel);
         endLine();
+    };
+    if (family) {
+        for (const CriterionNames& criterion : criteriaInListOrder)
+            listCriterion(criterion);
+        line(indent10 + "AASHTO 2018, 7th edition: design speeds in " +
+             std::string(family->speedUnit) + ", lengths in " + std::string(family->lengthUnit));
+    } else {
+        for (CodeCriterion c = 0; c <= ccNoCheck; ++c)
+            listCriterion(criteriaInListOrder[static_cast<std::size_t>(criterionListPosition(c))]);
     }
     endSection();
 }
@@ -324,18 +329,21 @@ void ReportRun::writePointData()
                     writeRangeRow(listStation, e);
                 ++lineNumber;
             }
-            const double previous = listStation;
-            if (firstRange && forceEven)
+            if (firstRange && forceEven) {
+                // The first even station may lie below the start (1000.7 by 0.5 gives
+                // 1000.5); the plain steps after it advance again.
                 listStation =
                     std::trunc(std::trunc(listStation / increment) * increment) + increment;
-            else
+            } else {
+                const double previous = listStation;
                 listStation += increment;
-            firstRange = false;
-            // A station so large that the increment no longer moves it ends the range.
-            if (!(listStation > previous)) {
-                rangeDone = true;
-                listStation = noStation;
+                // A station so large that the increment no longer moves it ends the range.
+                if (!(listStation > previous)) {
+                    rangeDone = true;
+                    listStation = noStation;
+                }
             }
+            firstRange = false;
         }
 
         if (listStation > setup.endStation && !rangeDone) {

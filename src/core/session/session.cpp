@@ -4,12 +4,13 @@
 #include <system_error>
 
 #include "core/files/defaults.h"
+#include "core/files/program_directory.h"
 #include "core/files/project_file.h"
 
 namespace gw {
 
-Session::Session(UserInteraction& ui, std::string defaultsPath, std::string recentProjectsFile)
-    : ui_(ui), defaultsPath_(std::move(defaultsPath)), fileName_(noNameFile),
+Session::Session(UserInteraction& ui, DefaultsLocation defaults, std::string recentProjectsFile)
+    : ui_(ui), defaults_(std::move(defaults)), fileName_(noNameFile),
       files_(document_, fileName_, general_, ui_), recent_(std::move(recentProjectsFile))
 {
 }
@@ -17,7 +18,7 @@ Session::Session(UserInteraction& ui, std::string defaultsPath, std::string rece
 void Session::start()
 {
     recent_.load();
-    loadDefaults(defaultsPath_, general_, dxf_, ui_);
+    loadDefaults(defaults_.readFrom, general_, dxf_, ui_);
     document_.initNew(newProjectInfo(general_));
     fileName_ = noNameFile;
 }
@@ -40,7 +41,7 @@ void Session::openRecentProject(std::size_t index)
         ui_.messageBox(recentProjectGoneText(path), MessageKind::error, button::ok);
         return;
     }
-    files_.openPath(path);
+    files_.openProject(path);
     noteProjectFile();
 }
 
@@ -51,7 +52,7 @@ std::string recentProjectGoneText(const std::string& path)
 
 void Session::updateDefaults()
 {
-    saveDefaults(defaultsPath_, general_, dxf_, ui_);
+    saveDefaults(defaults_.writeTo, general_, dxf_, ui_);
 }
 
 void Session::generalDefaultsAccepted()
@@ -62,9 +63,13 @@ void Session::generalDefaultsAccepted()
 std::optional<std::string> Session::saveEmergencyCopy() const
 {
     if (!document_.isModified()) return std::nullopt;
-    if (const auto written = writeEmergencyCopy(fileName_, document_))
+    const EmergencyFallback fallback{userStateDirectoryOfThisRun(),
+                                     emergencyCopyStamp(std::time(nullptr))};
+    if (const auto written = writeEmergencyCopy(fileName_, document_, fallback))
         return "Unsaved changes written to " + *written;
-    return "Unsaved changes could not be written to " + fileName_ + ".save";
+    std::string text = "Unsaved changes could not be written to " + fileName_ + ".save";
+    if (!fallback.directory.empty()) text += " or to " + emergencyFallbackName(fileName_, fallback);
+    return text;
 }
 
 } // namespace gw

@@ -10,6 +10,7 @@
 
 #include "core/exchange/export_range.h"
 #include "core/exchange/landxml_writer.h"
+#include "core/files/defaults.h"
 #include "core/files/defaults_file.h"
 #include "core/files/project_commands.h"
 #include "core/model/alignment_document.h"
@@ -17,6 +18,7 @@
 #include "core/model/document_history.h"
 #include "core/session/recent_projects.h"
 #include "core/support/interaction.h"
+#include "core/support/station_text.h"
 
 namespace gw {
 
@@ -25,9 +27,9 @@ std::string recentProjectGoneText(const std::string& path);
 
 class Session {
 public:
-    // `defaultsPath` is where the defaults file is read at start and written by Update,
-    // `recentProjectsFile` where the list of recent projects is kept (none: not kept).
-    Session(UserInteraction& ui, std::string defaultsPath, std::string recentProjectsFile = {});
+    // `defaults` says which defaults file the start reads and which one Update writes;
+    // `recentProjectsFile` is where the list of recent projects is kept (none: not kept).
+    Session(UserInteraction& ui, DefaultsLocation defaults, std::string recentProjectsFile = {});
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -45,16 +47,21 @@ public:
     // New, Open, Save, Save As and the quit question.
     ProjectCommands& projectCommands() { return files_; }
     UserInteraction& ui() { return ui_; }
-    const std::string& defaultsPath() const { return defaultsPath_; }
+    const DefaultsLocation& defaultsLocation() const { return defaults_; }
 
     // The settings of the run, kept from one use to the next until the program ends; neither
     // the project file nor the defaults file stores them, and neither start, New nor Open
     // resets them. The Fit dialog's request (all zeros at start), the export station range
-    // (0.0 and 0.0 at start) and the LandXML export settings (meter at start; the alignment
-    // name is proposed anew at every export).
+    // (0.0 and 0.0 at start), the LandXML export settings (meter at start, or the unit of
+    // the file imported last; the alignment name is proposed anew at every export) and what
+    // the last LandXML import brought (nothing at start).
     FitRequest& fitRequest() { return fitRequest_; }
     ExportRange& exportRange() { return exportRange_; }
     LandXmlExport& landXmlExport() { return landXmlExport_; }
+    std::optional<LandXmlOrigin>& landXmlOrigin() { return landXmlOrigin_; }
+    // How the pictures write stations (US form at start), as the Profile View's S key last
+    // chose it.
+    StationFormat& stationFormat() { return stationFormat_; }
 
     // The undo history of the document: emptied whenever the document is replaced whole
     // (start, New, Open), kept across Save.
@@ -79,13 +86,14 @@ public:
     void generalDefaultsAccepted();
 
     // When the program is ended from outside: a modified document is written as an
-    // emergency copy beside its file (writeEmergencyCopy). The one line to tell the
-    // designer, or nothing when there was nothing to save.
+    // emergency copy beside its file, else in the user's state directory
+    // (writeEmergencyCopy). The one line to tell the designer, or nothing when there was
+    // nothing to save.
     std::optional<std::string> saveEmergencyCopy() const;
 
 private:
     UserInteraction& ui_;
-    std::string defaultsPath_;
+    DefaultsLocation defaults_;
     GeneralDefaults general_;
     DxfDefaults dxf_;
     AlignmentDocument document_;
@@ -97,6 +105,8 @@ private:
     FitRequest fitRequest_;
     ExportRange exportRange_;
     LandXmlExport landXmlExport_;
+    std::optional<LandXmlOrigin> landXmlOrigin_;
+    StationFormat stationFormat_ = StationFormat::us;
 };
 
 } // namespace gw

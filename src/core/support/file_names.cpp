@@ -1,7 +1,9 @@
 #include "core/support/file_names.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 
 #include "core/support/text_util.h"
 
@@ -74,6 +76,13 @@ bool fileExists(std::string_view name)
     struct stat info {};
     if (::stat(std::string(name).c_str(), &info) != 0) return false;
     return !S_ISDIR(info.st_mode);
+}
+
+std::string absoluteFileName(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
 }
 
 } // namespace gw

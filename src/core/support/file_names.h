@@ -35,4 +35,8 @@ std::string addBackslash(std::string_view dir);
 // True when `name` is an existing entry that is not a directory; false for an empty name.
 bool fileExists(std::string_view name);
 
+// `path` made absolute against the current directory and normalised, as the file dialog
+// names a file it opens; `path` itself when the current directory cannot be found out.
+std::string absoluteFileName(const std::string& path);
+
 } // namespace gw

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +16,17 @@ namespace {
 
 // Large writes go in pieces, so that each piece is a step of its own.
 constexpr std::size_t writePiece = 4096;
+// The links followed before the name counts as a loop, as the system counts them.
+constexpr int maxLinkHops = 40;
+
+InputKinds acceptedInputs = InputKinds::regularFiles;
+
+FileSystem::Kind kindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode)) return FileSystem::Kind::regular;
+    if (S_ISDIR(mode)) return FileSystem::Kind::directory;
+    return FileSystem::Kind::other;
+}
 
 class HostOutput final : public FileSystem::Output {
 public:
@@ -73,14 +86,114 @@ public:
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0;
     }
-    bool isDirectory(const std::string& path) const override
+    Kind kind(const std::string& path) const override
     {
         struct stat info {};
-        return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        return ::stat(path.c_str(), &info) == 0 ? kindOfMode(info.st_mode) : Kind::missing;
+    }
+    std::string resolveLinks(const std::string& path) const override
+    {
+        namespace fs = std::filesystem;
+        fs::path resolved(path);
+        std::error_code error;
+        for (int hop = 0; hop < maxLinkHops && fs::is_symlink(resolved, error); ++hop) {
+            const fs::path link = fs::read_symlink(resolved, error);
+            if (error) break;
+            resolved = link.is_absolute() ? link : resolved.parent_path() / link;
+        }
+        return resolved.string();
+    }
+    bool writable(const std::string& path) const override
+    {
+        return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    }
+    int copyAttributes(const std::string& from, const std::string& to) override
+    {
+        struct stat info {};
+        if (::stat(from.c_str(), &info) != 0) return errno;
+        // The owner first: a change of owner clears the set-user-ID bits that chmod then sets.
+        if (::geteuid() == 0 && ::chown(to.c_str(), info.st_uid, info.st_gid) != 0) return errno;
+        return ::chmod(to.c_str(), info.st_mode & 07777) == 0 ? 0 : errno;
+    }
+    int makeDirectories(const std::string& path) override
+    {
+        std::error_code error;
+        std::filesystem::create_directories(path, error);
+        if (error) return error.value();
+        return ::chmod(path.c_str(), 0700) == 0 ? 0 : errno;
     }
 };
 
+// Opens path for reading and tells what kind of file it turned out to be.
+int openInputOnce(const std::string& path, int flags, FileSystem::Kind& kind, bool& fifo)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    kind = kindOfMode(info.st_mode);
+    fifo = S_ISFIFO(info.st_mode);
+    return fd;
+}
+
 } // namespace
+
+void acceptInputs(InputKinds kinds)
+{
+    acceptedInputs = kinds;
+}
+
+int openInputFile(const std::string& path)
+{
+    // An accepted FIFO is opened as it is, waiting for its writer as a script expects: opened
+    // without waiting and then again, the reader would come and go in between, and a writer
+    // that came then would find no reader and lose what it wrote.
+    struct stat info {};
+    const bool pipe = acceptedInputs == InputKinds::regularFilesAndPipes &&
+                      ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+    FileSystem::Kind kind{};
+    bool fifo = false;
+    const int fd = openInputOnce(path, pipe ? 0 : O_NONBLOCK, kind, fifo);
+    if (fd < 0) {
+        // A socket, or a device without its driver, does not open at all: no regular file.
+        if (errno == ENXIO) errno = EACCES;
+        return -1;
+    }
+    if (kind != FileSystem::Kind::regular && !(pipe && fifo)) {
+        ::close(fd);
+        errno = kind == FileSystem::Kind::directory ? EISDIR : EACCES;
+        return -1;
+    }
+    if (!pipe) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+int readInputFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+                  bool& opened)
+{
+    bytes.clear();
+    const int fd = openInputFile(path);
+    opened = fd >= 0;
+    if (!opened) return errno;
+    bytes.resize(maxBytes);
+    std::size_t got = 0;
+    int error = 0;
+    while (got < maxBytes) {
+        const ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return error;
+}
 
 FileSystem& hostFileSystem()
 {

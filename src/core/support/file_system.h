@@ -3,11 +3,15 @@
 // copies): create, write, close, rename and remove, each a step that reports the host
 // error of its failure. The program uses hostFileSystem(); a test can put a file system
 // in its place that fails any one step, and so walk every way a save can go wrong.
+//
+// Beside it, openInputFile: the one way the program opens a file to read (projects,
+// defaults, imports), which decides what kind of file may be read at all.
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace gw {
 
@@ -23,6 +27,10 @@ public:
         virtual int close() = 0;
     };
 
+    // What a name is, following symbolic links: nothing there, a regular file, a directory,
+    // or anything else (a device, a FIFO, a socket).
+    enum class Kind { missing, regular, directory, other };
+
     virtual ~FileSystem() = default;
     // Creates path, truncating a file of that name; with `exclusive`, an existing path
     // fails with EEXIST instead. 0 or the errno; `out` holds the file on success.
@@ -31,7 +39,18 @@ public:
     virtual int rename(const std::string& from, const std::string& to) = 0;
     virtual int remove(const std::string& path) = 0;
     virtual bool exists(const std::string& path) const = 0;
-    virtual bool isDirectory(const std::string& path) const = 0;
+    virtual Kind kind(const std::string& path) const = 0;
+    // The file that path names once its symbolic links are followed (to a name that need not
+    // exist yet); path itself when it is no link. A loop of links stays a link.
+    virtual std::string resolveLinks(const std::string& path) const = 0;
+    // Whether the user may write the existing file path, as opening it for writing would
+    // decide (root may write a file of mode 444).
+    virtual bool writable(const std::string& path) const = 0;
+    // Gives `to` the permissions of `from` and, when the program runs as root, its owner and
+    // group: a file that replaces another looks as the old one did. 0 or the errno.
+    virtual int copyAttributes(const std::string& from, const std::string& to) = 0;
+    // Creates the directory path and its missing parents, for the user only (mode 700).
+    virtual int makeDirectories(const std::string& path) = 0;
 };
 
 // The machine's own files.
@@ -52,5 +71,21 @@ WriteFailure writeWholeFile(FileSystem& fs, const std::string& path,
 // `created` is the name tried last. An existing name is passed over, never written.
 WriteFailure writeNewNumberedFile(FileSystem& fs, const std::string& base,
                                   std::span<const std::uint8_t> bytes, std::string& created);
+
+// Which kinds of file may be read. A FIFO or a device can keep a reader waiting for ever, so
+// the program reads regular files only; the batch command also reads FIFOs, since scripts
+// pipe into it.
+enum class InputKinds { regularFiles, regularFilesAndPipes };
+void acceptInputs(InputKinds kinds);
+
+// Opens path for reading: the descriptor, or -1 with errno set. A directory fails with
+// EISDIR, any other kind of file that is not accepted with EACCES, at once (opening a FIFO
+// never waits for a writer unless FIFOs are accepted).
+int openInputFile(const std::string& path);
+
+// Reads at most maxBytes of path (opened by openInputFile) into bytes: 0, or the errno of
+// the failure; `opened` tells a failure to open from one while reading.
+int readInputFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+                  bool& opened);
 
 } // namespace gw

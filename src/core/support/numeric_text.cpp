@@ -158,6 +158,15 @@ std::string realFieldText(double value, int width, int decimals)
     return trimLeading(realToText(value, width, decimals));
 }
 
+std::string realTextWithin(double value, int maxLen, int decimals)
+{
+    for (int places = decimals; places > 0; --places) {
+        std::string text = realFieldText(value, maxLen, places);
+        if (static_cast<int>(text.size()) <= maxLen) return text;
+    }
+    return realFieldText(value, maxLen, 0);
+}
+
 std::uint16_t integerFieldValue(std::string_view text)
 {
     auto value = parseIntegerText(text);

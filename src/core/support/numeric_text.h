@@ -42,6 +42,10 @@ double realFieldValue(std::string_view text);
 // The text a real field shows for a value: fixed point with `decimals` places, no leading
 // blanks (12.5 with 4 places reads 12.5000).
 std::string realFieldText(double value, int width, int decimals);
+// The same text with as many of the `decimals` places as keep it within maxLen characters:
+// a value too wide loses decimals first. With no places (and longer than maxLen) when even
+// its whole part does not fit.
+std::string realTextWithin(double value, int maxLen, int decimals);
 
 // The data an integer field hands over: the low 16 bits of the converted value, 0 when the
 // text does not convert.

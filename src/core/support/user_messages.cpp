@@ -11,6 +11,12 @@ void reportFileError(UserInteraction& ui, std::string_view prefix, IoStatus stat
     ui.messageBox(std::string(prefix) + "\r" + status.text(), MessageKind::error, button::ok);
 }
 
+void reportFileError(UserInteraction& ui, std::string_view prefix, const std::string& path,
+                     IoStatus status)
+{
+    reportFileError(ui, std::string(prefix) + "\r" + hostPathToText(path), status);
+}
+
 void reportFileDone(UserInteraction& ui, std::string_view note, const std::string& path)
 {
     ui.messageBox(std::string(note) + "\r" + hostPathToText(path), MessageKind::information,

@@ -20,6 +20,9 @@ inline constexpr std::string_view fileExists = "File already exists! Continue?";
 
 // errorBeep and an error box: the prefix, a carriage return and the text of the status.
 void reportFileError(UserInteraction& ui, std::string_view prefix, IoStatus status);
+// The same with the host path (hostPathToText) on a line between the two.
+void reportFileError(UserInteraction& ui, std::string_view prefix, const std::string& path,
+                     IoStatus status);
 
 // The information box that ends an export or import: the note, a carriage return, the host
 // path as it is shown (hostPathToText).

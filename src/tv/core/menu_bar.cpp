@@ -66,13 +66,14 @@ void MenuBar::handleEvent(Event& event)
             open(0, false);
             return;
         }
+        // An Alt+letter that names no title may still be an item's shortcut (Alt-X).
         if (const char c = altChar(key)) {
             const int t = findHotItem(menu_, c);
             if (t >= 0) {
                 clearEvent(event);
                 open(t, true);
+                return;
             }
-            return;
         }
         if (const MenuItem* item = findShortcut(menu_, key)) {
             const Command c = item->commandCode;

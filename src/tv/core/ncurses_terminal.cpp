@@ -56,10 +56,11 @@ namespace {
 constexpr const char* dragTrackingOn = "\033[?1002h";
 constexpr const char* dragTrackingOff = "\033[?1002l";
 
-constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGQUIT};
+constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // The program is asked to end from outside (the terminal hung up, a kill): noted here and
-// acted on at the next read, where the program may still save its work.
-constexpr int terminationSignals[] = {SIGTERM, SIGHUP};
+// acted on at the next read, where the program may still save its work. In raw mode Ctrl-C
+// and Ctrl-\ are keys, so SIGINT and SIGQUIT too can only come from outside (kill -INT).
+constexpr int terminationSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 struct sigaction savedActions[std::size(fatalSignals)];
 struct sigaction savedTerminationActions[std::size(terminationSignals)];
@@ -523,7 +524,7 @@ void NcursesTerminal::endOnTermination()
     restoreSignals();
     // A hung-up terminal takes no more output, and a second kill must not cut the handler's
     // work short: neither stops the program now.
-    for (const int ignored : {SIGPIPE, SIGTERM, SIGHUP})
+    for (const int ignored : {SIGPIPE, SIGTERM, SIGHUP, SIGINT, SIGQUIT})
         std::signal(ignored, SIG_IGN);
     restoreTerminal();
     if (impl_->onTermination) impl_->onTermination(sig);

@@ -6,8 +6,10 @@
 //
 // The types are only declared here; each is defined by a layer of the core (the document by
 // core/model, the defaults by core/files and core/exchange, the export settings by
-// core/exchange), which the screens that take a Workspace link themselves.
+// core/exchange, the station form by core/support), which the screens that take a Workspace link
+// themselves.
 
+#include <optional>
 #include <string>
 
 namespace gw {
@@ -17,6 +19,8 @@ struct DxfDefaults;
 struct ExportRange;
 struct GeneralDefaults;
 struct LandXmlExport;
+struct LandXmlOrigin;
+enum class StationFormat;
 class UserInteraction;
 
 class Workspace {
@@ -27,7 +31,9 @@ public:
     virtual AlignmentDocument& document() = 0;
     virtual const std::string& fileName() const = 0;
     // File > New: the designer is asked to save a modified project first, and may refuse.
-    virtual void newProject() = 0;
+    // False when the designer asked for the work to be saved and the save did not happen:
+    // the command that wanted the new project stops.
+    virtual bool newProject() = 0;
 
     // The designer's general and DXF defaults, as the defaults file holds them.
     virtual GeneralDefaults& generalDefaults() = 0;
@@ -37,6 +43,11 @@ public:
     // the InRoads and DXF exports and the LandXML export's name and unit.
     virtual ExportRange& exportRange() = 0;
     virtual LandXmlExport& landXmlExport() = 0;
+    // What the last LandXML import of the run brought: the name and unit an export of the
+    // same project proposes.
+    virtual std::optional<LandXmlOrigin>& landXmlOrigin() = 0;
+    // How the pictures write stations, kept for the run (the Profile View's S key).
+    virtual StationFormat& stationFormat() = 0;
 
     // Messages, questions, the status window and file dialogs on the screen.
     virtual UserInteraction& ui() = 0;

@@ -2,7 +2,10 @@
 
 #include "core/model/design_speed.h"
 #include "core/model/value_limits.h"
+#include <algorithm>
+
 #include "tv/button.h"
+#include "tv/cluster_layout.h"
 #include "tv/label.h"
 #include "tv/radio_buttons.h"
 #include "ui/base/run_dialog.h"
@@ -22,18 +25,30 @@ std::unique_ptr<RealInputLine> realLine(tv::Rect bounds, RangeBound lowKind, dou
         bounds, 13, 4, std::make_unique<RealRangeValidator>(lowKind, low, rbLess, high));
 }
 
-// The speed buttons, 20 to 70 and NA: a button's value is the design speed index.
-std::vector<std::string> designSpeedLabels()
+// The speed buttons, 20 to 70 (30 to 130 under the metric criteria) and NA: a button's value
+// is the design speed index.
+std::vector<std::string> designSpeedLabels(CodeCriterion criterion)
 {
     std::vector<std::string> labels;
     for (std::int16_t index = 0; index < designSpeedCount; ++index)
-        labels.push_back(designSpeedText(index));
+        labels.push_back(designSpeedText(criterion, index));
     return labels;
+}
+
+// The speeds in four columns of three: 3,9 to 35,12, wider when the metric speeds of three
+// digits need it.
+tv::Rect designSpeedBounds(const std::vector<std::string>& labels)
+{
+    constexpr int rows = 3;
+    constexpr int left = 3;
+    const int width = std::max(32, tv::ClusterLayout(labels, rows).width());
+    return {left, 9, left + width, 9 + rows};
 }
 
 } // namespace
 
-AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
+AddEditPiDialog::AddEditPiDialog(CodeCriterion criterion)
+    : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
 {
     station_ = insert(realLine({18, 2, 33, 3}, rbGreater, stationAbove, stationBelow));
     insert(std::make_unique<tv::Label>(tv::Rect{5, 2, 17, 3}, "PI ~S~tation:", station_));
@@ -41,8 +56,9 @@ AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
     insert(std::make_unique<tv::Label>(tv::Rect{3, 4, 17, 5}, "PI ~E~levation:", elevation_));
     curveLength_ = insert(realLine({18, 6, 33, 7}, rbOrEqual, 0.0, curveLengthBelow));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 6, 17, 7}, "Curve ~L~ength:", curveLength_));
+    const std::vector<std::string> speedLabels = designSpeedLabels(criterion);
     auto* speeds =
-        insert(std::make_unique<tv::RadioButtons>(tv::Rect{3, 9, 35, 12}, designSpeedLabels()));
+        insert(std::make_unique<tv::RadioButtons>(designSpeedBounds(speedLabels), speedLabels));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 18, 9}, "~D~esign Speed: ", speeds));
     // OK is the default button: Enter anywhere in the dialog accepts it.
     insert(std::make_unique<tv::Button>(tv::Rect{2, 13, 12, 15}, "~O~K", tv::cmOK, tv::bfDefault));
@@ -51,12 +67,21 @@ AddEditPiDialog::AddEditPiDialog() : tv::Dialog({20, 2, 59, 18}, "Add/Edit PI")
     station_->select();
 }
 
-std::optional<PiRecord> runPiDialog(const PiRecord& pi)
+std::optional<PiRecord> runPiDialog(const PiRecord& pi, CodeCriterion criterion)
 {
-    AddEditPiDialog dialog;
+    AddEditPiDialog dialog(criterion);
     PiRecordBytes record = toBytes(pi);
     if (runDialog(dialog, hcAddEditPi, record) != tv::cmOK) return std::nullopt;
     return piRecordFrom(record);
+}
+
+} // namespace gw
+
+namespace gw {
+
+PiDialogRunner piDialogFor(CodeCriterion criterion)
+{
+    return [criterion](const PiRecord& pi) { return runPiDialog(pi, criterion); };
 }
 
 } // namespace gw

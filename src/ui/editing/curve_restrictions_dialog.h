@@ -1,8 +1,10 @@
 #pragma once
-// The Curve Restrictions Criteria dialog: the code the curves are checked against. Its data
-// record is one word, the code criterion.
+// The Curve Restrictions Criteria dialog: the code the curves are checked against, one button
+// per criterion in the order of criteriaInListOrder. Its data record is one word, the code
+// criterion's value.
 
 #include "core/model/alignment_document.h"
+#include "core/support/interaction.h"
 #include "tv/dialog.h"
 
 namespace gw {
@@ -13,7 +15,8 @@ public:
 };
 
 // The Curve Restrictions command: runs the dialog on the document's criterion and stores it
-// unless it was cancelled (the document is then modified even when nothing changed).
-void editCurveRestrictions(AlignmentDocument& doc);
+// unless it was cancelled (the document is then modified even when nothing changed); a change
+// between US and metric speeds is told in an information box (changeCodeCriterion).
+void editCurveRestrictions(AlignmentDocument& doc, UserInteraction& ui);
 
 } // namespace gw

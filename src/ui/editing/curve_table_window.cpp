@@ -79,7 +79,7 @@ void CurveTableView::scrollColumns(int columns)
 void CurveTableView::editSelected()
 {
     const int row = gw::selectedRow(context_, context_.doc.piCount());
-    if (editPi(context_.doc, row, runPiDialog)) drawView();
+    if (editPi(context_.doc, row, piDialogFor(context_.doc.codeCriterion()))) drawView();
 }
 
 void CurveTableView::handleEvent(tv::Event& event)

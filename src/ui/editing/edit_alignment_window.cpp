@@ -62,12 +62,17 @@ void EditAlignmentWindow::undoOrRedo(tv::Command command)
 
 void EditAlignmentWindow::insertPi()
 {
-    if (gw::insertPi(doc_, runPiDialog, ui_)) listChanged();
+    if (gw::insertPi(doc_, piDialog(), ui_)) listChanged();
 }
 
 void EditAlignmentWindow::editPi()
 {
-    if (gw::editPi(doc_, focusedPi(), runPiDialog)) listChanged();
+    if (gw::editPi(doc_, focusedPi(), piDialog())) listChanged();
+}
+
+PiDialogRunner EditAlignmentWindow::piDialog() const
+{
+    return piDialogFor(doc_.codeCriterion());
 }
 
 void EditAlignmentWindow::deletePi()

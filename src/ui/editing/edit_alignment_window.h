@@ -4,6 +4,7 @@
 // own: every change goes straight into the document. Undo and Redo work inside it (their
 // keys), and it shows the run's selected PI and keeps it as the designer moves.
 
+#include "core/model/alignment_commands.h"
 #include "tv/dialog.h"
 #include "ui/editing/editing_context.h"
 
@@ -38,6 +39,8 @@ public:
 private:
     // Carries out one of the window's commands; false for any other command.
     bool actOn(tv::Command command);
+    // The PI dialog, listing the speeds of the document's criterion.
+    PiDialogRunner piDialog() const;
     void insertPi();
     void editPi();
     void deletePi();

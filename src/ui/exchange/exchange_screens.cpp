@@ -17,11 +17,12 @@ ExchangeCommands exchangeCommands(Workspace& workspace)
     LandXmlSide landXml;
     landXml.editExport = editLandXmlExport;
     landXml.settings = &workspace.landXmlExport();
+    landXml.origin = &workspace.landXmlOrigin();
     landXml.chooseProfile = chooseLandXmlProfile;
     return ExchangeCommands(
         workspace.document(), workspace.fileName(), workspace.exportRange(),
         workspace.dxfDefaults(), workspace.ui(), editExportRange,
-        [&workspace] { workspace.newProject(); }, std::move(landXml));
+        [&workspace] { return workspace.newProject(); }, std::move(landXml));
 }
 
 } // namespace

@@ -20,7 +20,15 @@ namespace gw {
 namespace {
 
 constexpr std::size_t unitOffset = LandXmlExportDialog::alignmentNameMax + 1;
+// The list's columns: alignment, profile, and the PIs right-aligned; a longer name is cut.
 constexpr int alignmentColumnWidth = 26;
+constexpr int profileColumnWidth = 19;
+constexpr int piColumnWidth = 5;
+
+std::string column(const std::string& utf8Name, int width)
+{
+    return padRight(utf8ToCp437(shownProfileName(utf8Name)).substr(0, width), width);
+}
 
 } // namespace
 
@@ -64,14 +72,15 @@ bool editLandXmlExport(LandXmlExport& settings)
     LandXmlExportBytes record = toBytes(settings);
     if (runDialog(dialog, hcExportLandXmlItem, record) != tv::cmOK) return false;
     settings = landXmlExportFrom(record);
-    if (trimBoth(settings.alignmentName).empty()) settings.alignmentName = "Profile";
+    settings.alignmentName = alignmentNameOrDefault(settings.alignmentName);
     return true;
 }
 
 std::string profileRowText(const ProfileName& profile)
 {
-    return padRight(utf8ToCp437(profile.alignment), alignmentColumnWidth) + " " +
-           utf8ToCp437(profile.profile);
+    return column(profile.alignment, alignmentColumnWidth) + " " +
+           column(profile.profile, profileColumnWidth) + " " +
+           padLeft(std::to_string(profile.piCount), piColumnWidth);
 }
 
 ProfileChoiceDialog::ProfileChoiceDialog(const std::vector<ProfileName>& profiles)
@@ -79,8 +88,10 @@ ProfileChoiceDialog::ProfileChoiceDialog(const std::vector<ProfileName>& profile
 {
     options |= tv::ofCentered;
     helpCtx = hcImportLandXmlItem;
-    insert(std::make_unique<tv::StaticText>(tv::Rect{3, 2, 28, 3}, "Alignment"));
-    insert(std::make_unique<tv::StaticText>(tv::Rect{30, 2, 55, 3}, "Profile"));
+    // Over the columns of the rows, which the list draws from its second column.
+    insert(std::make_unique<tv::StaticText>(tv::Rect{4, 2, 29, 3}, "Alignment"));
+    insert(std::make_unique<tv::StaticText>(tv::Rect{31, 2, 50, 3}, "Profile"));
+    insert(std::make_unique<tv::StaticText>(tv::Rect{53, 2, 56, 3}, "PIs"));
     auto* bar = insert(std::make_unique<tv::ScrollBar>(tv::Rect{56, 3, 57, 12}));
     list_ = insert(std::make_unique<tv::ListBox>(tv::Rect{3, 3, 56, 12}, bar));
     std::vector<std::string> rows;

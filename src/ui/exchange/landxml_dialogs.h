@@ -33,7 +33,8 @@ LandXmlExport landXmlExportFrom(const LandXmlExportBytes& bytes);
 // name becomes "Profile") and the result is true; otherwise they are left alone.
 bool editLandXmlExport(LandXmlExport& settings);
 
-// 60 by 16, centred: the alignment and profile names, one profile a row. OK, Enter, a double
+// 60 by 16, centred: the alignment and profile names ("-" for none) and the PIs an import
+// makes of it, one profile a row. OK, Enter, a double
 // click or Space on a row picks the focused profile; Cancel and Esc pick none.
 class ProfileChoiceDialog : public tv::Dialog {
 public:
@@ -45,7 +46,8 @@ private:
     tv::ListBox* list_;
 };
 
-// The row of a profile in the list (PC character set).
+// The row of a profile in the list (PC character set), as `import landxml FILE --list`
+// prints it but in columns.
 std::string profileRowText(const ProfileName& profile);
 
 // Runs the list on the current program: the index picked, or nothing. A single profile is

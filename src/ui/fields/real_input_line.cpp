@@ -8,14 +8,7 @@ namespace gw {
 
 std::string fittedRealText(double value, int maxLen, int decimals)
 {
-    const auto fits = [maxLen](const std::string& s) {
-        return static_cast<int>(s.size()) <= maxLen;
-    };
-    for (int places = decimals; places >= 0; --places) {
-        std::string text = realFieldText(value, maxLen, places);
-        if (fits(text)) return text;
-    }
-    return realFieldText(value, maxLen, 0).substr(0, static_cast<std::size_t>(maxLen));
+    return realTextWithin(value, maxLen, decimals).substr(0, static_cast<std::size_t>(maxLen));
 }
 
 void putReal(tv::DataOut rec, std::size_t offset, double value)

@@ -56,8 +56,9 @@ std::uint8_t inkColour(Ink ink)
 
 } // namespace
 
-ProfileView::ProfileView(const tv::Rect& bounds, const AlignmentDocument& doc)
-    : tv::View(bounds), doc_(doc)
+ProfileView::ProfileView(const tv::Rect& bounds, const AlignmentDocument& doc,
+                         StationFormat& stations)
+    : tv::View(bounds), doc_(doc), stations_(stations)
 {
     options |= tv::ofSelectable | tv::ofFirstClick;
     growMode = tv::gfGrowHiX | tv::gfGrowHiY;
@@ -228,11 +229,11 @@ void ProfileView::draw(tv::Canvas& canvas)
         const int width = static_cast<int>(tick.label.size());
         if (width <= elevationLabelWidth) canvas.text(axisColumn - width, row, tick.label, normal);
     }
-    const int labelWidth = static_cast<int>(
-        std::max(gridStationText(range_.from).size(), gridStationText(range_.to).size()));
+    const int labelWidth = static_cast<int>(std::max(gridStationText(range_.from, stations_).size(),
+                                                     gridStationText(range_.to, stations_).size()));
     int labelsEnd = 0;
-    for (const AxisTick& tick :
-         stationTicks(range_, std::max(1, l.plotColumns / (labelWidth + stationLabelGap)))) {
+    for (const AxisTick& tick : stationTicks(
+             range_, std::max(1, l.plotColumns / (labelWidth + stationLabelGap)), stations_)) {
         const int column = static_cast<int>(std::floor(cells.x(tick.value)));
         if (column < 0 || column >= l.plotColumns) continue;
         canvas.put(l.plotLeft + column, l.axisRow, stationTick, normal);
@@ -257,7 +258,8 @@ void ProfileView::draw(tv::Canvas& canvas)
     const PlotScale dotScale(range_, scene_.lowElevation, scene_.highElevation,
                              l.plotColumns * cell.across, l.plotRows * cell.down);
     canvas.text(0, l.bottomRow,
-                bottomLine(cursorReadout(doc_, cursorStation()), dotScale.exaggeration(), size().x),
+                bottomLine(cursorReadout(doc_, cursorStation(), stations_), dotScale.exaggeration(),
+                           size().x),
                 normal);
 }
 
@@ -306,6 +308,8 @@ void ProfileView::handleEvent(tv::Event& event)
     default:
         if (event.keyDown.charCode() == '+')
             zoom(0.5);
+        else if (event.keyDown.charCode() == 's' || event.keyDown.charCode() == 'S')
+            stations_ = stations_ == StationFormat::us ? StationFormat::metric : StationFormat::us;
         else if (event.keyDown.charCode() == '-')
             zoom(2.0);
         else

@@ -6,7 +6,9 @@
 //
 // Keys: Left and Right move the cursor (with Ctrl or Shift a tenth of the width; past an edge
 // the picture follows), + and - zoom in and out around the cursor, Home shows the whole
-// profile, PgUp and PgDn pan by most of a width. A click puts the cursor on its column.
+// profile, PgUp and PgDn pan by most of a width, S switches the stations between US and
+// metric form (for the whole run: the form is the session's). A click puts the cursor on its
+// column.
 //
 // The view reads the document at every draw: when the PIs, the end grades or the criterion
 // have changed it draws anew, keeping its stations unless it showed the whole profile (then
@@ -18,6 +20,7 @@
 #include "core/profile/dot_cells.h"
 #include "core/profile/dot_raster.h"
 #include "core/profile/profile_scene.h"
+#include "core/support/station_text.h"
 #include "tv/view.h"
 
 namespace gw {
@@ -26,7 +29,8 @@ inline constexpr const char* noPisText = "No PIs to show.";
 
 class ProfileView : public tv::View {
 public:
-    ProfileView(const tv::Rect& bounds, const AlignmentDocument& doc);
+    // `stations` is the run's station form, which S changes.
+    ProfileView(const tv::Rect& bounds, const AlignmentDocument& doc, StationFormat& stations);
 
     void draw(tv::Canvas& canvas) override;
     void handleEvent(tv::Event& event) override;
@@ -62,6 +66,7 @@ private:
     const DotRaster& raster(const Layout& layout);
 
     const AlignmentDocument& doc_;
+    StationFormat& stations_;
     ProfileInputs inputs_;
     StationRange range_;
     bool showingWhole_ = true;

@@ -8,13 +8,14 @@
 
 namespace gw {
 
-ProfileViewWindow::ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc)
+ProfileViewWindow::ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc,
+                                     StationFormat& stations)
     : tv::Window(bounds, profileViewTitle)
 {
     growMode = tv::gfGrowHiX | tv::gfGrowHiY;
     tv::Rect interior = getExtent();
     interior.grow(-1, -1);
-    view_ = insert(std::make_unique<ProfileView>(interior, doc));
+    view_ = insert(std::make_unique<ProfileView>(interior, doc, stations));
 }
 
 void ProfileViewWindow::handleEvent(tv::Event& event)
@@ -36,7 +37,8 @@ void openProfileView(Workspace& workspace)
         open->select();
         return;
     }
-    openWindow(std::make_unique<ProfileViewWindow>(desktop->getExtent(), workspace.document()),
+    openWindow(std::make_unique<ProfileViewWindow>(desktop->getExtent(), workspace.document(),
+                                                   workspace.stationFormat()),
                hcProfileView);
 }
 

@@ -4,6 +4,7 @@
 // follows the desktop's size; Esc closes it.
 
 #include "core/model/alignment_document.h"
+#include "core/support/station_text.h"
 #include "tv/window.h"
 
 namespace gw {
@@ -15,7 +16,8 @@ inline constexpr const char* profileViewTitle = "Profile View";
 
 class ProfileViewWindow : public tv::Window {
 public:
-    ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc);
+    ProfileViewWindow(const tv::Rect& bounds, const AlignmentDocument& doc,
+                      StationFormat& stations);
 
     ProfileView* view() const { return view_; }
     void handleEvent(tv::Event& event) override;

@@ -35,13 +35,13 @@ public:
 
 AppFiles appFilesOfThisRun()
 {
-    return {defaultsFilePath(defaultsDirectoriesOfThisRun()),
+    return {locateDefaultsFile(defaultsDirectoriesOfThisRun()),
             tv::helpFileLocation(programDirectory()).string(), recentProjectsPathOfThisRun()};
 }
 
 AlignmentApp::AlignmentApp(tv::Terminal& terminal, AppFiles files)
     : tv::Application(terminal), ui_(*this),
-      session_(ui_, std::move(files.defaultsFile), std::move(files.recentProjectsFile)),
+      session_(ui_, std::move(files.defaults), std::move(files.recentProjectsFile)),
       helpFile_(std::move(files.helpFile))
 {
     initScreen();

@@ -22,11 +22,12 @@ class PreviewWindow;
 
 // Where the program's own files are for this run.
 struct AppFiles {
-    std::string defaultsFile;
+    DefaultsLocation defaults;
     std::string helpFile;
     std::string recentProjectsFile; // none: the list is kept for the run only
 };
-// Beside the program (its directory from /proc/self/exe) as design.md's rules place them.
+// Found from the program's directory (from /proc/self/exe) and the user's configuration
+// directory.
 AppFiles appFilesOfThisRun();
 
 // What the application keeps of its screens for the run. The windows on the desktop refer to
@@ -65,11 +66,16 @@ public:
     // Workspace.
     AlignmentDocument& document() override { return session_.document(); }
     const std::string& fileName() const override { return session_.fileName(); }
-    void newProject() override { session_.projectCommands().newFile(); }
+    bool newProject() override
+    {
+        return session_.projectCommands().newFile() != ChangesAnswer::notSaved;
+    }
     GeneralDefaults& generalDefaults() override { return session_.generalDefaults(); }
     DxfDefaults& dxfDefaults() override { return session_.dxfDefaults(); }
     ExportRange& exportRange() override { return session_.exportRange(); }
+    StationFormat& stationFormat() override { return session_.stationFormat(); }
     LandXmlExport& landXmlExport() override { return session_.landXmlExport(); }
+    std::optional<LandXmlOrigin>& landXmlOrigin() override { return session_.landXmlOrigin(); }
     UserInteraction& ui() override { return ui_; }
 
     // The recent projects as the session now has them, in the File menu and the status line.

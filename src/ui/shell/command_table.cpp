@@ -24,7 +24,7 @@ ProjectCommands& files(AlignmentApp& app)
 }
 
 // A project file command; the project it opened or saved goes on the recent list.
-template <void (ProjectCommands::*command)()> void fileCommand(AlignmentApp& app)
+template <auto command> void fileCommand(AlignmentApp& app)
 {
     (files(app).*command)();
     app.session().noteProjectFile();
@@ -86,7 +86,8 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmEditAlignment, [](AlignmentApp& app) { openEditAlignmentWindow(app.editingContext()); }},
         {cmCurveTable, [](AlignmentApp& app) { openCurveTable(app.editingContext()); }},
         {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
-        {cmCurveRestrictions, [](AlignmentApp& app) { editCurveRestrictions(app.document()); }},
+        {cmCurveRestrictions,
+         [](AlignmentApp& app) { editCurveRestrictions(app.document(), app.ui()); }},
         {cmProfileView, onWorkspace<openProfileView>},
         // Reports.
         {cmReportSetup, onWorkspace<reportSetupCommand>},

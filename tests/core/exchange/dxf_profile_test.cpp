@@ -101,7 +101,7 @@ TEST(DxfProfile, CrestLabelsAboveSagLabelsBelow)
 {
     const Export e = exportProfile(threePiProject(), 0.0, 3000.0);
     const auto pc = textsStarting(e, "PC ");
-    ASSERT_EQ(pc.size(), 6u); // two lines at each of three PCs
+    ASSERT_EQ(pc.size(), 4u); // two lines at each PC; the third PI is a grade break
     // Crest at 1000 (PC 800, elevation 246.5): the text starts 1.25 above the point.
     EXPECT_EQ(pc[0]->value(1), "PC Sta: 8+00.00");
     EXPECT_DOUBLE_EQ(pc[0]->number(10), 80.0);
@@ -136,6 +136,22 @@ TEST(DxfProfile, CrestLabelsAboveSagLabelsBelow)
     EXPECT_EQ(min[0]->value(1), "Min Sta: 14+80.00");
     EXPECT_EQ(min[0]->value(72), std::nullopt);
     EXPECT_NEAR(min[0]->number(20), 246.1 + 1.25, 1e-4);
+}
+
+TEST(DxfProfile, AGradeBreakHasItsPiLabelsAlone)
+{
+    // The third PI (2000, length 0) is a grade break: its PC and PT are the PI itself, so
+    // nothing but its PI labels is written at that point.
+    const Export e = exportProfile(threePiProject(), 0.0, 3000.0);
+    std::vector<std::string> atBreak;
+    for (const DxfEntity& entity : e.entities)
+        if (entity.name == "TEXT" && entity.value(8) != "3" && entity.number(10) >= 200.0 - 1e-9 &&
+            entity.number(10) < 200.0 + 4 * 1.25 && partOf(entity, "") != "grades")
+            atBreak.push_back(*entity.value(1));
+    EXPECT_EQ(atBreak, (std::vector<std::string>{"PI Sta: 20+00.00", "PI Elev: 253.0000",
+                                                 "Curve Length: 0.0000"}));
+    EXPECT_EQ(textsStarting(e, "PT Sta").size(), 2u);
+    EXPECT_EQ(textsStarting(e, "PC Sta").size(), 2u);
 }
 
 TEST(DxfProfile, GradeLabels)

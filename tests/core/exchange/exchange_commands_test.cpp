@@ -22,6 +22,7 @@ struct Application {
     RecordingInteraction ui;
     std::optional<ExportRange> rangeAnswer = ExportRange{0.0, 3000.0};
     std::vector<std::string> events;
+    bool saved = true; // the answer of New: false when the save asked for did not happen
 
     ExchangeCommands commands{document,
                               fileName,
@@ -36,7 +37,9 @@ struct Application {
                               },
                               [this] {
                                   events.push_back("new file");
+                                  if (!saved) return false;
                                   document.initNew({});
+                                  return true;
                               }};
 };
 
@@ -148,6 +151,15 @@ TEST(ExchangeCommands, ImportAsksNameThenStartsNewProject)
     EXPECT_TRUE(cancelled.events.empty());
     EXPECT_EQ(cancelled.ui.fileRequests.at(0).title, "Import Inroads file");
     EXPECT_EQ(cancelled.document.piCount(), 3);
+
+    // Yes to saving the work, and the save did not happen: nothing is read.
+    Application unsaved;
+    unsaved.saved = false;
+    unsaved.ui.chooseFileAnswer(path);
+    unsaved.commands.importFile(ImportKind::generic);
+    EXPECT_EQ(unsaved.events, (std::vector<std::string>{"new file"}));
+    EXPECT_EQ(unsaved.document.piCount(), 3);
+    EXPECT_TRUE(unsaved.ui.boxTexts().empty());
 }
 
 } // namespace
@@ -165,6 +177,7 @@ struct LandXmlApplication : Application {
     std::vector<LandXmlExport> dialogShowed;
     std::optional<std::size_t> profileAnswer = 0;
     std::vector<std::vector<ProfileName>> listShowed;
+    std::optional<LandXmlOrigin> origin;
 
     ExchangeCommands landXmlCommands{
         document,
@@ -179,6 +192,7 @@ struct LandXmlApplication : Application {
         [this] {
             events.push_back("new file");
             document.initNew({});
+            return true;
         },
         LandXmlSide{[this](LandXmlExport& edited) {
                         dialogShowed.push_back(edited);
@@ -193,7 +207,8 @@ struct LandXmlApplication : Application {
                     },
                     [] {
                         return ClockReading{dmyToDayNumber(2, 1, 2026), hmsToSeconds(8, 30, 5)};
-                    }}};
+                    },
+                    &origin}};
 };
 
 TEST(ExchangeCommands, LandXmlExportAsksNameAndUnitInsteadOfTheRange)
@@ -246,6 +261,15 @@ TEST(ExchangeCommands, LandXmlImportStartsANewProjectAndLetsThePickBeMade)
     EXPECT_EQ(app.listShowed[0].size(), 2u);
     ASSERT_EQ(app.document.piCount(), 1);
     EXPECT_EQ(app.document.piAt(0).station, 300.0);
+
+    // An export of the imported project proposes the file's alignment and unit.
+    app.settings.unit = LinearUnit::meter;
+    app.ui.chooseFileAnswer(path);
+    app.landXmlCommands.importFile(ImportKind::landxml);
+    EXPECT_EQ(app.settings.unit, LinearUnit::usSurveyFoot);
+    app.ui.chooseFileAnswer(dir.file("again.xml"));
+    app.landXmlCommands.exportFile(ExportKind::landxml);
+    EXPECT_EQ(app.dialogShowed, (std::vector<LandXmlExport>{{"Ramp A", LinearUnit::usSurveyFoot}}));
 }
 
 // New comes after the choice of profile: cancelling the choice, or a file that cannot be

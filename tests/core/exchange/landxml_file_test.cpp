@@ -79,6 +79,11 @@ TEST(LandXmlExport, WritesTheWholeProfileWithEndPointsOnTheTangents)
               "          </Feature>\n"
               "        </ProfAlign>\n"
               "      </Profile>\n"
+              "      <Speeds>\n"
+              "        <DesignSpeed staStart=\"1000\">45</DesignSpeed>\n"
+              "        <DesignSpeed staStart=\"1500\">0</DesignSpeed>\n"
+              "        <DesignSpeed staStart=\"2000\">20</DesignSpeed>\n"
+              "      </Speeds>\n"
               "    </Alignment>\n"
               "  </Alignments>\n"
               "</LandXML>\n");
@@ -107,6 +112,40 @@ TEST(LandXmlExport, EachUnitDeclaresItsUnitsAndValidates)
         EXPECT_NE(text.find(c.units), std::string::npos) << text;
         EXPECT_EQ(landXmlSchemaErrors(path), "");
     }
+}
+
+// The speeds are those of the project's criterion: km/h, declared on a Metric element, under
+// the metric criteria (converted to the default miles per hour on an Imperial one); they read
+// back into a project of that criterion and stay NA in one of another unit.
+TEST(LandXmlExport, SpeedsFollowTheCriterion)
+{
+    TempDir dir;
+    const std::string path = dir.file("metric.xml");
+    AlignmentDocument metric = threePiProject(); // indexes 5, NA, 0
+    metric.setCodeCriterion(ccAashto2018SightMetric);
+    const std::string text = exported(metric, path);
+    EXPECT_NE(text.find("elevationUnit=\"meter\" velocityUnit=\"kilometersPerHour\"/>"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<DesignSpeed staStart=\"1000\">80</DesignSpeed>"), std::string::npos);
+    EXPECT_NE(text.find("<DesignSpeed staStart=\"2000\">30</DesignSpeed>"), std::string::npos);
+    EXPECT_EQ(landXmlSchemaErrors(path), "");
+
+    for (CodeCriterion criterion : {ccAashto2018ComfortSagMetric, ccAashtoSightDistance}) {
+        RecordingInteraction ui;
+        AlignmentDocument doc;
+        doc.setCodeCriterion(criterion);
+        readLandXmlFile(path, doc, ui);
+        ASSERT_EQ(doc.piCount(), 3) << ui.boxTexts().front();
+        const bool metricSpeeds = criterion == ccAashto2018ComfortSagMetric;
+        EXPECT_EQ(doc.piAt(0).designSpeed, metricSpeeds ? 5 : designSpeedNotApplicable);
+        EXPECT_EQ(doc.piAt(2).designSpeed, metricSpeeds ? 0 : designSpeedNotApplicable);
+    }
+
+    const std::string inFeet = exported(metric, path, {"Ridge Road", LinearUnit::foot});
+    EXPECT_EQ(inFeet.find("velocityUnit"), std::string::npos);
+    EXPECT_NE(inFeet.find("<DesignSpeed staStart=\"1000\">49.70969"), std::string::npos) << inFeet;
+    EXPECT_EQ(landXmlSchemaErrors(path), "");
 }
 
 TEST(LandXmlExport, NamesAreUtf8WithMarkupEscapedAndNoControlCharacters)
@@ -182,16 +221,16 @@ TEST(LandXmlRoundTrip, ReadsBackTheSamePisGradesAndLengthsExactly)
         AlignmentDocument doc;
         RecordingInteraction ui;
         readLandXmlFile(path, doc, ui);
-        EXPECT_EQ(ui.log(), (std::vector<std::string>{
-                                "status show", "status: Reading LandXML File", "status close",
-                                "box information: File imported from\r" + path}));
+        ASSERT_EQ(ui.log().size(), 4u);
+        EXPECT_EQ(ui.log()[3].rfind(
+                      "box information: File imported from\r" + path + "\rLinear unit: meter", 0),
+                  0u)
+            << ui.log()[3];
         EXPECT_EQ(doc.endGrades(), project.endGrades());
         ASSERT_EQ(doc.piCount(), project.piCount());
-        for (int i = 0; i < doc.piCount(); ++i) {
-            PiRecord expected = project.piAt(i);
-            expected.designSpeed = designSpeedNotApplicable;
-            EXPECT_EQ(doc.piAt(i), expected) << i;
-        }
+        for (int i = 0; i < doc.piCount(); ++i)
+            EXPECT_EQ(doc.piAt(i), project.piAt(i)) << i;
+        EXPECT_EQ(doc.projectInfo().projectName, "Ridge Road");
         EXPECT_TRUE(doc.isModified());
     }
 }
@@ -220,25 +259,38 @@ TEST(LandXmlImport, FileOfAnotherProgramWithTwoAlignmentsOffersBoth)
     };
 
     // The main line: the ProfSurf and the Feature are passed over; the unsymmetric parabola
-    // and the circular curve become symmetric ones of their whole length.
+    // becomes two PIs, the circular curve a parabola of its length.
     AlignmentDocument doc;
     RecordingInteraction ui;
-    readLandXmlFile(path, doc, ui, choosing(0));
+    const std::optional<LandXmlOrigin> origin = readLandXmlFile(path, doc, ui, choosing(0));
     EXPECT_EQ(offered,
-              (std::vector<ProfileName>{{"Route 9", "Route 9 FG"}, {"Ramp A", "Ramp A FG"}}));
-    EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{
-                                 "File imported from\r" + path +
-                                 "\r2 unsymmetric or circular curves were taken as symmetric "
-                                 "parabolas."}));
+              (std::vector<ProfileName>{{"Route 9", "Route 9 FG", 5}, {"Ramp A", "Ramp A FG", 1}}));
+    EXPECT_EQ(ui.boxTexts(),
+              (std::vector<std::string>{
+                  "File imported from\r" + path +
+                  "\rLinear unit: USSurveyFoot\r1 unsymmetric curve became two PIs.\r1 circular "
+                  "curve became a parabola; the largest elevation difference is 0.0143.\r5 PIs "
+                  "have no design speed."}));
+    EXPECT_EQ(origin, (LandXmlOrigin{"Route 9", LinearUnit::usSurveyFoot}));
+    EXPECT_EQ(doc.projectInfo().projectName, "Route 9");
+    const double gradeIntoUnsymmetric =
+        (515.0 - 508.99999999999994) / (12000.0 - 11250.123456789012);
     const std::vector<PiRecord> expected = {
         {10500.0, 522.5, 400.0, 11},
         {11250.123456789012, 508.99999999999994, 150.0, 11},
-        {12000.0, 515.0, 300.0, 11},
+        {11950.0, 515.0 - gradeIntoUnsymmetric * 50.0, 100.0, 11},
+        {12100.0, 515.0 - 0.006 * 100.0, 200.0, 11},
         {12500.0, 512.0, 120.0, 11},
     };
-    ASSERT_EQ(doc.piCount(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(doc.piAt(i), expected[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(doc.piCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const PiRecord& pi = doc.piAt(i);
+        const PiRecord& want = expected[static_cast<std::size_t>(i)];
+        EXPECT_EQ(pi.station, want.station) << i;
+        EXPECT_NEAR(pi.elevation, want.elevation, 1e-12) << i;
+        EXPECT_EQ(pi.curveLength, want.curveLength) << i;
+        EXPECT_EQ(pi.designSpeed, want.designSpeed) << i;
+    }
     EXPECT_EQ(doc.endGrades().beginGrade, (522.5 - 510.0) / (10500.0 - 10000.0) * 100.0);
     EXPECT_EQ(doc.endGrades().endGrade, (509.5 - 512.0) / (13000.0 - 12500.0) * 100.0);
 
@@ -277,10 +329,21 @@ std::string landXml(const std::string& points,
 const std::string goodPoints = "<PVI>0 10</PVI>\n<ParaCurve length=\"50\">100 12</ParaCurve>\n"
                                "<PVI>200 11</PVI>";
 
-TEST(LandXmlImport, RootInTheNamespaceUnderAPrefixOrInNone)
+std::string rootIn(const std::string& ns, const std::string& version)
+{
+    return "<LandXML xmlns=\"" + ns + "\" date=\"2025-01-01\" time=\"00:00:00\" version=\"" +
+           version + "\">";
+}
+
+TEST(LandXmlImport, RootInEveryNamespaceInUseUnderAPrefixOrInNone)
 {
     const std::string texts[] = {
         landXml(goodPoints, "<LandXML>"),
+        landXml(goodPoints, rootIn("http://www.landxml.org/schema/LandXML-1.0", "1.0")),
+        landXml(goodPoints, rootIn("http://www.landxml.org/schema/LandXML-1.1", "1.1")),
+        landXml(goodPoints, rootIn("http://www.landxml.org/schema/LandXML-1.2", "1.2")),
+        // The Finnish national profile of LandXML 1.2.
+        landXml(goodPoints, rootIn("http://www.inframodel.fi/inframodel", "1.2")),
         "<lx:LandXML xmlns:lx=\"http://www.landxml.org/schema/LandXML-1.2\">\n"
         "<lx:Alignments><lx:Alignment name=\"A\"><lx:Profile><lx:ProfAlign name=\"P\">\n"
         "<lx:PVI>0 10</lx:PVI>\n<lx:ParaCurve length=\"50\">100 12</lx:ParaCurve>\n"
@@ -289,17 +352,34 @@ TEST(LandXmlImport, RootInTheNamespaceUnderAPrefixOrInNone)
     };
     TempDir dir;
     for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 120));
         const std::string path = dir.file("root.xml");
         writeBytes(path, text);
         AlignmentDocument doc;
         RecordingInteraction ui;
         readLandXmlFile(path, doc, ui);
-        EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{"File imported from\r" + path}));
+        EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{"File imported from\r" + path +
+                                                           "\r1 PI has no design speed."}));
         ASSERT_EQ(doc.piCount(), 1);
         EXPECT_EQ(doc.piAt(0), (PiRecord{100.0, 12.0, 50.0, 11}));
         EXPECT_EQ(doc.endGrades(), (EndGrades{2.0, -1.0}));
     }
+}
+
+// The good profile with these elements at the start of its alignment (line 4).
+std::string withSpeeds(const std::string& speeds)
+{
+    std::string text = landXml(goodPoints);
+    const std::size_t at = text.find("<Profile>");
+    return text.replace(at, 0, "\n" + speeds + "\n");
+}
+
+// The good profile with these Units (line 4).
+std::string withUnits(const std::string& units)
+{
+    std::string text = landXml(goodPoints);
+    const std::size_t at = text.find("<Alignments>");
+    return text.replace(at, 0, "<Units>\n" + units + "\n</Units>\n");
 }
 
 struct DamagedCase {
@@ -342,10 +422,53 @@ std::vector<DamagedCase> damagedCases()
          "File format error: not well-formed XML: *"},
         {"another root", "<?xml version=\"1.0\"?>\n<DXF><PVI>0 1</PVI></DXF>\n",
          "File format error: the root element is \"DXF\", not LandXML (line 2)."},
-        {"LandXML 1.1",
-         landXml(goodPoints, "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.1\">"),
-         "File format error: LandXML of the namespace "
-         "\"http://www.landxml.org/schema/LandXML-1.1\" is not LandXML 1.2 (line 2)."},
+        {"another namespace of another version",
+         landXml(goodPoints, rootIn("http://www.inframodel.fi/inframodel", "1.1")),
+         "File format error: LandXML of the namespace \"http://www.inframodel.fi/inframodel\" "
+         "with version \"1.1\" is neither LandXML 1.0, 1.1 or 1.2 nor a profile of LandXML 1.2 "
+         "(line 2)."},
+        {"another namespace without a version",
+         landXml(goodPoints, "<LandXML xmlns=\"urn:example\">"),
+         "File format error: LandXML of the namespace \"urn:example\" without a version is "
+         "neither LandXML 1.0, 1.1 or 1.2 nor a profile of LandXML 1.2 (line 2)."},
+        {"an unsymmetric curve with no part before its PVI",
+         landXml("<PVI>0 10</PVI>\n<UnsymParaCurve lengthIn=\"0\" lengthOut=\"20\">100 "
+                 "12</UnsymParaCurve>\n<PVI>200 11</PVI>"),
+         "File format error: the lengthIn of UnsymParaCurve \"0\" is not greater than 0 (line "
+         "6)."},
+        {"an unsymmetric curve with a negative part",
+         landXml("<PVI>0 10</PVI>\n<UnsymParaCurve lengthIn=\"20\" lengthOut=\"-5\">100 "
+                 "12</UnsymParaCurve>\n<PVI>200 11</PVI>"),
+         "File format error: the lengthOut of UnsymParaCurve \"-5\" is not greater than 0 (line "
+         "6)."},
+        {"an unsymmetric curve longer than its tangent",
+         landXml("<PVI>0 10</PVI>\n<UnsymParaCurve lengthIn=\"20\" lengthOut=\"250\">100 "
+                 "12</UnsymParaCurve>\n<PVI>200 11</PVI>"),
+         "File format error: the lengthOut of UnsymParaCurve reaches past the point after it "
+         "(line 6)."},
+        {"a circular curve of radius 0",
+         landXml("<PVI>0 10</PVI>\n<CircCurve length=\"50\" radius=\"0\">100 12</CircCurve>\n"
+                 "<PVI>200 11</PVI>"),
+         "File format error: the radius of CircCurve \"0\" is 0 (line 6)."},
+        {"a circular curve without a radius",
+         landXml("<PVI>0 10</PVI>\n<CircCurve length=\"50\">100 12</CircCurve>\n<PVI>200 "
+                 "11</PVI>"),
+         "File format error: the radius of CircCurve is missing (line 6)."},
+        {"a speed that does not parse",
+         withSpeeds("<DesignSpeed staStart=\"0\">fast</DesignSpeed>"),
+         "File format error: the speed \"fast\" of DesignSpeed is not a speed (line 4)."},
+        {"a speed station without a station",
+         withSpeeds("<Speeds><SpeedStation speed=\"50\"/></Speeds>"),
+         "File format error: the staStart of SpeedStation is missing (line 4)."},
+        {"a linear unit that is not LandXML's", withUnits("<Metric linearUnit=\"metre\"/>"),
+         "File format error: the linearUnit \"metre\" of Metric is not a unit of LandXML (line "
+         "4)."},
+        {"a velocity unit that is not LandXML's",
+         withUnits("<Imperial linearUnit=\"foot\" velocityUnit=\"mph\"/>"),
+         "File format error: the velocityUnit \"mph\" of Imperial is not a unit of LandXML (line "
+         "4)."},
+        {"units without a linear unit", withUnits("<Imperial areaUnit=\"acre\"/>"),
+         "File format error: the linearUnit of Imperial is missing (line 4)."},
         {"no ProfAlign",
          "<LandXML><Alignments><Alignment name=\"A\"><Profile><ProfSurf name=\"EG\">"
          "<PntList2D>0 1 2 3</PntList2D></ProfSurf></Profile></Alignment></Alignments></LandXML>",
@@ -449,7 +572,8 @@ TEST(LandXmlImport, AProblemInAnotherProfileDoesNotStopTheOneChosen)
                                          "elevation (line 6)."}));
             EXPECT_EQ(doc.piCount(), 0);
         } else {
-            EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{"File imported from\r" + path}));
+            EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{"File imported from\r" + path +
+                                                               "\r1 PI has no design speed."}));
             ASSERT_EQ(doc.piCount(), 1);
             EXPECT_EQ(doc.piAt(0).station, 10.0);
         }
@@ -469,8 +593,9 @@ TEST(LandXmlImport, MorePisThanTheListHoldsFillItAndEndOnTheGradeLeavingTheLast)
     AlignmentDocument doc;
     RecordingInteraction ui;
     readLandXmlFile(path, doc, ui);
-    EXPECT_EQ(ui.boxTexts(),
-              (std::vector<std::string>{std::string(listFullText), "File imported from\r" + path}));
+    EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{std::string(listFullText),
+                                                       "File imported from\r" + path +
+                                                           "\r16380 PIs have no design speed."}));
     ASSERT_EQ(doc.piCount(), maxListItems);
     EXPECT_EQ(doc.piAt(maxListItems - 1).station, maxListItems * 10.0);
     // The last PI read, at 163800, lies at 100; the point after it at 101.
@@ -506,8 +631,9 @@ TEST(LandXmlFile, TheImportBoxNamesAHostPathInPcCharacters)
     AlignmentDocument doc;
     RecordingInteraction ui;
     readLandXmlFile(path, doc, ui);
-    EXPECT_EQ(ui.boxTexts(),
-              (std::vector<std::string>{"File imported from\r" + dir.file("M\x81ller.xml")}));
+    ASSERT_EQ(ui.boxTexts().size(), 1u);
+    EXPECT_EQ(ui.boxTexts()[0].rfind("File imported from\r" + dir.file("M\x81ller.xml") + "\r", 0),
+              0u);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
@@ -11,26 +13,56 @@ using testing::readByteVector;
 using testing::TempDir;
 using testing::writeBytes;
 
-TEST(Defaults, FileLivesBesideAWritableProgramElseInTheConfigDirectory)
+TEST(Defaults, UserFileIsInTheConfigDirectory)
 {
-    TempDir program;
-    const std::string missing = program.file("no-such-dir");
     struct Case {
         DefaultsDirectories dirs;
         std::string path;
     };
     const Case cases[] = {
-        {{program.path(), "/xdg", "/home/u"}, program.file("pelta.def")},
-        {{missing, "/xdg", "/home/u"}, "/xdg/gradewise/pelta.def"},
-        {{missing, "/xdg/", "/home/u"}, "/xdg/gradewise/pelta.def"},
+        {{"", "/xdg", "/home/u"}, "/xdg/gradewise/pelta.def"},
+        {{"", "/xdg/", "/home/u"}, "/xdg/gradewise/pelta.def"},
         // A relative XDG_CONFIG_HOME is not a base directory.
-        {{missing, "relative", "/home/u"}, "/home/u/.config/gradewise/pelta.def"},
+        {{"", "relative", "/home/u"}, "/home/u/.config/gradewise/pelta.def"},
         {{"", "", "/home/u"}, "/home/u/.config/gradewise/pelta.def"},
-        {{"", "", ""}, "pelta.def"},
+        {{"", "", ""}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(defaultsFilePath(c.dirs), c.path);
+        EXPECT_EQ(userDefaultsFile(c.dirs), c.path);
+    }
+}
+
+// An installed layout: the program in bin, the shipped file in share/gradewise, the user's
+// configuration directory in config.
+TEST(Defaults, ReadFromTheFirstThatExistsWrittenBesideOrInTheUsersFile)
+{
+    const std::string beside = "bin/pelta.def";
+    const std::string user = "config/gradewise/pelta.def";
+    const std::string shipped = "share/gradewise/pelta.def";
+    struct Case {
+        std::vector<std::string> present;
+        std::string readFrom; // relative to the layout; "" for none
+        std::string writeTo;
+    };
+    const Case cases[] = {
+        {{beside, user, shipped}, beside, beside},
+        {{user, shipped}, user, user},
+        {{shipped}, shipped, user},
+        {{}, "", user},
+    };
+    for (const auto& c : cases) {
+        TempDir root;
+        std::filesystem::create_directories(root.file("bin"));
+        for (const auto& file : c.present) {
+            std::filesystem::create_directories(
+                std::filesystem::path(root.file(file)).parent_path());
+            writeBytes(root.file(file), "x");
+        }
+        SCOPED_TRACE(c.readFrom);
+        const auto location = locateDefaultsFile({root.file("bin"), root.file("config"), ""});
+        EXPECT_EQ(location.readFrom, c.readFrom.empty() ? "" : root.file(c.readFrom));
+        EXPECT_EQ(location.writeTo, root.file(c.writeTo));
     }
 }
 
@@ -69,6 +101,8 @@ TEST(Defaults, UpdateFailures)
     };
     const Case cases[] = {
         {dir.file("plain/pelta.def"), "box error: Could not create defaults file"},
+        // Neither XDG_CONFIG_HOME nor HOME: no user file is known, nothing is written.
+        {"", "box error: Could not create defaults file"},
         {"/dev/full", "box error: Error writing defaults file"},
     };
     for (const auto& c : cases) {

@@ -152,23 +152,32 @@ TEST_F(ProjectCommandsTest, SaveStopsWhenTheBackupCannotBeMade)
     std::filesystem::create_directory(dir.file("road.BAK"));
     modify();
     commands.saveFile();
-    EXPECT_EQ(ui.log(),
-              (std::vector<std::string>{"beep error", "box error: Could not write data file\r" +
-                                                          io::accessDenied.text()}));
+    EXPECT_EQ(ui.log(), (std::vector<std::string>{"beep error",
+                                                  "box error: Could not write data file\r" +
+                                                      fileName + "\r" + io::accessDenied.text()}));
     EXPECT_EQ(readByteVector(fileName), before);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("road.BAK")));
     EXPECT_TRUE(doc.isModified());
 }
 
+// A Save As that fails names the path it tried and leaves the project under its old name,
+// so that the next Save does not try the failed name again.
 TEST_F(ProjectCommandsTest, SaveThatCannotCreateKeepsTheNameAndTheChanges)
 {
-    modify();
-    ui.chooseFileAnswer(dir.file("no-dir/road"));
-    commands.saveFileAs();
-    EXPECT_EQ(fileName, dir.file("no-dir/road.PGD"));
-    EXPECT_EQ(ui.log().back(), "box error: Could not write data file\r" + io::fileNotFound.text());
-    EXPECT_EQ(ui.log()[ui.log().size() - 2], "beep error");
-    EXPECT_TRUE(doc.isModified());
+    for (std::string before : {std::string(noNameFile), dir.file("road.PGD")}) {
+        SCOPED_TRACE(before);
+        fileName = before;
+        modify();
+        ui.clear();
+        ui.chooseFileAnswer(dir.file("no-dir/road"));
+        EXPECT_FALSE(commands.saveFileAs());
+        EXPECT_EQ(fileName, before);
+        EXPECT_EQ(ui.log().back(), "box error: Could not write data file\r" +
+                                       dir.file("no-dir/road.PGD") + "\r" +
+                                       io::fileNotFound.text());
+        EXPECT_EQ(ui.log()[ui.log().size() - 2], "beep error");
+        EXPECT_TRUE(doc.isModified());
+    }
 }
 
 TEST_F(ProjectCommandsTest, OpenReadsTheChosenFile)
@@ -244,7 +253,9 @@ TEST_F(ProjectCommandsTest, CancelDuringOpenLeavesEverything)
     EXPECT_TRUE(doc.isModified());
 }
 
-TEST_F(ProjectCommandsTest, OpenGoesOnWhateverTheSaveDid)
+// Yes to "Save?" asks for the save: when it does not happen (Save As cancelled, or the save
+// failed), the command that asked stops and the work stays, modified.
+TEST_F(ProjectCommandsTest, OpenStopsWhenTheSaveAskedForDoesNotHappen)
 {
     modify();
     const std::string other = projectOnDisk("other.pgd", 3);
@@ -252,14 +263,25 @@ TEST_F(ProjectCommandsTest, OpenGoesOnWhateverTheSaveDid)
     ui.answer(cmd::yes);
     ui.chooseFileAnswer(std::nullopt); // Save As of the never-saved project is cancelled
     commands.openFile();
-    EXPECT_EQ(ui.log()[0], "file: Open a file");
-    EXPECT_EQ(ui.log()[1], saveQuestion);
-    EXPECT_EQ(ui.log()[2], "file: Save File As");
-    EXPECT_EQ(fileName, other);
-    EXPECT_EQ(doc.piCount(), 3);
+    EXPECT_EQ(ui.log(),
+              (std::vector<std::string>{"file: Open a file", saveQuestion, "file: Save File As"}));
+    EXPECT_EQ(fileName, noNameFile);
+    EXPECT_EQ(doc.piCount(), 1);
+    EXPECT_TRUE(doc.isModified());
+
+    ui.clear();
+    ui.chooseFileAnswer(other);
+    ui.answer(cmd::yes);
+    ui.chooseFileAnswer(dir.file("no-dir/road")); // the save fails
+    commands.openFile();
+    EXPECT_EQ(ui.log().back(), "box error: Could not write data file\r" +
+                                   dir.file("no-dir/road.PGD") + "\r" + io::fileNotFound.text());
+    EXPECT_EQ(fileName, noNameFile);
+    EXPECT_EQ(doc.piCount(), 1);
+    EXPECT_TRUE(doc.isModified());
 }
 
-TEST_F(ProjectCommandsTest, NewAfterYesAndCancelledSaveAsStillStartsOver)
+TEST_F(ProjectCommandsTest, NewStartsOverOnlyOnceTheSaveAskedForHappened)
 {
     fileName = dir.file("road.pgd");
     commands.newFile(); // clean: nothing asked
@@ -270,9 +292,17 @@ TEST_F(ProjectCommandsTest, NewAfterYesAndCancelledSaveAsStillStartsOver)
     modify();
     ui.clear();
     ui.answer(cmd::yes);
-    commands.newFile();
-    EXPECT_EQ(ui.log()[0], saveQuestion);
-    EXPECT_EQ(ui.log()[1], "file: Save File As");
+    EXPECT_EQ(commands.newFile(), ChangesAnswer::notSaved);
+    EXPECT_EQ(ui.log(), (std::vector<std::string>{saveQuestion, "file: Save File As"}));
+    EXPECT_EQ(doc.piCount(), 1);
+    EXPECT_TRUE(doc.isModified());
+
+    ui.clear();
+    ui.answer(cmd::yes);
+    ui.chooseFileAnswer(dir.file("kept"));
+    EXPECT_EQ(commands.newFile(), ChangesAnswer::settled);
+    EXPECT_TRUE(hasLine(savedNote));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("kept.PGD")));
     EXPECT_EQ(doc.piCount(), 0);
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(doc.projectInfo().companyName, "ACME Roads");
@@ -283,10 +313,10 @@ TEST_F(ProjectCommandsTest, NewWithNoDropsTheChangesAndCancelKeepsThem)
 {
     modify();
     ui.answer(cmd::cancel);
-    commands.newFile();
+    EXPECT_EQ(commands.newFile(), ChangesAnswer::cancelled);
     EXPECT_EQ(doc.piCount(), 1);
     ui.answer(cmd::no);
-    commands.newFile();
+    EXPECT_EQ(commands.newFile(), ChangesAnswer::settled);
     EXPECT_EQ(doc.piCount(), 0);
     EXPECT_TRUE(ui.fileRequests.empty());
 }
@@ -306,8 +336,10 @@ TEST_F(ProjectCommandsTest, Quit)
     ui.clear();
     ui.answer(cmd::yes);
     ui.chooseFileAnswer(std::nullopt);
-    EXPECT_TRUE(commands.confirmQuit()); // Save As cancelled: the program still ends
+    EXPECT_FALSE(commands.confirmQuit()); // Save As cancelled: the program goes on
     EXPECT_EQ(ui.log().back(), "file: Save File As");
+    EXPECT_EQ(doc.piCount(), 1);
+    EXPECT_TRUE(doc.isModified());
 }
 
 TEST_F(ProjectCommandsTest, MessageBoxButtons)

@@ -107,8 +107,9 @@ TEST_F(ProjectFile, HostErrorsAreMapped)
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(storeProjectFile(dir_.string(), doc).outcome, FileOutcome::cannotCreate);
 
-    // A directory opens for reading but cannot be read.
-    EXPECT_EQ(loadProjectFile(dir_.string(), doc).outcome, FileOutcome::readError);
+    // A directory is not a file to open.
+    EXPECT_EQ(loadProjectFile(dir_.string(), doc),
+              (FileStatus{FileOutcome::cannotOpen, io::accessDenied}));
 }
 
 TEST_F(ProjectFile, WriteErrorKeepsTheDocumentModified)

@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include "common/temp_dir.h"
 #include "core/files/defaults_file.h"
 #include "core/files/project_commands.h"
@@ -31,7 +35,10 @@ std::vector<std::uint8_t> readBytes(const std::string& path)
 class FailingFileSystem final : public FileSystem {
 public:
     int failAt = 0;
+    int alsoFailAt = 0; // a second step that fails, for a failure after a failure
     int error = 0;
+    // A file the user may not write (a file of mode 444 to anyone but root), by its name.
+    std::string unwritable;
     std::vector<std::string> steps;
 
     int create(const std::string& path, bool exclusive, std::unique_ptr<Output>& out) override
@@ -53,7 +60,24 @@ public:
         return host().remove(path);
     }
     bool exists(const std::string& path) const override { return host().exists(path); }
-    bool isDirectory(const std::string& path) const override { return host().isDirectory(path); }
+    Kind kind(const std::string& path) const override { return host().kind(path); }
+    std::string resolveLinks(const std::string& path) const override
+    {
+        return host().resolveLinks(path);
+    }
+    bool writable(const std::string& path) const override
+    {
+        return name(path) != unwritable && host().writable(path);
+    }
+    int copyAttributes(const std::string& from, const std::string& to) override
+    {
+        return host().copyAttributes(from, to);
+    }
+    int makeDirectories(const std::string& path) override
+    {
+        if (fails("mkdir " + name(path))) return error;
+        return host().makeDirectories(path);
+    }
 
 private:
     class FailingOutput final : public Output {
@@ -85,7 +109,8 @@ private:
     bool fails(const std::string& step)
     {
         steps.push_back(step);
-        return static_cast<int>(steps.size()) == failAt;
+        const int number = static_cast<int>(steps.size());
+        return number == failAt || number == alsoFailAt;
     }
 };
 
@@ -161,19 +186,20 @@ TEST(SaveFaults, EveryFailingStepLosesNothing)
     struct Case {
         int step;
         int error;
-        std::string message;
+        std::string message; // before the path
+        IoStatus status;     // after it
         bool backupKept;
     };
     const Case cases[] = {
-        {1, EACCES, cannotWrite + io::accessDenied.text(), true}, // create
-        {2, ENOSPC, errorWriting + io::diskWrite.text(), true},   // first write
-        {3, EIO, errorWriting + io::diskWrite.text(), true},      // a later write
-        {4, ENOSPC, errorWriting + io::diskWrite.text(), true},   // last write
-        {5, EIO, errorWriting + io::diskWrite.text(), true},      // close
-        {6, EACCES, cannotWrite + io::accessDenied.text(), true}, // rename to BAK
+        {1, EACCES, cannotWrite, io::accessDenied, true}, // create
+        {2, ENOSPC, errorWriting, io::diskWrite, true},   // first write
+        {3, EIO, errorWriting, io::diskWrite, true},      // a later write
+        {4, ENOSPC, errorWriting, io::diskWrite, true},   // last write
+        {5, EIO, errorWriting, io::diskWrite, true},      // close
+        {6, EACCES, cannotWrite, io::accessDenied, true}, // rename to BAK
         // The new file cannot take the project's name: the project file is given back its
         // name from the backup just made, which held the older backup's place.
-        {7, EPERM, cannotWrite + io::accessDenied.text(), false},
+        {7, EPERM, cannotWrite, io::accessDenied, false},
     };
     for (const Command command : {Command::save, Command::saveAsOverExisting}) {
         for (const Case& c : cases) {
@@ -191,9 +217,11 @@ TEST(SaveFaults, EveryFailingStepLosesNothing)
             const auto& log = run.ui.log();
             ASSERT_GE(log.size(), 2u);
             EXPECT_EQ(log[log.size() - 2], "beep error");
-            EXPECT_EQ(log.back(), c.message);
+            EXPECT_EQ(log.back(), c.message + run.dir.file("road.pgd") + "\r" + c.status.text());
             EXPECT_TRUE(run.doc.isModified());
-            EXPECT_EQ(run.fileName, run.dir.file("road.pgd"));
+            // A failed Save As keeps the name the project had.
+            EXPECT_EQ(run.fileName,
+                      run.dir.file(command == Command::save ? "road.pgd" : "other.pgd"));
         }
     }
 }
@@ -228,8 +256,108 @@ TEST(SaveFaults, ADirectoryOfTheProjectsNameIsNeverMoved)
     run.commands.saveFile();
     EXPECT_TRUE(std::filesystem::is_directory(run.dir.file("dir.pgd")));
     EXPECT_TRUE(run.fs.steps.empty());
-    EXPECT_EQ(run.ui.log().back(),
-              "box error: Could not write data file\r" + io::accessDenied.text());
+    EXPECT_EQ(run.ui.log().back(), "box error: Could not write data file\r" + run.fileName + "\r" +
+                                       io::accessDenied.text());
+}
+
+TEST(SaveFaults, TheKindOfProjectFileDecidesHowItIsSaved)
+{
+    const auto accessDenied = [](const std::string& path) {
+        return "box error: Could not write data file\r" + path + "\r" + io::accessDenied.text();
+    };
+    struct Case {
+        const char* what;
+        // Prepares run.dir (holding road.pgd and road.BAK) and names the project; false when
+        // the case cannot be made here.
+        bool (*prepare)(SaveRun& run);
+        // Checks the files after the save.
+        void (*check)(const SaveRun& run);
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a file the user may not write",
+         [](SaveRun& run) {
+             run.fs.unwritable = "road.pgd";
+             return true;
+         },
+         [](const SaveRun& run) {
+             EXPECT_TRUE(run.fs.steps.empty()) << "nothing created or renamed";
+             EXPECT_EQ(readBytes(run.dir.file("road.pgd")), oldProject);
+             EXPECT_EQ(readBytes(run.dir.file("road.BAK")), oldBackup);
+         },
+         false},
+        {"a file of mode 444 to anyone but root",
+         [](SaveRun& run) {
+             return ::geteuid() != 0 && ::chmod(run.dir.file("road.pgd").c_str(), 0444) == 0;
+         },
+         [](const SaveRun& run) {
+             EXPECT_TRUE(run.fs.steps.empty());
+             EXPECT_EQ(readBytes(run.dir.file("road.pgd")), oldProject);
+         },
+         false},
+        {"a file of mode 640 keeps it",
+         [](SaveRun& run) { return ::chmod(run.dir.file("road.pgd").c_str(), 0640) == 0; },
+         [](const SaveRun& run) {
+             struct stat info {};
+             ASSERT_EQ(::stat(run.dir.file("road.pgd").c_str(), &info), 0);
+             EXPECT_EQ(info.st_mode & 07777, 0640u);
+         },
+         true},
+        {"root keeps the owner and group",
+         [](SaveRun& run) {
+             return ::geteuid() == 0 && ::chown(run.dir.file("road.pgd").c_str(), 4321, 8765) == 0;
+         },
+         [](const SaveRun& run) {
+             struct stat info {};
+             ASSERT_EQ(::stat(run.dir.file("road.pgd").c_str(), &info), 0);
+             EXPECT_EQ(info.st_uid, 4321u);
+             EXPECT_EQ(info.st_gid, 8765u);
+         },
+         true},
+        {"a link from another directory saves its target and keeps the link",
+         [](SaveRun& run) {
+             std::filesystem::create_directory(run.dir.file("work"));
+             std::filesystem::create_symlink("../road.pgd", run.dir.file("work/link.pgd"));
+             run.fileName = run.dir.file("work/link.pgd");
+             return true;
+         },
+         [](const SaveRun& run) {
+             EXPECT_TRUE(std::filesystem::is_symlink(run.dir.file("work/link.pgd")));
+             EXPECT_EQ(readBytes(run.dir.file("road.BAK")), oldProject) << "beside the target";
+             EXPECT_EQ(std::filesystem::directory_iterator(run.dir.file("work"))->path(),
+                       run.dir.file("work/link.pgd"))
+                 << "nothing beside the link";
+             EXPECT_EQ(run.fileName, run.dir.file("work/link.pgd"));
+         },
+         true},
+        {"a device is written in place",
+         [](SaveRun& run) {
+             run.fileName = run.dir.file("null.pgd");
+             return ::mknod(run.fileName.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+         },
+         [](const SaveRun& run) {
+             struct stat info {};
+             ASSERT_EQ(::lstat(run.fileName.c_str(), &info), 0);
+             EXPECT_TRUE(S_ISCHR(info.st_mode));
+             EXPECT_FALSE(std::filesystem::exists(run.dir.file("null.BAK")));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveRun run("road.pgd");
+        if (!c.prepare(run)) continue; // root, or no right to make a device
+        run.fs.steps.clear();
+        run.commands.saveFile();
+        c.check(run);
+        EXPECT_EQ(run.doc.isModified(), !c.saved);
+        if (c.saved) {
+            EXPECT_EQ(readBytes(run.fs.resolveLinks(run.fileName)) == projectFileBytes(run.doc),
+                      !std::string(c.what).starts_with("a device"));
+        } else {
+            EXPECT_EQ(run.ui.log().back(), accessDenied(run.fileName));
+        }
+    }
 }
 
 TEST(EmergencyCopy, NeverWritesOverAnExistingFile)
@@ -250,6 +378,66 @@ TEST(EmergencyCopy, NeverWritesOverAnExistingFile)
     fs.error = ENOSPC;
     EXPECT_EQ(writeEmergencyCopy(dir.file("x.pgd"), doc, fs), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.pgd.save")));
+}
+
+} // namespace
+} // namespace gw
+
+namespace gw {
+namespace {
+
+TEST(EmergencyCopy, GoesToTheStateDirectoryWhenTheProjectsOwnCannotTakeIt)
+{
+    const std::string stamp = emergencyCopyStamp(0);
+    EXPECT_EQ(stamp.size(), 15u);
+    struct Case {
+        const char* what;
+        // Numbered from 1, each failing with EACCES: 1 creates the copy beside the project,
+        // 2 writes it (or makes the state directory when 1 failed), 3 creates the copy there.
+        std::vector<int> failingSteps;
+        bool fallbackNameTaken;
+        const char* written; // B beside, F in the fallback, F1 numbered there, "" nothing
+    };
+    const Case cases[] = {
+        {"beside the project", {}, false, "B"},
+        {"a read-only project directory", {1}, false, "F"},
+        {"a full disk beside the project", {2}, false, "F"},
+        {"the fallback's name taken", {1}, true, "F1"},
+        {"no state directory either", {1, 2}, false, ""},
+        {"nowhere to write", {1, 3}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const AlignmentDocument doc = projectOfPis(3, 4.0);
+        const std::string project = dir.file("road.pgd");
+        const EmergencyFallback fallback{dir.file("state/gradewise"), stamp};
+        const std::string fallbackName = emergencyFallbackName(project, fallback);
+        EXPECT_EQ(fallbackName, dir.file("state/gradewise/road.pgd." + stamp + ".save"));
+        if (c.fallbackNameTaken) {
+            std::filesystem::create_directories(fallback.directory);
+            writeBytes(fallbackName, oldBackup);
+        }
+        FailingFileSystem fs;
+        fs.error = EACCES;
+        fs.failAt = c.failingSteps.size() > 0 ? c.failingSteps[0] : 0;
+        fs.alsoFailAt = c.failingSteps.size() > 1 ? c.failingSteps[1] : 0;
+        const std::optional<std::string> written = writeEmergencyCopy(project, doc, fallback, fs);
+        const std::string expected = std::string(c.written) == "B"    ? project + ".save"
+                                     : std::string(c.written) == "F"  ? fallbackName
+                                     : std::string(c.written) == "F1" ? fallbackName + ".1"
+                                                                      : "";
+        EXPECT_EQ(written.value_or(""), expected);
+        if (!expected.empty()) {
+            AlignmentDocument back;
+            EXPECT_TRUE(loadProjectFile(expected, back).ok());
+            EXPECT_EQ(projectFileBytes(back), projectFileBytes(doc));
+        }
+        if (c.fallbackNameTaken) {
+            EXPECT_EQ(readBytes(fallbackName), oldBackup);
+        }
+        EXPECT_FALSE(std::filesystem::exists(project + ".save") && expected != project + ".save");
+    }
 }
 
 } // namespace

@@ -71,17 +71,27 @@ TEST(Geometry, TurningPointAtEitherEndCounts)
     struct Case {
         double g1, g2, length;
         bool has;
+        double station = 500;
     } cases[] = {
         {0, -2, 100, true},  // at the PC
         {2, 0, 100, true},   // at the PT
         {2, 1, 100, false},  // beyond the PT
         {2, -2, 0.1, false}, // too short
         {2, -2, 0.11, true},
+        // On or off a level grade the point lies exactly at the PT or PC, where rounding
+        // puts the computed offset a hair inside or outside the curve.
+        {1.7, 0, 33.3, true, 1234.5},
+        {-2.5, 0, 250, true, 5000},
+        {4.0, 0, 60.0002, true, 150},
+        {0, 1.7, 33.3, true, 1234.5},
+        {0, -4.0, 60.0002, true, 150},
     };
     for (const Case& c : cases) {
-        const AlignmentDocument doc = documentOf({{500, 10, c.length}}, c.g1, c.g2);
+        const AlignmentDocument doc = documentOf({{c.station, 50, c.length}}, c.g1, c.g2);
         EXPECT_EQ(hasTurningPoint(doc, 0), c.has) << c.g1 << " " << c.g2 << " " << c.length;
     }
+    const AlignmentDocument level = documentOf({{1234.5, 50, 33.3}}, 1.7, 0);
+    EXPECT_NEAR(turningPointStation(level, 0), 1251.15, 1e-9);
     const AlignmentDocument atPt = documentOf({{500, 10, 100}}, 2, 0);
     EXPECT_DOUBLE_EQ(turningPointStation(atPt, 0), 550);
 }

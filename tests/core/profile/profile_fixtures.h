@@ -24,3 +24,30 @@ inline AlignmentDocument failingCrest()
 }
 
 } // namespace gw::test
+
+namespace gw::test {
+
+// A dense profile: 30 PIs in 3000 units, every 100 from 50, crests and sags of varied height
+// with curves of 0 (grade breaks), 20, 40 and 60.
+inline AlignmentDocument denseProfile()
+{
+    AlignmentDocument doc;
+    for (int i = 0; i < 30; ++i)
+        doc.addPi({50.0 + 100.0 * i, 100.0 + 3.0 * ((i * 7) % 5) - (i % 2) * 2.5, 20.0 * (i % 4),
+                   designSpeedNotApplicable});
+    doc.setEndGrades({1.0, -1.0});
+    return doc;
+}
+
+// The longest profile a project holds: 16380 PIs every 100 units.
+inline AlignmentDocument longestProfile()
+{
+    AlignmentDocument doc;
+    doc.setEndGrades({1.0, -1.0});
+    for (int i = 0; i < maxListItems; ++i)
+        doc.addPi({100.0 * i, (i % 2 ? 103.0 : 100.0) + 0.001 * i, 60.0,
+                   static_cast<std::int16_t>(i % 12)});
+    return doc;
+}
+
+} // namespace gw::test

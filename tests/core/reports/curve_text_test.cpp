@@ -86,6 +86,7 @@ TEST(CurveText, PiRows)
         int row;
         PiRecord pi;
         const char* text;
+        CodeCriterion criterion = ccAashtoSightDistance;
     };
     const Case cases[] = {
         {0, {1000.0, 100.5, 200.0, 6}, "1     1000.0000       100.5000       200.0000          50"},
@@ -98,12 +99,42 @@ TEST(CurveText, PiRows)
         {0,
          {12345678.0, 0.0, 0.0, 99},
          "1  12345678.0000         0.0000         0.0000          NA"},
+        // A number of 3 digits or more keeps a blank before a station that fills its column:
+        // the station loses decimals first, and pushes the row only when its whole part is
+        // too wide.
+        {99, {999999.0, 0.0, 0.0, 0}, "100 999999.0000         0.0000         0.0000          20"},
+        {16370,
+         {1637100.0, 50.0, 0.0, 0},
+         "16371 1637100.000        50.0000         0.0000          20"},
+        {99,
+         {-1000000.0, 0.0, 0.0, 0},
+         "100 -1000000.00         0.0000         0.0000          20"},
+        {99,
+         {123456789012.0, 0.0, 0.0, 0},
+         "100 123456789012         0.0000         0.0000          20"},
+        // Under the metric criteria the same indexes are 30 to 130 km/h, right-aligned.
+        {0,
+         {0.0, 0.0, 0.0, 5},
+         "1        0.0000         0.0000         0.0000          80",
+         ccAashto2018SightMetric},
+        {0,
+         {0.0, 0.0, 0.0, 10},
+         "1        0.0000         0.0000         0.0000         130",
+         ccAashto2018ComfortSagMetric},
+        {0,
+         {0.0, 0.0, 0.0, 11},
+         "1        0.0000         0.0000         0.0000          NA",
+         ccAashto2018SightMetric},
+        {0,
+         {0.0, 0.0, 0.0, 6},
+         "1        0.0000         0.0000         0.0000          50",
+         ccAashto2018SightUs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(piRowText(c.row, c.pi), c.text);
+        EXPECT_EQ(piRowText(c.row, c.pi, c.criterion), c.text);
     }
-    EXPECT_EQ(piRowText(0, {1.0, 2.0, 3.0, 0}).size(), 57u);
+    EXPECT_EQ(piRowText(0, {1.0, 2.0, 3.0, 0}, ccAashtoSightDistance).size(), 57u);
 }
 
 } // namespace

@@ -32,8 +32,9 @@ AlignmentDocument firstPageOnly()
     return doc;
 }
 
-// n curves at 400 apart, crest and sag in turn, design speeds 20, 25, ...; curve data only.
-AlignmentDocument curves(int n)
+// n curves at 400 apart, crest and sag in turn, design speed indexes 0, 1, ...; curve data
+// only.
+AlignmentDocument curves(int n, CodeCriterion criterion = ccAashtoSightDistance)
 {
     ReportSetup setup;
     setup.options = roCurveData;
@@ -41,7 +42,9 @@ AlignmentDocument curves(int n)
     for (int i = 0; i < n; ++i)
         pis.push_back(
             pi(1000 + 400 * i, i % 2 ? 110 : 100, 100, static_cast<std::int16_t>(i % 11)));
-    return project(setup, pis);
+    auto doc = project(setup, pis);
+    doc.setCodeCriterion(criterion);
+    return doc;
 }
 
 std::size_t occurrences(const std::string& text, const std::string& what)
@@ -62,6 +65,7 @@ TEST(ReportText, WholeReportsMatchHandCheckedTexts)
         {"three_curve_road.txt", threeCurveRoad()},
         {"first_page_only.txt", firstPageOnly()},
         {"six_curves.txt", curves(6)},
+        {"six_curves_metric.txt", curves(6, ccAashto2018SightMetric)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -75,6 +79,39 @@ TEST(ReportText, WholeReportsMatchHandCheckedTexts)
         EXPECT_EQ(report.back(), '\f');
         EXPECT_EQ(report.find("\f\r"), std::string::npos);
     }
+}
+
+// The criteria section: the five lines of 0 to 4 as they always were (a damaged value marks
+// "no check"), all nine with the edition and units under the AASHTO 2018 criteria.
+TEST(ReportText, CodeRestrictionsListTheCriteria)
+{
+    const auto section = [](CodeCriterion criterion) {
+        auto doc = project({}, {});
+        doc.setCodeCriterion(criterion);
+        const std::string text = asFixtureText(reportText(doc));
+        const std::size_t start = text.find("-----------------\n", text.find("CODE RESTRICTIONS"));
+        return text.substr(start + 18, text.find("\f") - start - 18);
+    };
+    const char* const five[] = {"AASHTO 1990 Stopping Sight Distance for Crest and Sag Curves",
+                                "AASHTO 1990 Stopping Sight Dist. for Crests, Comfort for Sags",
+                                "AREA 1993 High Speed Main Tracks", "AREA 1993 Secondary Tracks",
+                                "NO Code Checks!"};
+    for (CodeCriterion criterion : {0, 1, 2, 3, 4, 9}) {
+        std::string expected;
+        for (CodeCriterion c = 0; c < 5; ++c)
+            expected += std::string(10, ' ') +
+                        (c == std::min<CodeCriterion>(criterion, 4) ? "(o) " : "( ) ") + five[c] +
+                        "\n";
+        EXPECT_EQ(section(criterion), expected) << criterion;
+    }
+    const std::string us = section(ccAashto2018ComfortSagUs);
+    EXPECT_EQ(occurrences(us, "\n"), 10u);
+    EXPECT_NE(us.find("(o) AASHTO 2018 Stopping Sight Crest, Comfort Sag (mph, ft)\n"),
+              std::string::npos);
+    EXPECT_EQ(occurrences(us, "(o)"), 1u);
+    EXPECT_NE(us.find("( ) NO Code Checks!\n          AASHTO 2018, 7th edition: design speeds in "
+                      "mph, lengths in ft\n"),
+              std::string::npos);
 }
 
 TEST(ReportText, PreviewPagesEndInALineOfDoubleLines)
@@ -144,6 +181,17 @@ TEST(ReportText, ListingMergesEntriesAndRange)
           {"1100.0000", ""},
           {"1150.0000", ""},
           {"1200.0000", "End Sta."}}},
+        // The first forced step may fall below the start; only the plain steps that follow
+        // must advance.
+        {"forced even stations by a fractional increment",
+         project(listing(1000.7, 1003, 0.5, range | roForceEvenStation), {pi(500, 0, 0)}),
+         {{"1000.7000", "Start Sta."},
+          {"1000.5000", ""},
+          {"1001.0000", ""},
+          {"1001.5000", ""},
+          {"1002.0000", ""},
+          {"1002.5000", ""},
+          {"1003.0000", "End Sta."}}},
         {"increment 0 lists the entries alone",
          project(listing(1000, 1200, 0, range | roPcPiPt), {pi(1100, 0, 0)}),
          {{"1100.0000", "PI #1 @GR"}}},

@@ -172,8 +172,10 @@ TEST_F(Spooler, FailuresAreClearDeviceErrors)
         const char* error;
     };
     const Case cases[] = {
-        {"no queue for LPT3", destLpt3, nullptr, true, "Error 151  Unknown unit."},
-        {"no spooler at all", destLpt1, nullptr, false, "Error 152  Drive not ready."},
+        {"no queue for LPT3", destLpt3, nullptr, true,
+         "Error 151  Unknown unit.\rPrint queue lpt3 not found."},
+        {"no spooler at all", destLpt1, nullptr, false,
+         "Error 152  Drive not ready.\rNo print spooler (lpr) found."},
         {"spooler refuses the job", destLpt2, "refuse", true, "Error 160  Device write fault."},
     };
     for (const auto& c : cases) {

@@ -94,7 +94,7 @@ TEST(SessionRecentProjects, OpenedAndSavedProjectsAreListedAndAMissingOneIsTaken
 {
     TempDir dir;
     RecordingInteraction ui;
-    Session session(ui, dir.file("pelta.def"), dir.file("recent"));
+    Session session(ui, sameDefaultsFile(dir.file("pelta.def")), dir.file("recent"));
     session.start();
     session.noteProjectFile(); // NONAME.PGD: no file of its own
     EXPECT_TRUE(session.recentProjects().empty());

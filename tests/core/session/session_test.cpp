@@ -1,5 +1,7 @@
 // The start of a run and the shell's own texts, through the user-interaction port.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
@@ -17,7 +19,7 @@ TEST(SessionStart, WithoutDefaultsFileSaysSoOnceAndStartsOnBuiltInValues)
 {
     gw::testing::TempDir dir;
     RecordingInteraction ui;
-    Session session(ui, dir.file("pelta.def"));
+    Session session(ui, gw::sameDefaultsFile(dir.file("pelta.def")));
     session.start();
 
     EXPECT_EQ(ui.log(), (Log{"box error: Could not open defaults file"}));
@@ -34,7 +36,7 @@ TEST(SessionStart, FirstProjectTakesTheNamesOfTheDefaultsFile)
     gw::testing::TempDir dir;
     RecordingInteraction writer;
     {
-        Session earlier(writer, dir.file("pelta.def"));
+        Session earlier(writer, gw::sameDefaultsFile(dir.file("pelta.def")));
         earlier.generalDefaults() = {"ACME Roads", "Route 9", "R-0009", gw::destFile};
         earlier.dxfDefaults().hvRatio = 5.0;
         earlier.updateDefaults();
@@ -44,7 +46,7 @@ TEST(SessionStart, FirstProjectTakesTheNamesOfTheDefaultsFile)
     EXPECT_EQ(gw::testing::readBytes(dir.file("pelta.def")).size(), 136u);
 
     RecordingInteraction ui;
-    Session session(ui, dir.file("pelta.def"));
+    Session session(ui, gw::sameDefaultsFile(dir.file("pelta.def")));
     session.start();
     EXPECT_TRUE(ui.log().empty());
     const auto& info = session.document().projectInfo();
@@ -64,7 +66,7 @@ TEST(SessionStart, DamagedDefaultsFileKeepsBuiltInValuesNotZeros)
     gw::testing::writeBytes(dir.file("pelta.def"), bytes);
 
     RecordingInteraction ui;
-    Session session(ui, dir.file("pelta.def"));
+    Session session(ui, gw::sameDefaultsFile(dir.file("pelta.def")));
     session.start();
     EXPECT_EQ(ui.boxTexts(), (Log{"Error reading defaults file"}));
     EXPECT_EQ(session.dxfDefaults().textSize, 1.25);
@@ -76,10 +78,86 @@ TEST(SessionStart, ForeignDefaultsFileIsRejectedBySignature)
     gw::testing::TempDir dir;
     gw::testing::writeBytes(dir.file("pelta.def"), std::vector<std::uint8_t>(136, 'x'));
     RecordingInteraction ui;
-    Session session(ui, dir.file("pelta.def"));
+    Session session(ui, gw::sameDefaultsFile(dir.file("pelta.def")));
     session.start();
     EXPECT_EQ(ui.log(), (Log{"box error: Error: Invalid defaults file."}));
     EXPECT_EQ(session.generalDefaults(), gw::GeneralDefaults{});
+}
+
+// The installed program: bin/gradewise, the shipped share/gradewise/pelta.def, the user's
+// configuration directory not there yet.
+struct InstalledLayout {
+    gw::testing::TempDir root;
+    InstalledLayout()
+    {
+        std::filesystem::create_directories(root.file("bin"));
+        std::filesystem::create_directories(root.file("share/gradewise"));
+    }
+    gw::DefaultsLocation locate() const
+    {
+        return gw::locateDefaultsFile({root.file("bin"), root.file("config"), ""});
+    }
+    std::string shipped() const { return root.file("share/gradewise/pelta.def"); }
+    std::string user() const { return root.file("config/gradewise/pelta.def"); }
+};
+
+TEST(SessionStart, ShippedDefaultsAreReadAndUpdateWritesOnlyTheUsersFile)
+{
+    InstalledLayout layout;
+    const auto shippedBytes = gw::defaultsFileBytes({"Shipped", "", "", 0}, gw::DxfDefaults{});
+    gw::testing::writeBytes(layout.shipped(), shippedBytes);
+
+    RecordingInteraction ui;
+    Session session(ui, layout.locate());
+    session.start();
+    EXPECT_TRUE(ui.boxTexts().empty());
+    EXPECT_EQ(session.document().projectInfo().companyName, "Shipped");
+
+    session.generalDefaults().companyName = "Mine";
+    session.updateDefaults();
+    EXPECT_EQ(gw::testing::readByteVector(layout.shipped()), shippedBytes);
+    EXPECT_EQ(gw::testing::readByteVector(layout.user()),
+              gw::defaultsFileBytes(session.generalDefaults(), session.dxfDefaults()));
+
+    // The next start reads the user's file.
+    RecordingInteraction next;
+    Session again(next, layout.locate());
+    again.start();
+    EXPECT_EQ(again.generalDefaults().companyName, "Mine");
+}
+
+TEST(SessionStart, BadUserDefaultsKeepTheBuiltInValuesAndWriteNothingElse)
+{
+    struct Case {
+        const char* what;
+        void (*make)(const InstalledLayout&);
+        Log boxes; // at start, then on Update
+    };
+    const Case cases[] = {
+        {"a directory where the user's file should be",
+         [](const InstalledLayout& l) { std::filesystem::create_directories(l.user()); },
+         {"Could not open defaults file", "Could not create defaults file"}},
+        {"a plain file where the configuration directory should be",
+         [](const InstalledLayout& l) {
+             gw::testing::writeBytes(l.root.file("config"), "x");
+             gw::testing::writeBytes(
+                 l.shipped(), gw::defaultsFileBytes({"Shipped", "", "", 0}, gw::DxfDefaults{}));
+         },
+         {"Could not create defaults file"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstalledLayout layout;
+        c.make(layout);
+        const auto before = layout.root.entries();
+        RecordingInteraction ui;
+        Session session(ui, layout.locate());
+        session.start();
+        session.updateDefaults();
+        EXPECT_EQ(ui.boxTexts(), c.boxes);
+        EXPECT_EQ(layout.root.entries(), before);
+        EXPECT_FALSE(std::filesystem::is_regular_file(layout.user()));
+    }
 }
 
 // The settings the run keeps between uses of its dialogs start at their initial values and
@@ -88,7 +166,7 @@ TEST(SessionRunSettings, StartAtTheirInitialValuesAndOutliveTheProject)
 {
     gw::testing::TempDir dir;
     RecordingInteraction ui;
-    Session session(ui, dir.file("pelta.def"));
+    Session session(ui, gw::sameDefaultsFile(dir.file("pelta.def")));
     EXPECT_EQ(session.fitRequest(),
               (gw::FitRequest{gw::fitLengthThroughPoint, 0.0, 0.0, 0.0, 0.0}));
     EXPECT_EQ(session.exportRange(), (gw::ExportRange{0.0, 0.0}));

@@ -7,6 +7,7 @@
 #include "tv/desktop.h"
 #include "tv/dialog.h"
 #include "tv/menu_box.h"
+#include "tv/window.h"
 
 namespace tv {
 namespace {
@@ -132,6 +133,21 @@ TEST_F(MenuRun, ADisabledCommandIsDimmedAndNeitherItsItemNorItsShortcutGivesIt)
     EXPECT_TRUE(given.empty());
     EXPECT_NE(openAttr, newAttr);
     EXPECT_TRUE(commandEnabled(cmTestA));
+}
+
+// A non-modal window of its own help context has a status line without Alt-X or F4, and its
+// Alt+letter keys that name no menu title are still the menu items' shortcuts.
+TEST_F(MenuRun, MenuShortcutsWorkWhateverWindowIsSelected)
+{
+    auto window = std::make_unique<Window>(Rect(5, 3, 40, 15), "W");
+    window->helpCtx = 52;
+    app.desktop()->insert(std::move(window));
+    bool stillRunning = false;
+    term.pushKey(kbF4);
+    term.pushKey(kbAltX);
+    term.pushCheck([&] { stillRunning = true; });
+    EXPECT_EQ(run(), std::vector<Command>{cmTestC});
+    EXPECT_FALSE(stillRunning);
 }
 
 TEST_F(MenuRun, TheHighlightedItemGivesTheHelpContextAndTheStatusLine)

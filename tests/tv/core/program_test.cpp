@@ -17,6 +17,9 @@ using test::Field;
 constexpr Command cmTestPut = 250;
 
 struct ProgramRun : ::testing::Test {
+    // The windows still open when the test ends go with the program, after the test body:
+    // their counter must outlive it.
+    int alive = 0;
     ScriptedTerminal term;
     test::TestApp app{term};
 
@@ -96,7 +99,6 @@ private:
 
 TEST_F(ProgramRun, NonModalWindowsComeToTheFrontMoveAndClose)
 {
-    int alive = 0;
     auto* back =
         app.insertWindow(std::make_unique<CountedWindow>(Rect(5, 2, 35, 12), "Back", alive));
     auto* front =
@@ -138,7 +140,6 @@ TEST_F(ProgramRun, PendingEventsCanBeTakenOutsideTheLoop)
 {
     // What a long operation does between its steps: look at what is waiting, and wait for
     // nothing. The window it inserted shows before the first look.
-    int alive = 0;
     app.insertWindow(std::make_unique<CountedWindow>(Rect(10, 5, 60, 12), "Status", alive));
     app.putEvent(Event::command(cmTestPut));
     term.pushKey('a');

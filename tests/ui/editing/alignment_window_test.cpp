@@ -60,7 +60,7 @@ TEST_F(AlignmentWindow, ShowsTheHeadingsAndOneRowPerPi)
             EXPECT_EQ(row(firstListRow - 1, 2 + 5, 63),
                       "No.   PI Station    PI Elevation    Curve Length   Design Speed");
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(listRow(i), piRowText(i, doc.piAt(i)));
+                EXPECT_EQ(listRow(i), piRowText(i, doc.piAt(i), doc.codeCriterion()));
             EXPECT_EQ(listRow(3), std::string(57, ' '));
             EXPECT_EQ(
                 row(1 + 1 + 14, 2 + 2, 69),
@@ -103,8 +103,8 @@ TEST_F(AlignmentWindow, InsertedPiTakesItsSortedPlaceAndTheFocusKeepsItsRow)
             EXPECT_EQ(stations(), (std::vector<double>{0.0, 250.0, 500.0, 1000.0}));
             EXPECT_EQ(window.listBox()->range(), 4);
             EXPECT_EQ(window.listBox()->focused(), 2);
-            EXPECT_EQ(listRow(1), piRowText(1, {250.0, 105.0, 0.0, 11}));
-            EXPECT_EQ(listRow(3), piRowText(3, doc.piAt(3)));
+            EXPECT_EQ(listRow(1), piRowText(1, {250.0, 105.0, 0.0, 11}, doc.codeCriterion()));
+            EXPECT_EQ(listRow(3), piRowText(3, doc.piAt(3), doc.codeCriterion()));
         });
     });
     EXPECT_TRUE(doc.isModified());
@@ -120,7 +120,7 @@ TEST_F(AlignmentWindow, EditedPiIsResortedAndTheFocusKeepsItsRow)
         term.check([&] {
             EXPECT_EQ(stations(), (std::vector<double>{500.0, 1000.0, 1500.0}));
             EXPECT_EQ(window.listBox()->focused(), 0);
-            EXPECT_EQ(listRow(2), piRowText(2, {1500.0, 100.0, 0.0, 11}));
+            EXPECT_EQ(listRow(2), piRowText(2, {1500.0, 100.0, 0.0, 11}, doc.codeCriterion()));
         });
     });
 }

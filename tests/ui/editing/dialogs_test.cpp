@@ -1,5 +1,7 @@
 #include "common/screen_test.h"
 #include "core/model/alignment_commands.h"
+#include "core/model/code_criteria.h"
+#include "core/support/recording_interaction.h"
 #include "tv/button.h"
 #include "tv/keys.h"
 #include "tv/radio_buttons.h"
@@ -25,7 +27,7 @@ tv::Point onScreen(int left, int top, int x, int y)
 
 TEST_F(EditingDialogs, PiDialogTabOrderAndRecord)
 {
-    AddEditPiDialog dialog;
+    AddEditPiDialog dialog(ccAashtoSightDistance);
     const auto& views = dialog.subviews();
     std::vector<tv::View*> selectable;
     for (tv::View* v : views)
@@ -66,7 +68,7 @@ TEST_F(EditingDialogs, NewPiOpensEmptyWithNoDesignSpeedAndTakesAClickedSpeed)
     });
     term.click(speed65);
     term.key(tv::kbAltO);
-    const auto pi = runPiDialog(newPiRecord());
+    const auto pi = runPiDialog(newPiRecord(), ccAashtoSightDistance);
     ASSERT_TRUE(pi.has_value());
     EXPECT_EQ(*pi, (PiRecord{0.0, 0.0, 0.0, 9}));
 }
@@ -114,32 +116,65 @@ TEST_F(EditingDialogs, GradeValuesStoreUnlessCancelled)
 TEST_F(EditingDialogs, CurveRestrictionsStoreTheChosenCriterionUnlessCancelled)
 {
     AlignmentDocument doc;
+    RecordingInteraction ui;
     doc.setCodeCriterion(ccAreaMainTrack);
     doc.markStored();
+    // The dialog stands at 5,3 on the desktop; its buttons one a row from row 3, the label
+    // above them.
+    const auto criterionRow = [](int position) { return 1 + 3 + 3 + position; };
 
     term.key(tv::kbDown);
     term.key(tv::kbEsc);
-    editCurveRestrictions(doc);
+    editCurveRestrictions(doc, ui);
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(doc.codeCriterion(), ccAreaMainTrack);
 
     term.check([&] {
-        // The criteria stand one a row below their label, the chosen one marked; a label's
-        // text starts one cell into it.
-        EXPECT_EQ(row(1 + 5 + 2, 5 + 3 + 1, 23), "Governing Restrictions:");
-        EXPECT_EQ(row(1 + 5 + 3 + 2, 5 + 2 + 5, 32), "AREA 1993 High Speed Main Tracks");
-        EXPECT_EQ(term.screen().at(5 + 2 + 2, 1 + 5 + 3 + 2).ch, 0x07);
+        // The criteria stand one a row below their label, the chosen one marked, "no check"
+        // last; a label's text starts one cell into it.
+        EXPECT_EQ(row(1 + 3 + 2, 5 + 3 + 1, 23), "Governing Restrictions:");
+        EXPECT_EQ(row(criterionRow(2), 5 + 2 + 5, 32), "AREA 1993 High Speed Main Tracks");
+        EXPECT_EQ(term.screen().at(5 + 2 + 2, criterionRow(2)).ch, 0x07);
+        EXPECT_EQ(row(criterionRow(6), 5 + 2 + 5, 51),
+                  "AASHTO 2018 Stopping Sight, Crest and Sag (km/h, m)");
+        EXPECT_EQ(row(criterionRow(8), 5 + 2 + 5, 21), "Perform NO code check");
+        EXPECT_EQ(row(criterionRow(9) + 1, 5 + 5, 11), "    Ok     ") << screenText();
     });
     term.key(tv::kbEnter);
-    editCurveRestrictions(doc);
+    editCurveRestrictions(doc, ui);
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(doc.codeCriterion(), ccAreaMainTrack);
 
+    // Two rows down from AREA main tracks: the first of AASHTO 2018, in mph as before.
     term.key(tv::kbDown);
     term.key(tv::kbDown);
     term.key(tv::kbEnter);
-    editCurveRestrictions(doc);
+    editCurveRestrictions(doc, ui);
+    EXPECT_EQ(doc.codeCriterion(), ccAashto2018SightUs);
+    EXPECT_TRUE(ui.log().empty());
+
+    // On to km/h: the change of units is told once.
+    term.key(tv::kbDown);
+    term.key(tv::kbDown);
+    term.key(tv::kbEnter);
+    editCurveRestrictions(doc, ui);
+    EXPECT_EQ(doc.codeCriterion(), ccAashto2018SightMetric);
+    EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{*designSpeedUnitChangeText(
+                                 ccAashto2018SightUs, ccAashto2018SightMetric)});
+
+    // The last button is "no check", value 4; a damaged value opens on it.
+    term.key(tv::kbDown);
+    term.key(tv::kbDown);
+    term.key(tv::kbEnter);
+    editCurveRestrictions(doc, ui);
     EXPECT_EQ(doc.codeCriterion(), ccNoCheck);
+    EXPECT_EQ(ui.boxTexts().size(), 2u);
+    doc.setCodeCriterion(9);
+    term.check([&] { EXPECT_EQ(term.screen().at(5 + 2 + 2, criterionRow(8)).ch, 0x07); });
+    term.key(tv::kbUp);
+    term.key(tv::kbEnter);
+    editCurveRestrictions(doc, ui);
+    EXPECT_EQ(doc.codeCriterion(), ccAashto2018ComfortSagMetric);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ class Layouts : public testing::ScreenTest {};
 TEST_F(Layouts, AddEditPiDialog)
 {
     expectLayout(
-        AddEditPiDialog(),
+        AddEditPiDialog(ccAashtoSightDistance),
         {"20,2,59,18 \"Add/Edit PI\"", "18,2,33,3 real 13/4 kind 1 -1e+06 kind 2 1e+07",
          "5,2,17,3 label \"PI ~S~tation:\" for 0",
          "18,4,33,5 real 13/4 kind 1 -100000 kind 2 100000",
@@ -104,6 +104,16 @@ TEST_F(Layouts, AddEditPiDialog)
          "\"70\" \"NA\"",
          "3,8,18,9 label \"~D~esign Speed: \" for 6", "2,13,12,15 button \"~O~K\" 10 default",
          "14,13,24,15 button \"Cancel\" 11", "26,13,36,15 button \"~H~elp\" 9"});
+}
+
+// Under the metric criteria the speeds of three digits widen their columns and the box.
+TEST_F(Layouts, AddEditPiDialogMetric)
+{
+    const Lines all = layout(AddEditPiDialog(ccAashto2018SightMetric));
+    ASSERT_GT(all.size(), 7u);
+    EXPECT_EQ(all[7], "3,9,37,12 radio \"30\" \"40\" \"50\" \"60\" \"70\" \"80\" \"90\" \"100\" "
+                      "\"110\" \"120\" \"130\" \"NA\"");
+    expectLayout(AddEditPiDialog(ccAashto2018ComfortSagUs), layout(AddEditPiDialog(ccNoCheck)));
 }
 
 TEST_F(Layouts, GradeValuesDialog)
@@ -119,14 +129,19 @@ TEST_F(Layouts, GradeValuesDialog)
 
 TEST_F(Layouts, CurveRestrictionsDialog)
 {
-    expectLayout(CurveRestrictionsDialog(),
-                 {"5,5,75,17 \"Curve Restrictions Criteria\"",
-                  "3,2,27,3 label \"Governing Restrictions:\" for 1",
-                  "2,3,68,8 radio \"AASHTO 1990 Stopping Sight Criteria for Crest and Sag Curves\" "
-                  "\"AASHTO 1990 Stopping Sight for Crests and Comfort for Sags\" \"AREA 1993 High "
-                  "Speed Main Tracks\" \"AREA 1993 Secondary Tracks\" \"Perform NO code check\"",
-                  "5,9,17,11 button \"O~k~\" 10 default", "19,9,31,11 button \"Cancel\" 11",
-                  "33,9,45,11 button \"~H~elp\" 9"});
+    expectLayout(
+        CurveRestrictionsDialog(),
+        {"5,3,75,19 \"Curve Restrictions Criteria\"",
+         "3,2,27,3 label \"Governing Restrictions:\" for 1",
+         "2,3,68,12 radio \"AASHTO 1990 Stopping Sight Criteria for Crest and Sag Curves\" "
+         "\"AASHTO 1990 Stopping Sight for Crests and Comfort for Sags\" \"AREA 1993 High "
+         "Speed Main Tracks\" \"AREA 1993 Secondary Tracks\" \"AASHTO 2018 Stopping "
+         "Sight, Crest and Sag (mph, ft)\" \"AASHTO 2018 Stopping Sight Crest, Comfort "
+         "Sag (mph, ft)\" \"AASHTO 2018 Stopping Sight, Crest and Sag (km/h, m)\" "
+         "\"AASHTO 2018 Stopping Sight Crest, Comfort Sag (km/h, m)\" \"Perform NO code "
+         "check\"",
+         "5,13,17,15 button \"O~k~\" 10 default", "19,13,31,15 button \"Cancel\" 11",
+         "33,13,45,15 button \"~H~elp\" 9"});
 }
 
 TEST_F(Layouts, FitDialog)

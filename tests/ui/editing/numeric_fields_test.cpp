@@ -36,7 +36,7 @@ TEST_F(NumericFields, TypingFilterAndTheRefusalThatKeepsTheDialogOpen)
     // The refused line has the focus again with its text selected, so typing replaces it.
     term.type("2");
     term.key(tv::kbAltO);
-    const auto pi = runPiDialog(PiRecord{});
+    const auto pi = runPiDialog(PiRecord{}, ccAashtoSightDistance);
     ASSERT_TRUE(pi.has_value());
     EXPECT_EQ(*pi, (PiRecord{15.25, 2.0, 5.0, 0}));
 }
@@ -66,7 +66,7 @@ TEST_F(NumericFields, PiDialogBounds)
             term.key(tv::kbEnter);
             term.key(tv::kbEsc);
         }
-        EXPECT_EQ(runPiDialog(PiRecord{}).has_value(), c.accepted);
+        EXPECT_EQ(runPiDialog(PiRecord{}, ccAashtoSightDistance).has_value(), c.accepted);
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(NumericFields, ValuesShowWithTheirDecimalsAndNoLeadingBlanks)
     });
     term.key(tv::kbAltO);
     // 0.00004 shows as 0.0000 and reads back as 0.0.
-    const auto pi = runPiDialog(PiRecord{-2.5, 0.00004, 12.5, 3});
+    const auto pi = runPiDialog(PiRecord{-2.5, 0.00004, 12.5, 3}, ccAashtoSightDistance);
     ASSERT_TRUE(pi.has_value());
     EXPECT_EQ(*pi, (PiRecord{-2.5, 0.0, 12.5, 3}));
 }

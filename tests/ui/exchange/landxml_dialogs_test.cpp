@@ -62,13 +62,20 @@ TEST_F(LandXmlExportEditing, ABlankNameBecomesProfileAndCancelChangesNothing)
     EXPECT_EQ(settings.alignmentName, "Profile");
 }
 
-const std::vector<ProfileName> twoProfiles = {{"Route 9", "Route 9 FG"},
-                                              {"Ramp \xC3\xA9", "Ramp A FG"}};
+const std::vector<ProfileName> twoProfiles = {{"Route 9", "Route 9 FG", 5},
+                                              {"Ramp \xC3\xA9", "Ramp A FG", 1}};
 
-TEST(ProfileChoiceDialog, RowsShowTheAlignmentAndTheProfileInThePcCharacterSet)
+TEST(ProfileChoiceDialog, RowsShowTheAlignmentTheProfileAndThePisInThePcCharacterSet)
 {
-    EXPECT_EQ(profileRowText(twoProfiles[0]), "Route 9                    Route 9 FG");
-    EXPECT_EQ(profileRowText(twoProfiles[1]), "Ramp \x82                     Ramp A FG");
+    EXPECT_EQ(profileRowText(twoProfiles[0]),
+              "Route 9                    Route 9 FG              5");
+    EXPECT_EQ(profileRowText(twoProfiles[1]),
+              "Ramp \x82                     Ramp A FG               1");
+    // No names: "-"; long ones are cut to their columns.
+    EXPECT_EQ(profileRowText({"", "", 16380}),
+              "-                          -                   16380");
+    EXPECT_EQ(profileRowText({std::string(30, 'a'), std::string(30, 'p'), 2}),
+              std::string(26, 'a') + " " + std::string(19, 'p') + "     2");
     ProfileChoiceDialog dialog(twoProfiles);
     EXPECT_EQ(dialog.title(), "LandXML Profiles");
     EXPECT_EQ(dialog.helpCtx, 62);

@@ -33,7 +33,7 @@ protected:
 
     ProfileViewWindow& open(const AlignmentDocument& d)
     {
-        auto w = std::make_unique<ProfileViewWindow>(program.desktop()->getExtent(), d);
+        auto w = std::make_unique<ProfileViewWindow>(program.desktop()->getExtent(), d, stations);
         window = w.get();
         program.insertWindow(std::move(w));
         return *window;
@@ -73,6 +73,7 @@ protected:
     tv::ScriptedTerminal terminal;
     tv::Program program{terminal};
     ProfileViewWindow* window = nullptr;
+    StationFormat stations = StationFormat::us;
     AlignmentDocument doc = documentOf({{100, 50, 40, 6}}, 2.0, -1.0); // a crest too short
 };
 
@@ -113,6 +114,24 @@ TEST_F(ProfileViewTest, TitleAxesAndBottomLine)
     EXPECT_EQ(bottom.rfind("Sta 1+00.00  Elev 49.8500  Grade 0.5000%  Curve 1 too short", 0), 0u)
         << bottom;
     EXPECT_EQ(bottom.substr(bottom.size() - 11), "Exag. 22.77");
+}
+
+TEST_F(ProfileViewTest, SSwitchesTheStationFormForTheRun)
+{
+    AlignmentDocument rail = documentOf({{307600, 100, 200}}, 0.2, -0.3);
+    open(rail);
+    const ProfileView::Layout l = view().layout();
+    EXPECT_EQ(viewRow(l.bottomRow).rfind("Sta 3076+00.00", 0), 0u) << viewRow(l.bottomRow);
+    key('s');
+    EXPECT_EQ(stations, StationFormat::metric) << "kept where the run keeps it";
+    EXPECT_EQ(viewRow(l.bottomRow).rfind("Sta 307+600.00", 0), 0u) << viewRow(l.bottomRow);
+    EXPECT_NE(viewRow(l.labelRow).find("307+600"), std::string::npos) << viewRow(l.labelRow);
+    // A window opened later starts in the form chosen.
+    window->close();
+    open(rail);
+    EXPECT_EQ(viewRow(l.bottomRow).rfind("Sta 307+600.00", 0), 0u) << viewRow(l.bottomRow);
+    key('S');
+    EXPECT_EQ(stations, StationFormat::us);
 }
 
 TEST_F(ProfileViewTest, BrailleDotsInTheirColours)

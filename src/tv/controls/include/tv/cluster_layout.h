@@ -20,6 +20,8 @@ public:
     int count() const { return count_; }
     int height() const { return height_; }
     int columns() const { return static_cast<int>(columnX_.size()); }
+    // The cells the columns take, the blank after the last one included.
+    int width() const { return columnEnd_; }
 
     int column(int item) const { return item / height_; }
     int row(int item) const { return item % height_; }

@@ -5,8 +5,9 @@
 // Esc delay, colours); destroying it restores the terminal, and so does a fatal signal. Only
 // the cells that changed since the last flush are written before ncurses' own update.
 //
-// SIGTERM and SIGHUP (a kill, or the terminal hung up) do not end the program inside the
-// signal handler: the next read restores the terminal, runs the termination handler, which
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT (a kill, or the terminal hung up; in raw mode Ctrl-C
+// is a key, so SIGINT too comes from outside) do not end the program inside the signal
+// handler: the next read restores the terminal, runs the termination handler, which
 // may still save the program's work, and then ends the process by that signal.
 
 #include <functional>
@@ -37,7 +38,7 @@ public:
     // Cells written to the terminal by the last flush.
     std::size_t lastChangedCells() const;
 
-    // What to do when SIGTERM or SIGHUP arrived, with the terminal already restored; the
+    // What to do when one of those signals arrived, with the terminal already restored; the
     // process ends when it returns.
     void setTerminationHandler(std::function<void(int signal)> handler);
 

@@ -1,0 +1,464 @@
+#include "core/profile/profile_plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/profile/axis_ticks.h"
+#include "core/profile/picture_lines.h"
+#include "core/profile/text_metrics.h"
+#include "core/support/text_util.h"
+
+namespace gw {
+
+namespace {
+
+// The parts of the picture, in its units.
+constexpr double pictureMargin = 12;
+constexpr double pageMargin = 28;    // about 10 mm
+constexpr double elevationRoom = 64; // left of the frame: the elevation labels and title
+constexpr double rightRoom = 12;
+constexpr double topRoom = 8;
+constexpr double stationRoom = 40; // below the frame: the station labels and title
+constexpr double titleBlockHeight = 40;
+constexpr double titleBlockGap = 10;
+// Room kept above and below the profile for its labels, and the least height of the frame.
+constexpr double labelRoom = 60;
+constexpr double minimumFrameHeight = 120;
+// Samples of the profile and vertices of the lines per unit of the picture's width.
+constexpr double samplesPerUnit = 2;
+constexpr double lineResolution = 0.5;
+// Labels need about this much room along the axes.
+constexpr double stationLabelSpacing = 24; // added to the widest label
+constexpr double elevationLabelSpacing = 25;
+
+constexpr double gridTextSize = 10;
+constexpr double axisTitleSize = 11;
+constexpr double piTextSize = 9;
+constexpr double piLineHeight = 11;
+constexpr double gradeTextSize = 9;
+constexpr double tickTextSize = 8;
+constexpr double captionSize = 7;
+constexpr double titleValueSize = 10;
+constexpr double smallestTitleSize = 4;
+constexpr double labelPadding = 2;
+constexpr double labelClearance = 2;
+constexpr double piMarkRadius = 3.5;
+constexpr double tickHalfLength = 6;
+// Two marks of a kind closer than this are one mark at the resolution of the output.
+constexpr double markResolution = 0.5;
+// Of two points of a kind closer than this across, only the first is offered a label: the
+// picture cannot tell which point a label of the second would be about.
+constexpr double labelResolution = 1.0;
+
+constexpr Colour ink{0x40, 0x40, 0x40};
+constexpr Colour captionInk{0x70, 0x70, 0x70};
+constexpr Colour warningInk{0xd0, 0x00, 0x00};
+
+// The points of one kind of label, in order along the profile, that may have a label.
+class LabelSpacing {
+public:
+    bool admits(PicturePoint p)
+    {
+        if (last_ && std::fabs(p.x - *last_) < labelResolution) return false;
+        last_ = p.x;
+        return true;
+    }
+
+private:
+    std::optional<double> last_;
+};
+
+std::string number(double value, int places)
+{
+    return trimBoth(realToText(value, 16, places));
+}
+
+std::string orDash(std::string_view text)
+{
+    return text.empty() ? std::string("-") : std::string(text);
+}
+
+class PlotBuilder {
+public:
+    PlotBuilder(const AlignmentDocument& doc, const PlotOptions& options)
+        : doc_(doc), options_(options)
+    {
+    }
+    PlotOutcome build();
+
+private:
+    std::optional<std::string> layOut();
+    PicturePoint at(double station, double elevation) const
+    {
+        return {plot_.frame.left + (station - options_.range.from) * xPerStation_,
+                plot_.frame.top + (plot_.highElevation - elevation) * yPerElevation_};
+    }
+    PicturePoint at(const ScenePoint& p) const { return at(p.station, p.elevation); }
+    std::vector<PicturePoint> lineOf(std::span<const ScenePoint> points) const;
+    void addGrid();
+    void addMarks(LabelLayout& layout);
+    void addPiLabels(LabelLayout& layout);
+    void addGradeLabels(LabelLayout& layout);
+    void addTickLabels(LabelLayout& layout);
+    void addLabel(LabelLayout& layout, PicturePoint anchor, LabelSide side, double gap,
+                  const std::vector<std::string>& lines, TextStyle style, double lineHeight);
+    void addTitleBlock(double top);
+
+    const AlignmentDocument& doc_;
+    const PlotOptions& options_;
+    ProfilePlot plot_;
+    ProfileScene scene_;
+    double xPerStation_ = 0;
+    double yPerElevation_ = 0;
+};
+
+std::vector<PicturePoint> PlotBuilder::lineOf(std::span<const ScenePoint> points) const
+{
+    std::vector<PicturePoint> line;
+    line.reserve(points.size());
+    for (const ScenePoint& p : points)
+        line.push_back(at(p));
+    return simplifiedPolyline(line, lineResolution);
+}
+
+std::optional<std::string> PlotBuilder::layOut()
+{
+    const bool onPage = options_.page.has_value();
+    const PicturePoint pageSize = onPage ? pageExtent(*options_.page) : PicturePoint{};
+    const double outer = onPage ? pageMargin : pictureMargin;
+    const double width = onPage ? pageSize.x : options_.width;
+    const double below = stationRoom + titleBlockGap + titleBlockHeight + outer;
+    const double above = outer + topRoom;
+    PictureBox frame{outer + elevationRoom, above, width - outer - rightRoom, 0};
+    const double span = options_.range.span();
+    xPerStation_ = frame.width() / span;
+    yPerElevation_ = options_.exaggeration * xPerStation_;
+
+    scene_ = buildProfileScene(doc_, options_.range,
+                               std::max(1, static_cast<int>(frame.width() * samplesPerUnit)));
+    const double profileHeight = (scene_.highElevation - scene_.lowElevation) * yPerElevation_;
+    const double needed = std::max(minimumFrameHeight, profileHeight + 2 * labelRoom);
+    const std::optional<double> given =
+        onPage ? std::optional<double>(pageSize.y)
+               : (options_.height ? std::optional<double>(*options_.height) : std::nullopt);
+    double frameHeight = needed;
+    if (given) {
+        frameHeight = *given - above - below;
+        if (!(needed <= frameHeight))
+            return "at exaggeration " + number(options_.exaggeration, 2) +
+                   " the profile needs a plot " + number(std::ceil(needed), 0) + " high, and " +
+                   (onPage ? "the page" : "the picture") + " leaves " +
+                   number(std::max(0.0, std::floor(frameHeight)), 0);
+    } else if (!(above + needed + below <= plotMaximumSize)) {
+        return "at exaggeration " + number(options_.exaggeration, 2) + " the picture would be " +
+               number(std::ceil(above + needed + below), 0) + " high, more than " +
+               longToText(plotMaximumSize);
+    }
+    frame.bottom = frame.top + frameHeight;
+    const double middle = (scene_.highElevation + scene_.lowElevation) / 2;
+    plot_.highElevation = middle + frameHeight / 2 / yPerElevation_;
+    plot_.lowElevation = middle - frameHeight / 2 / yPerElevation_;
+    plot_.width = width;
+    plot_.height = given ? *given : std::ceil(above + needed + below);
+    plot_.onPage = onPage;
+    plot_.frame = frame;
+    plot_.exaggeration = options_.exaggeration;
+    return std::nullopt;
+}
+
+void PlotBuilder::addGrid()
+{
+    const PictureBox& f = plot_.frame;
+    const TextStyle tickStyle{gridTextSize, TextAnchor::end, ink};
+    for (const AxisTick& tick :
+         elevationTicks(plot_.lowElevation, plot_.highElevation,
+                        static_cast<int>(f.height() / elevationLabelSpacing))) {
+        const double y = at(options_.range.from, tick.value).y;
+        plot_.gridLines.push_back({{f.left, y}, {f.right, y}});
+        plot_.gridTexts.push_back({{f.left - 5, y + 3.5}, tick.label, tickStyle});
+    }
+    const double widest = textWidth(
+        gridStationText(-std::max(std::fabs(options_.range.from), std::fabs(options_.range.to)),
+                        options_.stations),
+        gridTextSize);
+    TextStyle stationStyle = tickStyle;
+    stationStyle.anchor = TextAnchor::middle;
+    for (const AxisTick& tick :
+         stationTicks(options_.range, static_cast<int>(f.width() / (widest + stationLabelSpacing)),
+                      options_.stations)) {
+        const double x = at(tick.value, 0).x;
+        plot_.gridLines.push_back({{x, f.top}, {x, f.bottom}});
+        plot_.gridTexts.push_back({{x, f.bottom + 15}, tick.label, stationStyle});
+    }
+    const std::string unit = options_.unit.empty() ? "" : " (" + options_.unit + ")";
+    TextStyle title{axisTitleSize, TextAnchor::middle, ink};
+    plot_.gridTexts.push_back({{(f.left + f.right) / 2, f.bottom + 33}, "Station" + unit, title});
+    title.upward = true;
+    plot_.gridTexts.push_back({{f.left - elevationRoom + axisTitleSize, (f.top + f.bottom) / 2},
+                               "Elevation" + unit,
+                               title});
+}
+
+void PlotBuilder::addMarks(LabelLayout& layout)
+{
+    const auto inRange = [&](double s) {
+        return s >= options_.range.from && s <= options_.range.to;
+    };
+    std::optional<PicturePoint> lastPi, lastTick;
+    const auto add = [&](PlotMark::Kind kind, PicturePoint p, bool warning,
+                         std::optional<PicturePoint>& last) {
+        if (last && std::fabs(p.x - last->x) < markResolution &&
+            std::fabs(p.y - last->y) < markResolution)
+            return;
+        last = p;
+        plot_.marks.push_back({kind, p, warning});
+        const double r = kind == PlotMark::Kind::pi ? piMarkRadius : 1.0;
+        const double h = kind == PlotMark::Kind::pi ? piMarkRadius : tickHalfLength;
+        layout.reserve({p.x - r, p.y - h, p.x + r, p.y + h});
+    };
+    for (const CurveMarks& curve : scene_.curves) {
+        if (!curve.isGradeBreak())
+            for (const ScenePoint& end : {curve.pc, curve.pt})
+                if (inRange(end.station))
+                    add(PlotMark::Kind::tick, at(end), curve.tooShort, lastTick);
+        if (inRange(curve.pi.station))
+            add(PlotMark::Kind::pi, at(curve.pi), curve.tooShort, lastPi);
+    }
+}
+
+void PlotBuilder::addLabel(LabelLayout& layout, PicturePoint anchor, LabelSide side, double gap,
+                           const std::vector<std::string>& lines, TextStyle style,
+                           double lineHeight)
+{
+    double width = 0;
+    for (const std::string& line : lines)
+        width = std::max(width, textWidth(line, style.size, style.bold));
+    const LabelRequest request{anchor, width + 2 * labelPadding,
+                               lineHeight * static_cast<double>(lines.size()) + labelPadding, side,
+                               gap};
+    const std::optional<PlacedLabel> place = layout.place(request);
+    if (!place) return;
+    PlotLabel label{*place, {}};
+    style.anchor = TextAnchor::middle;
+    const double x = (place->box.left + place->box.right) / 2;
+    double baseline =
+        place->box.top + labelPadding / 2 + (lineHeight + style.size) / 2 - textDrop * style.size;
+    for (const std::string& line : lines) {
+        label.lines.push_back({{x, baseline}, line, style});
+        baseline += lineHeight;
+    }
+    plot_.labels.push_back(std::move(label));
+}
+
+void PlotBuilder::addPiLabels(LabelLayout& layout)
+{
+    LabelSpacing spacing;
+    for (const CurveMarks& curve : scene_.curves) {
+        if (curve.pi.station < options_.range.from || curve.pi.station > options_.range.to ||
+            !spacing.admits(at(curve.pi)))
+            continue;
+        std::vector<std::string> lines = {"PI " + stationText(curve.pi.station, options_.stations),
+                                          "El " + number(curve.pi.elevation, 2)};
+        if (!curve.isGradeBreak())
+            lines.push_back("L " + number(curve.length, 2) + "  K " + number(curve.k, 1));
+        if (curve.tooShort) lines.push_back("too short");
+        addLabel(layout, at(curve.pi), curve.crest ? LabelSide::above : LabelSide::below,
+                 piMarkRadius + 3, lines,
+                 {piTextSize, TextAnchor::middle, curve.tooShort ? warningInk : ink}, piLineHeight);
+    }
+}
+
+void PlotBuilder::addGradeLabels(LabelLayout& layout)
+{
+    const TextStyle style{gradeTextSize, TextAnchor::middle, ink};
+    for (std::size_t k = 0; k < scene_.tangentGrades.size(); ++k) {
+        const PicturePoint a = at(scene_.tangents[k]);
+        const PicturePoint b = at(scene_.tangents[k + 1]);
+        const std::string text = gradeText(scene_.tangentGrades[k]);
+        // A tangent too short in the picture to carry its grade goes without.
+        if (b.x - a.x < textWidth(text, style.size) * 1.5) continue;
+        addLabel(layout, {(a.x + b.x) / 2, (a.y + b.y) / 2}, LabelSide::above, 3, {text}, style,
+                 style.size + 2);
+    }
+}
+
+void PlotBuilder::addTickLabels(LabelLayout& layout)
+{
+    const auto inRange = [&](double s) {
+        return s >= options_.range.from && s <= options_.range.to;
+    };
+    LabelSpacing spacing;
+    for (const CurveMarks& curve : scene_.curves) {
+        if (curve.isGradeBreak()) continue;
+        const TextStyle style{tickTextSize, TextAnchor::middle, curve.tooShort ? warningInk : ink};
+        const LabelSide side = curve.crest ? LabelSide::above : LabelSide::below;
+        for (const auto& [point, name] : {std::pair{curve.pc, "PC "}, std::pair{curve.pt, "PT "}})
+            if (inRange(point.station) && spacing.admits(at(point)))
+                addLabel(layout, at(point), side, tickHalfLength + 1,
+                         {name + stationText(point.station, options_.stations)}, style,
+                         style.size + 2);
+    }
+}
+
+void PlotBuilder::addTitleBlock(double top)
+{
+    const double left = plot_.onPage ? pageMargin : pictureMargin;
+    const double right = plot_.width - left;
+    const TitleBlock& t = options_.title;
+    const struct {
+        const char* caption;
+        std::string value;
+        double share;
+    } cells[] = {
+        {"Project", orDash(t.projectName), 0.28},
+        {"Number", orDash(t.projectNumber), 0.14},
+        {"Designer", orDash(t.designer), 0.16},
+        {"Stations",
+         stationText(options_.range.from, options_.stations) + " to " +
+             stationText(options_.range.to, options_.stations),
+         0.2},
+        {"Exaggeration", number(options_.exaggeration, 2), 0.1},
+        {"Date", orDash(t.date), 0.12},
+    };
+    double x = left;
+    for (const auto& cell : cells) {
+        const double w = (right - left) * cell.share;
+        plot_.titleCells.push_back({x, top, x + w, top + titleBlockHeight});
+        // A text too wide for its cell is written smaller, down to a size still legible,
+        // and cut where even that is too wide.
+        const auto fitted = [w](PicturePoint at, std::string text, double size, bool bold) {
+            const double room = w - 8;
+            const double natural = textWidth(text, size, bold);
+            if (natural > room) size = std::max(smallestTitleSize, size * room / natural);
+            while (!text.empty() && textWidth(text, size, bold) > room)
+                text.pop_back();
+            return PlotText{at, text, {size, TextAnchor::start, bold ? ink : captionInk, bold}};
+        };
+        plot_.titleTexts.push_back(
+            fitted({x + 4, top + 4 + captionSize}, cell.caption, captionSize, false));
+        plot_.titleTexts.push_back(
+            fitted({x + 4, top + titleBlockHeight - 9}, cell.value, titleValueSize, true));
+        x += w;
+    }
+}
+
+PlotOutcome PlotBuilder::build()
+{
+    if (std::optional<std::string> refusal = layOut()) return {std::nullopt, *refusal};
+    plot_.title = options_.title.projectName.empty() ? std::string("Profile")
+                                                     : "Profile of " + options_.title.projectName;
+    plot_.tangents = lineOf(scene_.tangents);
+    plot_.profile = lineOf(scene_.samples);
+    for (const CurveMarks& curve : scene_.curves)
+        if (curve.tooShort) {
+            std::vector<PicturePoint> line =
+                lineOf(samplesBetween(scene_, curve.pc.station, curve.pt.station));
+            if (line.size() >= 2) plot_.tooShort.push_back(std::move(line));
+        }
+    addGrid();
+
+    LabelLayout layout(plot_.frame, labelClearance);
+    layout.avoidLine(plot_.profile);
+    layout.avoidLine(plot_.tangents);
+    addMarks(layout);
+    addPiLabels(layout);
+    addGradeLabels(layout);
+    addTickLabels(layout);
+    addTitleBlock(plot_.frame.bottom + stationRoom + titleBlockGap);
+    return {std::move(plot_), {}};
+}
+
+} // namespace
+
+std::optional<PageSize> pageSizeNamed(std::string_view name)
+{
+    if (name == "a4") return PageSize::a4;
+    if (name == "a3") return PageSize::a3;
+    if (name == "letter") return PageSize::letter;
+    if (name == "tabloid") return PageSize::tabloid;
+    return std::nullopt;
+}
+
+PicturePoint pageExtent(const PlotPage& page)
+{
+    constexpr double pointsPerMm = 72.0 / 25.4;
+    PicturePoint p;
+    switch (page.size) {
+    case PageSize::a4:
+        p = {210 * pointsPerMm, 297 * pointsPerMm};
+        break;
+    case PageSize::a3:
+        p = {297 * pointsPerMm, 420 * pointsPerMm};
+        break;
+    case PageSize::letter:
+        p = {612, 792};
+        break;
+    case PageSize::tabloid:
+        p = {792, 1224};
+        break;
+    }
+    return page.landscape ? PicturePoint{p.y, p.x} : p;
+}
+
+std::string gradeText(double grade)
+{
+    const std::string text = number(grade, 2);
+    return (grade > 0 && text != "0.00" ? "+" : "") + (text == "-0.00" ? "0.00" : text) + "%";
+}
+
+PlotOutcome planProfilePlot(const AlignmentDocument& doc, const PlotOptions& options)
+{
+    return PlotBuilder(doc, options).build();
+}
+
+void drawProfilePlot(const ProfilePlot& plot, Drawing& drawing)
+{
+    const Colour white{0xff, 0xff, 0xff};
+    const Stroke gridStroke{{0xd0, 0xd0, 0xd0}, 0.8};
+    const Stroke frameStroke{ink, 1};
+    drawing.fill({0, 0, plot.width, plot.height}, white);
+
+    drawing.beginGroup("grid");
+    for (const PlotLine& line : plot.gridLines)
+        drawing.line(line.from, line.to, gridStroke);
+    drawing.rectangle(plot.frame, frameStroke);
+    for (const PlotText& text : plot.gridTexts)
+        drawing.text(text.at, text.text, text.style);
+    drawing.endGroup();
+
+    drawing.beginGroup("profile", &plot.frame);
+    drawing.polyline(plot.tangents, {{0x80, 0x80, 0x80}, 1, true});
+    drawing.polyline(plot.profile, {{0x1f, 0x4e, 0x9c}, 2});
+    for (const std::vector<PicturePoint>& curve : plot.tooShort)
+        drawing.polyline(curve, {warningInk, 3});
+    drawing.endGroup();
+
+    drawing.beginGroup("marks", &plot.frame);
+    for (const PlotMark& mark : plot.marks) {
+        const Colour colour = mark.warning ? warningInk : ink;
+        if (mark.kind == PlotMark::Kind::pi)
+            drawing.circle(mark.at, piMarkRadius, {colour, 1.5}, white);
+        else
+            drawing.line({mark.at.x, mark.at.y - tickHalfLength},
+                         {mark.at.x, mark.at.y + tickHalfLength}, {colour, 1.5});
+    }
+    drawing.endGroup();
+
+    drawing.beginGroup("labels");
+    for (const PlotLabel& label : plot.labels)
+        if (label.place.leader)
+            drawing.line(label.place.anchor, label.place.leaderEnd(), {captionInk, 0.6});
+    for (const PlotLabel& label : plot.labels)
+        for (const PlotText& line : label.lines)
+            drawing.text(line.at, line.text, line.style);
+    drawing.endGroup();
+
+    drawing.beginGroup("title-block");
+    for (const PictureBox& cell : plot.titleCells)
+        drawing.rectangle(cell, frameStroke);
+    for (const PlotText& text : plot.titleTexts)
+        drawing.text(text.at, text.text, text.style);
+    drawing.endGroup();
+}
+
+} // namespace gw

@@ -1,0 +1,93 @@
+// The label layout: positions tried nearest first, nothing over the lines, the marks, the
+// frame or another label; and lines cut down to the resolution of the output.
+
+#include <gtest/gtest.h>
+
+#include "core/profile/label_layout.h"
+#include "core/profile/picture_lines.h"
+
+namespace gw {
+namespace {
+
+const PictureBox frame{0, 0, 400, 200};
+
+TEST(LabelLayout, NearestFreePositionFirstThenAwayWithALeader)
+{
+    // A flat line at y 100.
+    const std::vector<PicturePoint> line = {{0, 100}, {400, 100}};
+    LabelLayout layout(frame, 2);
+    layout.avoidLine(line);
+    const LabelRequest request{{200, 100}, 60, 20, LabelSide::above, 4};
+    const auto first = layout.place(request);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->leader);
+    EXPECT_DOUBLE_EQ(first->box.bottom, 96);
+    EXPECT_DOUBLE_EQ(first->box.left, 170);
+    // The same label again cannot take that place: it moves up and is joined by a leader.
+    const auto second = layout.place(request);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->leader);
+    EXPECT_FALSE(second->box.overlaps(first->box));
+    EXPECT_LE(second->box.bottom, first->box.top);
+    EXPECT_DOUBLE_EQ(second->leaderEnd().x, 200);
+    EXPECT_DOUBLE_EQ(second->leaderEnd().y, second->box.bottom);
+    // Below the line when asked.
+    const auto below = layout.place({{100, 100}, 40, 10, LabelSide::below, 4});
+    ASSERT_TRUE(below);
+    EXPECT_DOUBLE_EQ(below->box.top, 104);
+}
+
+TEST(LabelLayout, NeverOverTheLineAMarkOrTheFrame)
+{
+    // A steep line through the anchor: the label must stand beside it.
+    const std::vector<PicturePoint> steep = {{0, 200}, {200, 100}, {201, 0}, {400, 0}};
+    LabelLayout layout(frame, 2);
+    layout.avoidLine(steep);
+    layout.reserve({150, 40, 250, 60});
+    for (int k = 0; k < 20; ++k) {
+        const auto placed = layout.place({{200, 100}, 50, 12, LabelSide::above, 4});
+        if (!placed) break;
+        EXPECT_TRUE(frame.contains(placed->box));
+        EXPECT_FALSE(placed->box.overlaps({150, 40, 250, 60}));
+        EXPECT_FALSE(layout.isFree(placed->box)) << "taken once placed";
+    }
+    // Larger than the frame: left out.
+    EXPECT_FALSE(layout.place({{200, 100}, 500, 12, LabelSide::above, 4}));
+}
+
+TEST(PictureLines, SimplifiedToFourVerticesAColumnKeepingTheExtremes)
+{
+    std::vector<PicturePoint> line;
+    for (int k = 0; k <= 1000; ++k)
+        line.push_back({k * 0.01, (k % 7 == 0) ? 50.0 - k * 0.01 : 10.0 + (k % 3)});
+    const std::vector<PicturePoint> kept = simplifiedPolyline(line, 1.0);
+    EXPECT_LE(kept.size(), 4u * 11);
+    EXPECT_EQ(kept.front().x, line.front().x);
+    EXPECT_EQ(kept.back().x, line.back().x);
+    // Each column still reaches its lowest and highest point.
+    for (int column = 0; column < 10; ++column) {
+        double low = 1e9, high = -1e9, keptLow = 1e9, keptHigh = -1e9;
+        for (const PicturePoint& p : line)
+            if (static_cast<int>(p.x) == column)
+                low = std::min(low, p.y), high = std::max(high, p.y);
+        for (const PicturePoint& p : kept)
+            if (static_cast<int>(p.x) == column)
+                keptLow = std::min(keptLow, p.y), keptHigh = std::max(keptHigh, p.y);
+        EXPECT_EQ(keptLow, low) << column;
+        EXPECT_EQ(keptHigh, high) << column;
+    }
+}
+
+TEST(PictureLines, EnvelopeSeesEveryColumnALineCrosses)
+{
+    LineEnvelope envelope(0, 100);
+    const std::vector<PicturePoint> line = {{10, 10}, {20, 90}, {20.5, 50}};
+    envelope.add(line);
+    EXPECT_TRUE(envelope.crosses({14, 40, 16, 60}));     // the steep piece passes y 50 at x 15
+    EXPECT_FALSE(envelope.crosses({14, 80, 16, 90}));    // below it there
+    EXPECT_FALSE(envelope.crosses({30, 0, 90, 100}));    // beyond its end
+    EXPECT_TRUE(envelope.crosses({20.2, 60, 20.4, 70})); // inside the last column
+}
+
+} // namespace
+} // namespace gw

@@ -1,0 +1,188 @@
+// The plot's layout: the exaggeration and the elevations it shows, the height that follows
+// from it or is given, the refusals, and labels that never collide, on a small road, a
+// dense profile and the longest one.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/plot_collisions.h"
+#include "core/profile/profile_plot.h"
+#include "core/profile/profile_svg.h"
+#include "profile_fixtures.h"
+
+namespace gw {
+namespace {
+
+PlotOptions optionsOver(StationRange range)
+{
+    PlotOptions options;
+    options.range = range;
+    return options;
+}
+
+ProfilePlot planned(const AlignmentDocument& doc, const PlotOptions& options)
+{
+    PlotOutcome outcome = planProfilePlot(doc, options);
+    EXPECT_TRUE(outcome.plot) << outcome.refusal;
+    return outcome.plot ? std::move(*outcome.plot) : ProfilePlot{};
+}
+
+// The drawn exaggeration: units per elevation over units per station.
+double drawnExaggeration(const ProfilePlot& plot, StationRange range)
+{
+    return (plot.frame.height() / (plot.highElevation - plot.lowElevation)) /
+           (plot.frame.width() / range.span());
+}
+
+// Every label inside the frame, clear of the others, the marks and both lines.
+void expectNoCollisions(const ProfilePlot& plot, const std::string& what)
+{
+    const std::vector<std::string> collisions = test::plotCollisions(plot);
+    EXPECT_TRUE(collisions.empty()) << what << ": " << collisions.size() << " collisions, first "
+                                    << (collisions.empty() ? "" : collisions.front());
+}
+
+std::size_t labelsStarting(const ProfilePlot& plot, std::string_view prefix)
+{
+    return static_cast<std::size_t>(
+        std::count_if(plot.labels.begin(), plot.labels.end(), [&](const PlotLabel& label) {
+            return label.lines.front().text.rfind(prefix, 0) == 0;
+        }));
+}
+
+TEST(ProfilePlot, TheExaggerationIsChosenAndTheHeightFollows)
+{
+    const AlignmentDocument doc = test::singleCrest();
+    for (double exaggeration : {1.0, 10.0, 25.0}) {
+        PlotOptions options = optionsOver({0, 200});
+        options.exaggeration = exaggeration;
+        const ProfilePlot plot = planned(doc, options);
+        EXPECT_NEAR(drawnExaggeration(plot, options.range), exaggeration, 1e-9);
+        EXPECT_EQ(plot.width, 1200);
+        EXPECT_EQ(plot.height, std::ceil(plot.height)) << "whole pixels";
+        // The profile (the tangents from 48 at 0 to 50 at the PI) lies inside the elevations shown.
+        EXPECT_LT(plot.lowElevation, 48.0);
+        EXPECT_GT(plot.highElevation, 50.0);
+    }
+    // A steeper exaggeration needs a taller picture.
+    PlotOptions flat = optionsOver({0, 2000}), steep = flat;
+    const AlignmentDocument hill = test::documentOf({{1000, 150, 400}}, 8, -8);
+    steep.exaggeration = 20;
+    EXPECT_GT(planned(hill, steep).height, planned(hill, flat).height);
+}
+
+TEST(ProfilePlot, AGivenHeightOrPageKeepsTheExaggeration)
+{
+    PlotOptions options = optionsOver({0, 200});
+    options.width = 600;
+    options.height = 300;
+    const ProfilePlot plot = planned(test::singleCrest(), options);
+    EXPECT_EQ(plot.height, 300);
+    EXPECT_NEAR(drawnExaggeration(plot, options.range), 10.0, 1e-9);
+    // The profile in the middle of the elevations shown.
+    EXPECT_NEAR((plot.lowElevation + plot.highElevation) / 2, 48.9, 0.6);
+
+    options.page = PlotPage{PageSize::letter, true};
+    const ProfilePlot page = planned(test::singleCrest(), options);
+    EXPECT_TRUE(page.onPage);
+    EXPECT_EQ(page.width, 792);
+    EXPECT_EQ(page.height, 612);
+    EXPECT_NEAR(drawnExaggeration(page, options.range), 10.0, 1e-9);
+}
+
+TEST(ProfilePlot, RefusedWhenTheProfileDoesNotFit)
+{
+    // 300 units of rise over 1000 at exaggeration 10 needs a plot about 3 widths high.
+    const AlignmentDocument mountain = test::documentOf({{500, 300, 0}}, 60, -60);
+    PlotOptions options = optionsOver({0, 1000});
+    options.height = 600;
+    PlotOutcome outcome = planProfilePlot(mountain, options);
+    EXPECT_FALSE(outcome.plot);
+    EXPECT_NE(outcome.refusal.find("at exaggeration 10.00 the profile needs a plot "),
+              std::string::npos)
+        << outcome.refusal;
+    EXPECT_NE(outcome.refusal.find(" high, and the picture leaves 478"), std::string::npos)
+        << outcome.refusal;
+    options.height.reset();
+    options.width = 20000;
+    outcome = planProfilePlot(mountain, options);
+    EXPECT_FALSE(outcome.plot);
+    EXPECT_NE(outcome.refusal.find("more than 20000"), std::string::npos) << outcome.refusal;
+    options.exaggeration = 1;
+    options.width = 1200;
+    EXPECT_TRUE(planProfilePlot(mountain, options).plot);
+}
+
+TEST(ProfilePlot, GradesCurvesAndGradeBreaks)
+{
+    const AlignmentDocument doc = test::documentOf({{1000, 100, 200}, {1500, 105, 0}}, 2, -1);
+    const ProfilePlot plot = planned(doc, optionsOver(wholeProfileRange(doc)));
+    std::vector<std::string> texts;
+    for (const PlotLabel& label : plot.labels)
+        for (const PlotText& line : label.lines)
+            texts.push_back(line.text);
+    const auto has = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    for (const char* text : {"PI 10+00.00", "El 100.00", "L 200.00  K 200.0", "PC 9+00.00",
+                             "PT 11+00.00", "+2.00%", "+1.00%", "-1.00%", "PI 15+00.00"})
+        EXPECT_TRUE(has(text)) << text;
+    // The grade break at 1500 has its PI label only: no curve line, no PC or PT.
+    EXPECT_FALSE(has("PC 15+00.00"));
+    EXPECT_FALSE(has("PT 15+00.00"));
+    EXPECT_EQ(plot.marks.size(), 4u); // two PIs, the first curve's PC and PT
+    EXPECT_EQ(gradeText(-0.001), "0.00%");
+    EXPECT_EQ(gradeText(1.5), "+1.50%");
+    EXPECT_EQ(gradeText(-0.75), "-0.75%");
+}
+
+TEST(ProfilePlot, LabelsNeverCollide)
+{
+    const AlignmentDocument dense = test::denseProfile();
+    const AlignmentDocument road = test::documentOf(
+        {{1000, 250.5, 400, 6}, {1500, 262, 300}, {2100, 255.25, 200, 6}}, 1.5, -0.75);
+    const struct {
+        const char* what;
+        const AlignmentDocument& doc;
+        int width;
+        std::optional<int> height;
+        double exaggeration;
+    } cases[] = {
+        {"road 1200", road, 1200, {}, 10},
+        {"road 600x300", road, 600, 300, 10},
+        {"road 200", road, 200, {}, 10},
+        {"dense 1200", dense, 1200, {}, 10},
+        {"dense 600", dense, 600, {}, 30},
+        {"dense 3000", dense, 3000, {}, 5},
+        {"dense 2000x1200", dense, 2000, 1200, 10},
+    };
+    for (const auto& c : cases) {
+        PlotOptions options = optionsOver(wholeProfileRange(c.doc));
+        options.width = c.width;
+        options.height = c.height;
+        options.exaggeration = c.exaggeration;
+        const ProfilePlot plot = planned(c.doc, options);
+        EXPECT_GT(plot.labels.size(), 0u) << c.what;
+        expectNoCollisions(plot, c.what);
+    }
+    // On a wide picture of the dense profile every PI gets its label.
+    PlotOptions wide = optionsOver(wholeProfileRange(dense));
+    wide.width = 3000;
+    wide.exaggeration = 5;
+    EXPECT_EQ(labelsStarting(planned(dense, wide), "PI "), 30u);
+}
+
+TEST(ProfilePlot, TheLongestProfileStaysSmall)
+{
+    const AlignmentDocument doc = test::longestProfile();
+    const ProfilePlot plot = planned(doc, optionsOver(wholeProfileRange(doc)));
+    // No more vertices and marks than the resolution shows.
+    EXPECT_LE(plot.tangents.size(), 4 * 2 * static_cast<std::size_t>(plot.frame.width() + 1));
+    EXPECT_LE(plot.marks.size(), 3 * 2 * static_cast<std::size_t>(plot.frame.width() + 1));
+    expectNoCollisions(plot, "longest");
+    EXPECT_LT(plotSvg(plot).size(), 2'000'000u);
+}
+
+} // namespace
+} // namespace gw
