@@ -14,12 +14,42 @@
 #include "tv/keys.h"
 #include "tv/program.h"
 #include "tv/scripted_terminal.h"
+#include "ui/editing/curve_table_window.h"
 #include "ui/editing/edit_alignment_window.h"
 #include "ui/editing/pi_list_box.h"
 #include "ui/reports/preview_window.h"
 #include "ui/reports/print_command.h"
 
 namespace {
+
+// The Curve Table window of 16380 PIs as large as the desktop: a keystroke (Down, back to
+// the first row from the last) and the redraw of the whole screen into the buffer.
+void curveTableRedraw(benchmark::State& state)
+{
+    tv::ScriptedTerminal terminal;
+    tv::Program program(terminal);
+    program.initScreen();
+    gw::AlignmentDocument doc = gw::bench::rollingRoad(gw::maxListItems);
+    gw::RecordingInteraction ui;
+    gw::FitRequest fitRequest;
+    gw::DocumentHistory history(doc);
+    int selectedPi = 0;
+    auto* window = static_cast<gw::CurveTableWindow*>(
+        program.desktop()->insert(std::make_unique<gw::CurveTableWindow>(
+            program.desktop()->getExtent(),
+            gw::EditingContext{doc, history, selectedPi, fitRequest, ui})));
+    window->select();
+    program.redraw();
+    for (auto _ : state) {
+        const bool atEnd = selectedPi == doc.piCount() - 1;
+        tv::Event key = tv::Event::key(atEnd ? tv::kbCtrlPgUp : tv::kbPgDn);
+        window->handleEvent(key);
+        program.redraw();
+        benchmark::DoNotOptimize(program.screenBuffer());
+    }
+    state.counters["rows_shown"] = window->view()->size().y - 1;
+}
+BENCHMARK(curveTableRedraw)->Unit(benchmark::kMicrosecond);
 
 // A keystroke in the list (PgDn, back to the first row from the last), then the redraw of
 // the whole screen into the buffer, as the program does before it waits for the next key.
@@ -31,8 +61,11 @@ void listRedraw(benchmark::State& state)
     gw::AlignmentDocument doc = gw::bench::rollingRoad(gw::maxListItems);
     gw::RecordingInteraction ui;
     gw::FitRequest fitRequest;
+    gw::DocumentHistory history(doc);
+    int selectedPi = 0;
     auto* window = static_cast<gw::EditAlignmentWindow*>(
-        program.desktop()->insert(std::make_unique<gw::EditAlignmentWindow>(doc, ui, fitRequest)));
+        program.desktop()->insert(std::make_unique<gw::EditAlignmentWindow>(
+            gw::EditingContext{doc, history, selectedPi, fitRequest, ui})));
     gw::PiListBox* list = window->listBox();
     program.redraw();
     for (auto _ : state) {

@@ -52,8 +52,11 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s\n", note->c_str());
         });
         app.start();
-        if (!line.project.empty())
+        if (!line.project.empty()) {
             app.session().projectCommands().openProject(gw::absoluteFileName(line.project));
+            app.session().noteProjectFile();
+            app.showRecentProjects();
+        }
         app.run();
     } catch (const std::exception& e) {
         // The terminal has been restored by then: its session ended with the try block.

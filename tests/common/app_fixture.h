@@ -62,7 +62,8 @@ struct AppFixture {
         : terminal(size)
     {
         app = std::make_unique<AlignmentApp>(
-            terminal, AppFiles{sameDefaultsFile(dir.file("pelta.def")), std::move(helpFile)});
+            terminal, AppFiles{sameDefaultsFile(dir.file("pelta.def")), std::move(helpFile),
+                               dir.file("state/recent")});
     }
     // The start-up with its "Could not open defaults file" box answered.
     void startWithoutDefaults()

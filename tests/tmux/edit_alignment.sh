@@ -87,12 +87,12 @@ keys M-n
 wait_gone "Do you want to add this point to"
 expect_row "2     1000.0000       110.0000       200.0000          50"
 
-# Delete asks first; Yes removes the last row.
+# Delete asks first, naming the PI; Yes removes the last row.
 keys Down
 keys M-d
-wait_for "Are you sure you want to DELETE the"
+wait_for "Delete curve 3 at station"
 keys M-y
-wait_gone "Are you sure you want to DELETE the"
+wait_gone "Delete curve 3 at station"
 wait_gone "3     2000.0000"
 expect_row "2     1000.0000       110.0000       200.0000          50"
 

@@ -46,6 +46,11 @@ TMUX_MIN_WAIT=30
 
 t() { tmux -L "$TMUX_SOCKET" "$@"; }
 
+# The program's per-user state (the recent projects) goes to a directory of the test's own,
+# never to the user's; tmux_end removes it.
+TMUX_STATE_DIR=$(mktemp -d "${TMPDIR:-/tmp}/gwtest-state.XXXXXX")
+export XDG_STATE_HOME="$TMUX_STATE_DIR"
+
 # tmux_start COMMAND...: a detached 80x25 pane running COMMAND; the pane stays when it ends.
 # - A shell around COMMAND writes its exit status into a file of its own for wait_exit: tmux
 #   3.3 now and then misses the SIGCHLD of the pane's command and then never records its
@@ -75,6 +80,7 @@ tmux_stop() {
 tmux_end() {
     tmux_stop
     rm -f "${TMUX_FILES[@]}"
+    rm -rf "$TMUX_STATE_DIR"
     if [ -n "${TMUX_WORKSPACE:-}" ]; then rm -rf "$TMUX_WORKSPACE"; fi
 }
 

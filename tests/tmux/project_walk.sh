@@ -142,9 +142,9 @@ wait_for "2      600.0000       118.0000       160.0000          50"
 
 # Delete answered No keeps the PI.
 keys M-d
-wait_for "Are you sure you want to DELETE the"
+wait_for "Delete curve 2 at station 600.0000?"
 keys M-n
-wait_gone "Are you sure you want to DELETE the"
+wait_gone "Delete curve 2 at station 600.0000?"
 wait_for "2      600.0000       118.0000       160.0000          50"
 
 keys M-c

@@ -75,11 +75,13 @@ screen | grep -q "12345678901234" && fail "the field holds more than its length"
 keys Escape
 wait_gone "Add/Edit PI"
 
-# Ctrl-C and Ctrl-Z are keys like any other: the program and its work stay.
+# Ctrl-C and Ctrl-Z are keys like any other, no signals: the program stays, Ctrl-Z is Undo
+# (the last insert taken back) and Ctrl-Y makes it again.
 keys C-c
 keys C-z
-sleep 0.5
+wait_gone "2     2000.0000       100.0000         0.0000"
 wait_for "═ Edit Alignment ═"
+keys C-y
 wait_for "2     2000.0000       100.0000         0.0000"
 [ ! -e exit_status ] || fail "the program ended"
 

@@ -53,7 +53,7 @@ void readLines(LineReader& in, AlignmentDocument& doc, UserInteraction& ui)
         if (!line.empty() && line[0] == '*') continue;
         if (!haveBeginGrade) {
             const std::optional<double> grade = fileTextToReal(line);
-            doc.endGradesForImport().beginGrade = grade.value_or(0.0);
+            doc.setEndGradesForImport({grade.value_or(0.0), doc.endGrades().endGrade});
             haveBeginGrade = true;
             if (!grade) stop = formatError = true;
             continue;
@@ -63,7 +63,7 @@ void readLines(LineReader& in, AlignmentDocument& doc, UserInteraction& ui)
         const std::optional<double> length = fileTextToReal(extractWord(3, line, blank));
         if (!station || !elevation || !length) {
             stop = true;
-            if (station) doc.endGradesForImport().endGrade = *station;
+            if (station) doc.setEndGradesForImport({doc.endGrades().beginGrade, *station});
             if (!in.atEnd()) formatError = true;
             continue;
         }

@@ -90,7 +90,8 @@ void readRecords(LineReader& in, AlignmentDocument& doc, UserInteraction& ui)
             pi.curveLength = length;
             pi.designSpeed = 0;
             if (firstPar) {
-                doc.endGradesForImport().beginGrade = roundToFourDecimals(slope * 100.0);
+                doc.setEndGradesForImport(
+                    {roundToFourDecimals(slope * 100.0), doc.endGrades().endGrade});
                 firstPar = false;
             }
             if (doc.addPi(pi) < 0) {
@@ -99,7 +100,8 @@ void readRecords(LineReader& in, AlignmentDocument& doc, UserInteraction& ui)
             }
             afterPar = true;
         } else if (type == "LIN" && afterPar) {
-            doc.endGradesForImport().endGrade = roundToFourDecimals(wordValue(line, 4) * 100.0);
+            doc.setEndGradesForImport(
+                {doc.endGrades().beginGrade, roundToFourDecimals(wordValue(line, 4) * 100.0)});
             afterPar = false;
         } else {
             afterPar = false;

@@ -282,7 +282,7 @@ std::optional<LandXmlOrigin> readLandXmlFile(const std::string& path, AlignmentD
         }
     }
 
-    doc.endGradesForImport() = {beginGrade, endGrade};
+    doc.setEndGradesForImport({beginGrade, endGrade});
     std::size_t withoutSpeed = 0;
     for (std::size_t i = 1; i <= taken; ++i) {
         const ProfileVertex& pi = vertices[i];

@@ -62,8 +62,8 @@ public:
     // open the document is a new empty project named NONAME.PGD, so that a later Save can
     // neither back up nor overwrite the file that failed.
     void openFile();
-    // The part of Open after the file dialog, for a project named on the command line: the
-    // unsaved-changes question, then the file, with the same messages.
+    // The part of Open after the file dialog, for a project named on the command line or a
+    // recent project: the unsaved-changes question, then the file, with the same messages.
     void openProject(const std::string& path);
     // Save: Save As for a project named NONAME.PGD; otherwise the project is written, and
     // the existing file becomes the backup (extension BAK) once the new one is complete. A

@@ -3,6 +3,7 @@
 #include "core/model/code_check.h"
 #include "core/model/code_criteria.h"
 #include "core/model/document_messages.h"
+#include "core/support/text_util.h"
 
 namespace gw {
 
@@ -49,21 +50,30 @@ bool editPi(AlignmentDocument& doc, int row, const PiDialogRunner& dialog)
     return true;
 }
 
+std::string deleteQuestionText(int row, const PiRecord& pi)
+{
+    return "Delete curve " + longToText(row + 1) + " at station " +
+           trimLeading(realToText(pi.station, 12, 4)) + "?";
+}
+
 bool deletePiAfterQuestion(AlignmentDocument& doc, int row, UserInteraction& ui)
 {
     if (!isRow(doc, row)) return false;
-    const auto answer = ui.messageBox("Are you sure you want to DELETE the curve?",
-                                      MessageKind::confirmation, button::yes | button::no);
+    const auto answer =
+        ui.messageBox(deleteQuestionText(row, doc.piAt(row)), MessageKind::confirmation,
+                      button::yes | button::no | button::noDefault);
     if (answer != cmd::yes) return false;
     doc.deletePi(row);
     return true;
 }
 
-void checkCurves(const AlignmentDocument& doc, UserInteraction& ui)
+std::optional<int> checkCurves(const AlignmentDocument& doc, UserInteraction& ui)
 {
-    if (doc.piCount() == 0) return;
-    if (refuseOverlappingCurves(doc, ui)) return;
-    checkAllCurves(doc, ui);
+    if (doc.piCount() == 0) return std::nullopt;
+    if (refuseOverlappingCurves(doc, ui)) return std::nullopt;
+    int stoppedAt = -1;
+    if (checkAllCurves(doc, ui, &stoppedAt)) return std::nullopt;
+    return stoppedAt;
 }
 
 } // namespace gw

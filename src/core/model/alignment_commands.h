@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/model/alignment_document.h"
 #include "core/support/interaction.h"
@@ -27,7 +28,11 @@ bool insertPi(AlignmentDocument& doc, const PiDialogRunner& dialog, UserInteract
 // True when the PI was stored; a row outside the list does nothing.
 bool editPi(AlignmentDocument& doc, int row, const PiDialogRunner& dialog);
 
-// Asks whether PI `row` is to go and removes it on Yes. True when it was removed.
+// The question before PI `row` goes: "Delete curve 3 at station 1200.0000?".
+std::string deleteQuestionText(int row, const PiRecord& pi);
+
+// Asks whether PI `row` is to go (No is the default answer) and removes it on Yes. True when
+// it was removed.
 bool deletePiAfterQuestion(AlignmentDocument& doc, int row, UserInteraction& ui);
 
 // Stores the criterion that the Curve Restrictions dialog gave (the document is modified
@@ -36,7 +41,8 @@ bool deletePiAfterQuestion(AlignmentDocument& doc, int row, UserInteraction& ui)
 void changeCodeCriterion(AlignmentDocument& doc, CodeCriterion value, UserInteraction& ui);
 
 // The Check button: curves that overlap are reported (no code check then); otherwise every
-// curve is checked against the document's code criterion. Needs at least one PI.
-void checkCurves(const AlignmentDocument& doc, UserInteraction& ui);
+// curve is checked against the document's code criterion. Needs at least one PI. The curve
+// at which the designer answered No to "Continue check?", for the list to select.
+std::optional<int> checkCurves(const AlignmentDocument& doc, UserInteraction& ui);
 
 } // namespace gw

@@ -16,6 +16,7 @@ void AlignmentDocument::initNew(ProjectInfo info)
     content_ = DocumentContent{};
     content_.projectInfo = std::move(info);
     modified_ = false;
+    reportReplaced();
 }
 
 void AlignmentDocument::dispose()
@@ -32,75 +33,113 @@ void AlignmentDocument::load(ByteReader& in)
     else
         content_ = DocumentContent{};
     modified_ = false;
+    reportReplaced();
+}
+
+void AlignmentDocument::reportReplaced()
+{
+    if (observer_.pointer != nullptr) observer_.pointer->documentReplaced();
 }
 
 void AlignmentDocument::store(ByteWriter& out)
 {
     writeDocumentStream(content_, out);
     out.flush();
-    if (out.ok()) modified_ = false;
+    if (out.ok()) markStored();
+}
+
+void AlignmentDocument::markStored()
+{
+    modified_ = false;
+    if (observer_.pointer != nullptr) observer_.pointer->documentStored();
+}
+
+void AlignmentDocument::undoChange(const DocumentChange& change)
+{
+    change.undo(content_);
+}
+
+void AlignmentDocument::redoChange(const DocumentChange& change)
+{
+    change.redo(content_);
 }
 
 void AlignmentDocument::setProjectInfo(ProjectInfo info)
 {
-    content_.projectInfo = std::move(info);
-    modified_ = true;
+    const ProjectInfo before = std::exchange(content_.projectInfo, std::move(info));
+    report(before != content_.projectInfo,
+           [&] { return projectInfoChange(before, content_.projectInfo); });
 }
 
 void AlignmentDocument::setEndGrades(EndGrades grades)
 {
-    content_.endGrades = grades;
-    modified_ = true;
+    const EndGrades before = std::exchange(content_.endGrades, grades);
+    report(before != grades, [&] { return endGradesChange(before, grades); });
+}
+
+void AlignmentDocument::setEndGradesForImport(EndGrades grades)
+{
+    const bool wasModified = modified_;
+    setEndGrades(grades);
+    modified_ = wasModified;
 }
 
 void AlignmentDocument::setCodeCriterion(CodeCriterion value)
 {
-    content_.codeCriterion = value;
-    modified_ = true;
+    const CodeCriterion before = std::exchange(content_.codeCriterion, value);
+    report(before != value, [&] { return codeCriterionChange(before, value); });
 }
 
 void AlignmentDocument::setReportSetup(ReportSetup setup)
 {
-    content_.reportSetup = std::move(setup);
-    modified_ = true;
+    const ReportSetup before = std::exchange(content_.reportSetup, std::move(setup));
+    report(before != content_.reportSetup,
+           [&] { return reportSetupChange(before, content_.reportSetup); });
 }
 
 int AlignmentDocument::addPi(PiRecord pi)
 {
     const int index = content_.piList.insert(pi);
-    if (index >= 0) modified_ = true;
+    if (index >= 0) report(true, [&] { return piListChange(-1, {}, index, pi); });
     return index;
 }
 
 int AlignmentDocument::replacePi(int index, PiRecord pi)
 {
-    modified_ = true;
-    return content_.piList.replace(index, pi);
+    const PiRecord before = content_.piList.at(index);
+    const int at = content_.piList.replace(index, pi);
+    report(at != index || !(before == pi), [&] { return piListChange(index, before, at, pi); });
+    return at;
 }
 
 void AlignmentDocument::deletePi(int index)
 {
+    const PiRecord before = content_.piList.at(index);
     content_.piList.removeAt(index);
-    modified_ = true;
+    report(true, [&] { return piListChange(index, before, -1, {}); });
 }
 
 int AlignmentDocument::addReportPoint(ReportPoint point)
 {
-    const int index = content_.reportPoints.insert(std::move(point));
-    if (index >= 0) modified_ = true;
+    const int index = content_.reportPoints.insert(point);
+    if (index >= 0) report(true, [&] { return reportPointListChange(-1, {}, index, point); });
     return index;
 }
 
 int AlignmentDocument::replaceReportPoint(int index, ReportPoint point)
 {
-    modified_ = true;
-    return content_.reportPoints.replace(index, std::move(point));
+    const ReportPoint before = content_.reportPoints.at(index);
+    const int at = content_.reportPoints.replace(index, point);
+    report(at != index || !(before == point),
+           [&] { return reportPointListChange(index, before, at, point); });
+    return at;
 }
 
 void AlignmentDocument::deleteReportPoint(int index)
 {
+    const ReportPoint before = content_.reportPoints.at(index);
     content_.reportPoints.removeAt(index);
-    modified_ = true;
+    report(true, [&] { return reportPointListChange(index, before, -1, {}); });
 }
 
 } // namespace gw

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/model/byte_stream.h"
+#include "core/model/document_change.h"
 #include "core/model/records.h"
 #include "core/model/station_collection.h"
 
@@ -22,6 +23,19 @@ struct DocumentContent {
     CodeCriterion codeCriterion = ccAashtoSightDistance;
     ReportSetup reportSetup;
     ReportPointCollection reportPoints;
+};
+
+// Told of everything that happens to a document: each change as it is made, a content
+// replaced whole (initNew, load; nothing before it can be taken back then), and a store
+// that made the document clean.
+class DocumentObserver {
+public:
+    virtual void documentChanged(DocumentChangePtr change) = 0;
+    virtual void documentReplaced() = 0;
+    virtual void documentStored() = 0;
+
+protected:
+    ~DocumentObserver() = default;
 };
 
 class AlignmentDocument {
@@ -52,15 +66,25 @@ public:
 
     bool isModified() const { return modified_; }
     // For a container that wrote content() itself: the document is clean again.
-    void markStored() { modified_ = false; }
+    void markStored();
+
+    // The one observer of the document (the run's history), or null. A copy of a document
+    // starts without one.
+    void setObserver(DocumentObserver* observer) { observer_.pointer = observer; }
+    // For the history: takes back a change the document reported, or makes it again, on
+    // content that is as the change found it; the observer is not told. Then the modified
+    // flag as the history knows it.
+    void undoChange(const DocumentChange& change);
+    void redoChange(const DocumentChange& change);
+    void setModified(bool modified) { modified_ = modified; }
 
     const ProjectInfo& projectInfo() const { return content_.projectInfo; }
     void setProjectInfo(ProjectInfo info);
     const EndGrades& endGrades() const { return content_.endGrades; }
     void setEndGrades(EndGrades grades);
-    // The importers assign the end grades without marking the document modified (their
-    // addPi calls do that).
-    EndGrades& endGradesForImport() { return content_.endGrades; }
+    // The importers set the end grades without marking the document modified (their addPi
+    // calls do that); the change is reported like any other.
+    void setEndGradesForImport(EndGrades grades);
     CodeCriterion codeCriterion() const { return content_.codeCriterion; }
     void setCodeCriterion(CodeCriterion value);
     const ReportSetup& reportSetup() const { return content_.reportSetup; }
@@ -98,9 +122,28 @@ private:
         DisposeListener& operator=(const DisposeListener&) { return *this; }
     };
 
+    struct Observer {
+        DocumentObserver* pointer = nullptr;
+        Observer() = default;
+        Observer(const Observer&) {}
+        Observer& operator=(const Observer&) { return *this; }
+    };
+
+    // A change made: modified, and the observer told (only then is the record made). A
+    // change that left everything as it was still marks the document modified, as every
+    // accepted dialog does, but is nothing to take back.
+    template <typename Make> void report(bool changedSomething, Make&& make)
+    {
+        modified_ = true;
+        if (changedSomething && observer_.pointer != nullptr)
+            observer_.pointer->documentChanged(make());
+    }
+    void reportReplaced();
+
     DocumentContent content_;
     bool modified_ = false;
     DisposeListener disposeListener_;
+    Observer observer_;
 };
 
 } // namespace gw

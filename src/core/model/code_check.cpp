@@ -29,19 +29,28 @@ bool isCheckedCurve(const AlignmentDocument& doc, int i)
     return !(doc.piAt(i).curveLength < shortestCheckedCurve);
 }
 
-bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui)
+bool failsCodeCheck(const AlignmentDocument& doc, int i)
+{
+    return effectiveCodeCriterion(doc.codeCriterion()) != ccNoCheck && isCheckedCurve(doc, i) &&
+           isCurveTooShort(doc, i);
+}
+
+bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui, int* stoppedAt)
 {
     if (effectiveCodeCriterion(doc.codeCriterion()) == ccNoCheck) {
         ui.messageBox("No code check performed.", MessageKind::warning, button::ok);
         return true;
     }
     for (int i = 0; i < doc.piCount(); ++i) {
-        if (!isCheckedCurve(doc, i) || !isCurveTooShort(doc, i)) continue;
+        if (!failsCodeCheck(doc, i)) continue;
         ui.warningBeep();
         auto answer =
             ui.messageBox(inadequateCurveText(i, requiredLength(doc, i)), MessageKind::warning,
                           button::yes | button::no, inadequateCurveBoxBounds);
-        if (answer != cmd::yes) return false;
+        if (answer != cmd::yes) {
+            if (stoppedAt != nullptr) *stoppedAt = i;
+            return false;
+        }
     }
     ui.messageBox("All curves have been checked in accordance with the selected code.",
                   MessageKind::information, button::ok);

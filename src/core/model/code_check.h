@@ -18,13 +18,18 @@ bool isCheckedCurve(const AlignmentDocument& doc, int i);
 // nothing about curves below one length unit, which the check passes over.
 bool isCurveTooShort(const AlignmentDocument& doc, int i);
 
+// True when the check reports curve i: a check is made (the criterion is not "no check"),
+// the curve is at least one length unit long and it is too short.
+bool failsCodeCheck(const AlignmentDocument& doc, int i);
+
 // The text of the question about curve i, which needs `required`.
 std::string inadequateCurveText(int i, double required);
 
 // Checks every curve in order. A curve of at least one length unit that is too short is
 // reported with a warning beep and the question "Continue check?"; No ends the check at
 // once. A check that ran to the end says so. With the criterion "no check" only that is
-// said. Returns true when the check ran to its end (the designer never answered No).
-bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui);
+// said. Returns true when the check ran to its end (the designer never answered No); else
+// `stoppedAt`, when given, takes the curve at which the designer answered No.
+bool checkAllCurves(const AlignmentDocument& doc, UserInteraction& ui, int* stoppedAt = nullptr);
 
 } // namespace gw

@@ -63,6 +63,15 @@ public:
         return index;
     }
 
+    // Puts an item at 0 <= index <= count() as it stands, for taking back a removal: the
+    // caller knows the place keeps the order. Grows the capacity as insert does.
+    void insertAt(int index, Item item)
+    {
+        assert(index >= 0 && index <= count());
+        if (count() == limit_) limit_ += listLimitDelta;
+        items_.insert(items_.begin() + index, std::move(item));
+    }
+
     // Removes the item at 0 <= index < count(); the capacity stays.
     void removeAt(int index)
     {

@@ -15,15 +15,21 @@
 #include "core/files/project_commands.h"
 #include "core/model/alignment_document.h"
 #include "core/model/curve_fitting_command.h"
+#include "core/model/document_history.h"
+#include "core/session/recent_projects.h"
 #include "core/support/interaction.h"
 #include "core/support/station_text.h"
 
 namespace gw {
 
+// The message when a recent project's file is no longer there.
+std::string recentProjectGoneText(const std::string& path);
+
 class Session {
 public:
-    // `defaults` says which defaults file the start reads and which one Update writes.
-    Session(UserInteraction& ui, DefaultsLocation defaults);
+    // `defaults` says which defaults file the start reads and which one Update writes;
+    // `recentProjectsFile` is where the list of recent projects is kept (none: not kept).
+    Session(UserInteraction& ui, DefaultsLocation defaults, std::string recentProjectsFile = {});
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -57,6 +63,22 @@ public:
     // chose it.
     StationFormat& stationFormat() { return stationFormat_; }
 
+    // The undo history of the document: emptied whenever the document is replaced whole
+    // (start, New, Open), kept across Save.
+    DocumentHistory& history() { return history_; }
+    // The PI the designer works on, which the Edit Alignment window and the Curve Table
+    // both show selected (0-based; kept within the list by whoever shows it).
+    int& selectedPi() { return selectedPi_; }
+
+    // The projects opened or saved last, the latest first.
+    const std::vector<std::string>& recentProjects() const { return recent_.paths(); }
+    // After a file command: a project that is clean under a file of its own (just opened or
+    // saved) goes first on the list, by its absolute path.
+    void noteProjectFile();
+    // Opens recent project `index` as Open does; a file that is no longer there is taken off
+    // the list with a message instead.
+    void openRecentProject(std::size_t index);
+
     // Update: writes both default records to the defaults file.
     void updateDefaults();
     // After the General Defaults dialog was accepted: offers to carry the new names into
@@ -75,8 +97,11 @@ private:
     GeneralDefaults general_;
     DxfDefaults dxf_;
     AlignmentDocument document_;
+    DocumentHistory history_{document_};
+    int selectedPi_ = 0;
     std::string fileName_;
     ProjectCommands files_;
+    RecentProjects recent_;
     FitRequest fitRequest_;
     ExportRange exportRange_;
     LandXmlExport landXmlExport_;

@@ -34,6 +34,9 @@ inline constexpr unsigned ok = 0x0400;
 inline constexpr unsigned cancel = 0x0800;
 inline constexpr unsigned yesNoCancel = yes | no | cancel;
 inline constexpr unsigned okCancel = ok | cancel;
+// With yes and no: No is the default answer (Enter gives it), for a question whose Yes loses
+// something.
+inline constexpr unsigned noDefault = 0x1000;
 } // namespace button
 
 // A rectangle in character cells (left, top, right, bottom), the second corner just past

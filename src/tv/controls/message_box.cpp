@@ -22,15 +22,17 @@ Command run(std::string_view text, const MessageBoxPlan& plan, Point origin)
     dialog.insert(std::make_unique<StaticText>(
         Rect(MessageBoxPlan::textLeft, MessageBoxPlan::textTop, plan.width - 2, plan.buttonRow()),
         std::string(text)));
-    View* first = nullptr;
-    for (const auto& b : plan.buttons) {
+    View* defaultButton = nullptr;
+    for (std::size_t i = 0; i < plan.buttons.size(); ++i) {
+        const auto& b = plan.buttons[i];
+        const bool isDefault = static_cast<int>(i) == plan.defaultButton;
         View* button = dialog.insert(std::make_unique<Button>(
             Rect(b.x, plan.buttonRow(), b.x + MessageBoxPlan::buttonWidth, plan.buttonRow() + 2),
-            b.title, b.command, first ? bfNormal : bfDefault));
-        if (!first) first = button;
+            b.title, b.command, isDefault ? bfDefault : bfNormal));
+        if (isDefault) defaultButton = button;
     }
-    // The focus starts on the first button, the default one, so that Enter gives its answer.
-    dialog.setCurrent(first);
+    // The focus starts on the default button, so that Enter gives its answer.
+    dialog.setCurrent(defaultButton);
     return program->execView(dialog);
 }
 

@@ -50,8 +50,12 @@ MessageBoxPlan planMessageBox(std::string_view text, unsigned flags,
         plan.height = std::clamp(needed, MessageBoxPlan::defaultHeight,
                                  std::max(maxHeight, MessageBoxPlan::defaultHeight));
     }
-    for (const auto& kind : buttonKinds)
-        if (flags & kind.flag) plan.buttons.push_back({0, kind.title, kind.command});
+    for (const auto& kind : buttonKinds) {
+        if (!(flags & kind.flag)) continue;
+        if (kind.flag == mfNoButton && (flags & mfNoDefault))
+            plan.defaultButton = static_cast<int>(plan.buttons.size());
+        plan.buttons.push_back({0, kind.title, kind.command});
+    }
     const int n = static_cast<int>(plan.buttons.size());
     const int total =
         n * MessageBoxPlan::buttonWidth + std::max(n - 1, 0) * MessageBoxPlan::buttonGap;

@@ -60,6 +60,12 @@ void KeyDecoder::feed(const RawInput& in, std::vector<Event>& out)
         byte(in.byte, out);
         return;
     case RawInput::Kind::key:
+        // Alt with Backspace where the terminal library names the Backspace after the Esc.
+        if (escPending_ && !inCsi_ && !keypadPending_ && in.key == NamedKey::backspace) {
+            escPending_ = false;
+            out.push_back(Event::key(kbAltBack));
+            return;
+        }
         finish(out);
         namedKey(in.key, out);
         return;
@@ -265,6 +271,11 @@ void KeyDecoder::byte(std::uint8_t b, std::vector<Event>& out)
             (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9');
         if (letterOrDigit) {
             out.push_back(Event::key(altCode(static_cast<char>(b))));
+            return;
+        }
+        // Alt with Backspace: the terminal sends Esc and the key's own byte (DEL or BS).
+        if (b == 0x7F || b == 0x08) {
+            out.push_back(Event::key(kbAltBack));
             return;
         }
         // Esc before anything else is an Esc of its own.

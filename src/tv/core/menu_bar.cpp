@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tv/command_set.h"
 #include "tv/group.h"
 #include "tv/menu_box.h"
 
@@ -77,7 +78,7 @@ void MenuBar::handleEvent(Event& event)
         if (const MenuItem* item = findShortcut(menu_, key)) {
             const Command c = item->commandCode;
             clearEvent(event);
-            putEvent(Event::command(c));
+            if (commandEnabled(c)) putEvent(Event::command(c));
         }
         return;
     }
@@ -103,6 +104,13 @@ void MenuBar::handleEvent(Event& event)
     default:
         return;
     }
+}
+
+void MenuBar::setMenu(Menu menu)
+{
+    if (isOpen()) return;
+    menu_ = std::move(menu);
+    drawView();
 }
 
 void MenuBar::open(int title, bool dropDown)
@@ -206,6 +214,7 @@ MenuBar::Outcome MenuBar::choose(int index)
         }
         return {};
     }
+    if (!commandEnabled(item.commandCode)) return {};
     return {true, item.commandCode};
 }
 
@@ -284,7 +293,8 @@ MenuBar::Outcome MenuBar::onKey(const Event& event)
         return {};
     }
     // A shortcut key works with the menu open too.
-    if (const MenuItem* item = findShortcut(menu_, key)) return {true, item->commandCode};
+    if (const MenuItem* item = findShortcut(menu_, key))
+        return commandEnabled(item->commandCode) ? Outcome{true, item->commandCode} : Outcome{};
     return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tv/command_set.h"
+
 namespace tv {
 
 // A box line: border, a blank, the text, at least two blanks, the key text (or the submenu
@@ -58,6 +60,8 @@ void MenuBox::draw(Canvas& canvas)
     const std::uint8_t hot = mapColor(apal::menuHot);
     const std::uint8_t sel = mapColor(apal::menuSelected);
     const std::uint8_t selHot = mapColor(apal::menuSelectedHot);
+    const std::uint8_t dim = mapColor(apal::menuDisabled);
+    const std::uint8_t selDim = mapColor(apal::menuSelectedDisabled);
     const int w = size().x;
     const int h = size().y;
     canvas.fill(getExtent(), ' ', normal);
@@ -77,11 +81,13 @@ void MenuBox::draw(Canvas& canvas)
             continue;
         }
         const bool isSel = i == selected_;
-        const std::uint8_t a = isSel ? sel : normal;
+        // A disabled command keeps its place and its hot letter, dimmed.
+        const bool enabled = item.isSubmenu() || commandEnabled(item.commandCode);
+        const std::uint8_t a = enabled ? (isSel ? sel : normal) : (isSel ? selDim : dim);
         canvas.put(0, y, glyph::vLine, normal);
         canvas.put(w - 1, y, glyph::vLine, normal);
         canvas.fill(1, y, w - 2, ' ', a);
-        canvas.hotText(2, y, item.text, a, isSel ? selHot : hot, w - 4);
+        canvas.hotText(2, y, item.text, a, !enabled ? a : isSel ? selHot : hot, w - 4);
         if (item.isSubmenu())
             canvas.put(w - 3, y, glyph::arrowRight, a);
         else if (!item.keyText.empty())

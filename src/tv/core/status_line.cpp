@@ -18,8 +18,17 @@ const StatusDef* StatusLine::defFor(HelpCtx ctx) const
     return nullptr;
 }
 
+void StatusLine::setDefs(std::vector<StatusDef> defs)
+{
+    defs_ = std::move(defs);
+    current_ = defFor(context_);
+    pressed_ = nullptr;
+    drawView();
+}
+
 void StatusLine::update(HelpCtx ctx)
 {
+    context_ = ctx;
     const StatusDef* d = defFor(ctx);
     if (d == current_) return;
     current_ = d;

@@ -44,6 +44,12 @@ inline constexpr CommandCode cmImportGeneric = 128;
 inline constexpr CommandCode cmExportLandXml = 129;
 inline constexpr CommandCode cmImportLandXml = 130;
 inline constexpr CommandCode cmProfileView = 131;
+inline constexpr CommandCode cmUndo = 140;
+inline constexpr CommandCode cmRedo = 141;
+inline constexpr CommandCode cmCurveTable = 142;
+// File menu items 1 to 4: the recent projects, cmRecentProject + 0 .. 3.
+inline constexpr CommandCode cmRecentProject = 144;
+inline constexpr int recentProjectItems = 4;
 
 // Broadcast to the status window after the status text changed: it redraws.
 inline constexpr CommandCode cmStatusRefresh = 550;

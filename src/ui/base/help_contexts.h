@@ -77,6 +77,15 @@ inline constexpr HelpContext hcExportLandXmlItem = 61;
 inline constexpr HelpContext hcImportLandXmlItem = 62;
 // The Profile View item and its window share one context.
 inline constexpr HelpContext hcProfileView = 63;
+// Undo and Redo of the Edit menu; the Curve Table item and its window share one context, the
+// recent projects of the File menu one each (the status line shows the item's full path).
+inline constexpr HelpContext hcUndoItem = 70;
+inline constexpr HelpContext hcRedoItem = 71;
+inline constexpr HelpContext hcCurveTable = 72;
+inline constexpr HelpContext hcRecentProject1 = 73;
+inline constexpr HelpContext hcRecentProject2 = 74;
+inline constexpr HelpContext hcRecentProject3 = 75;
+inline constexpr HelpContext hcRecentProject4 = 76;
 
 // The framework's contexts of the shell and exit items, and the help window's own.
 inline constexpr HelpContext hcDosShell = tv::hcDosShell;
@@ -96,7 +105,8 @@ inline constexpr std::array allHelpContexts = {
     hcAddEditPi, hcGradeValues, hcCurveRestrictions, hcProjectInformation, hcReportSetup,
     hcReportPoints, hcReportStation, hcGeneralDefaults, hcFileExportRange,
     hcDxfExportDefaults, hcExportFileDialog, hcExportLandXmlItem, hcImportLandXmlItem,
-    hcProfileView, hcDosShell, hcExit, hcHelpWindow};
+    hcProfileView, hcUndoItem, hcRedoItem, hcCurveTable, hcRecentProject1, hcRecentProject2,
+    hcRecentProject3, hcRecentProject4, hcDosShell, hcExit, hcHelpWindow};
 // clang-format on
 
 } // namespace gw

@@ -60,7 +60,8 @@ AddEditPiDialog::AddEditPiDialog(CodeCriterion criterion)
     auto* speeds =
         insert(std::make_unique<tv::RadioButtons>(designSpeedBounds(speedLabels), speedLabels));
     insert(std::make_unique<tv::Label>(tv::Rect{3, 8, 18, 9}, "~D~esign Speed: ", speeds));
-    insert(std::make_unique<tv::Button>(tv::Rect{2, 13, 12, 15}, "~O~K", tv::cmOK));
+    // OK is the default button: Enter anywhere in the dialog accepts it.
+    insert(std::make_unique<tv::Button>(tv::Rect{2, 13, 12, 15}, "~O~K", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{14, 13, 24, 15}, "Cancel", tv::cmCancel));
     insert(std::make_unique<tv::Button>(tv::Rect{26, 13, 36, 15}, "~H~elp", tv::cmHelp));
     station_->select();
@@ -72,6 +73,15 @@ std::optional<PiRecord> runPiDialog(const PiRecord& pi, CodeCriterion criterion)
     PiRecordBytes record = toBytes(pi);
     if (runDialog(dialog, hcAddEditPi, record) != tv::cmOK) return std::nullopt;
     return piRecordFrom(record);
+}
+
+} // namespace gw
+
+namespace gw {
+
+PiDialogRunner piDialogFor(CodeCriterion criterion)
+{
+    return [criterion](const PiRecord& pi) { return runPiDialog(pi, criterion); };
 }
 
 } // namespace gw

@@ -3,6 +3,7 @@
 // speed, listed as the speeds of the project's code criterion. Its data record is a PiRecord
 // (dialog_records.h).
 
+#include "core/model/alignment_commands.h"
 #include <optional>
 
 #include "core/model/records.h"
@@ -29,5 +30,7 @@ private:
 // Runs the dialog modally on a copy of the record, with its help context: the edited record,
 // or nothing when it was cancelled.
 std::optional<PiRecord> runPiDialog(const PiRecord& pi, CodeCriterion criterion);
+// The dialog as the editing commands run it, with the speeds of the criterion.
+PiDialogRunner piDialogFor(CodeCriterion criterion);
 
 } // namespace gw

@@ -12,9 +12,9 @@
 
 namespace gw {
 
-EditAlignmentWindow::EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui,
-                                         FitRequest& fitRequest)
-    : tv::Dialog({2, 1, 76, 19}, "Edit Alignment"), doc_(doc), ui_(ui), fitRequest_(fitRequest)
+EditAlignmentWindow::EditAlignmentWindow(EditingContext context)
+    : tv::Dialog({2, 1, 76, 19}, "Edit Alignment"), context_(context), doc_(context.doc),
+      ui_(context.ui)
 {
     auto* scrollBar = insert(std::make_unique<tv::ScrollBar>(tv::Rect{69, 3, 70, 13}));
     list_ = insert(std::make_unique<PiListBox>(tv::Rect{4, 3, 69, 13}, scrollBar));
@@ -37,6 +37,7 @@ EditAlignmentWindow::EditAlignmentWindow(AlignmentDocument& doc, UserInteraction
     button({52, 14, 61, 16}, "~F~it", cmCurveFit);
     button({62, 14, 71, 16}, "~C~lose", tv::cmCancel);
     list_->newList(&doc_);
+    list_->focusItem(selectedRow(context_, doc_.piCount()));
     list_->select();
 }
 
@@ -48,6 +49,14 @@ int EditAlignmentWindow::focusedPi() const
 void EditAlignmentWindow::listChanged()
 {
     list_->setRange(doc_.piCount());
+    list_->drawView();
+}
+
+void EditAlignmentWindow::undoOrRedo(tv::Command command)
+{
+    if (!gw::undoOrRedo(context_, command)) return;
+    list_->setRange(doc_.piCount());
+    list_->focusItem(selectedRow(context_, doc_.piCount()));
     list_->drawView();
 }
 
@@ -63,9 +72,7 @@ void EditAlignmentWindow::editPi()
 
 PiDialogRunner EditAlignmentWindow::piDialog() const
 {
-    return [criterion = doc_.codeCriterion()](const PiRecord& pi) {
-        return runPiDialog(pi, criterion);
-    };
+    return piDialogFor(doc_.codeCriterion());
 }
 
 void EditAlignmentWindow::deletePi()
@@ -75,7 +82,8 @@ void EditAlignmentWindow::deletePi()
 
 void EditAlignmentWindow::checkCurves()
 {
-    gw::checkCurves(doc_, ui_);
+    if (const std::optional<int> stoppedAt = gw::checkCurves(doc_, ui_))
+        list_->focusItem(*stoppedAt);
 }
 
 void EditAlignmentWindow::showInfo()
@@ -85,7 +93,9 @@ void EditAlignmentWindow::showInfo()
 
 void EditAlignmentWindow::fit()
 {
-    if (runFitCommand(doc_, focusedPi(), fitRequest_, ui_)) listChanged();
+    // The PI and the report point it may add are one step, across the questions between.
+    DocumentHistory::Group step(context_.history);
+    if (runFitCommand(doc_, focusedPi(), context_.fitRequest, ui_)) listChanged();
 }
 
 bool EditAlignmentWindow::actOn(tv::Command command)
@@ -93,6 +103,10 @@ bool EditAlignmentWindow::actOn(tv::Command command)
     switch (command) {
     case cmPiInsert:
         insertPi();
+        return true;
+    case cmUndo:
+    case cmRedo:
+        undoOrRedo(command);
         return true;
     case cmPiEdit:
     case tv::cmListItemSelected:
@@ -127,16 +141,23 @@ bool EditAlignmentWindow::actOn(tv::Command command)
 
 void EditAlignmentWindow::handleEvent(tv::Event& event)
 {
+    if (event.what == tv::evKeyDown) {
+        if (const tv::Command command = undoRedoCommandOfKey(event.keyDown.keyCode)) {
+            clearEvent(event);
+            undoOrRedo(command);
+        }
+    }
     if ((event.what == tv::evCommand || event.what == tv::evBroadcast) &&
         actOn(event.message.command))
         clearEvent(event);
     tv::Dialog::handleEvent(event);
     clearEvent(event);
+    if (list_->range() > 0) context_.selectedPi = focusedPi();
 }
 
-void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui, FitRequest& fitRequest)
+void openEditAlignmentWindow(EditingContext context)
 {
-    EditAlignmentWindow window(doc, ui, fitRequest);
+    EditAlignmentWindow window(context);
     runDialog(window, hcEditAlignment);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The Edit Alignment window: the table of every PI of the document and the buttons that
 // insert, edit, delete, check, show and fit them. It runs modally and keeps no data of its
-// own: every change goes straight into the document.
+// own: every change goes straight into the document. Undo and Redo work inside it (their
+// keys), and it shows the run's selected PI and keeps it as the designer moves.
 
 #include "core/model/alignment_commands.h"
-#include "core/model/alignment_document.h"
-#include "core/model/curve_fitting_command.h"
-#include "core/support/interaction.h"
 #include "tv/dialog.h"
+#include "ui/editing/editing_context.h"
 
 namespace tv {
 class ScrollBar;
@@ -28,14 +27,13 @@ inline constexpr tv::Command cmCurveInfo = 106;
 
 class EditAlignmentWindow : public tv::Dialog {
 public:
-    // `fitRequest` is the run's Fit request, which the Fit button edits and keeps.
-    EditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui, FitRequest& fitRequest);
+    explicit EditAlignmentWindow(EditingContext context);
 
     PiListBox* listBox() const { return list_; }
 
     // The buttons' commands arrive as commands or as broadcasts and act alike; every command
     // but Insert (and Close) is ignored while the list is empty. A double click or Space on
-    // a row edits it.
+    // a row edits it. After Check the list selects the curve at which the designer stopped.
     void handleEvent(tv::Event& event) override;
 
 private:
@@ -49,17 +47,18 @@ private:
     void checkCurves();
     void showInfo();
     void fit();
+    void undoOrRedo(tv::Command command);
     // The document's PIs changed: the list takes the new count and redraws.
     void listChanged();
     int focusedPi() const;
 
+    EditingContext context_;
     AlignmentDocument& doc_;
     UserInteraction& ui_;
-    FitRequest& fitRequest_;
     PiListBox* list_;
 };
 
 // The Alignment command: runs the window on the document until it is closed.
-void openEditAlignmentWindow(AlignmentDocument& doc, UserInteraction& ui, FitRequest& fitRequest);
+void openEditAlignmentWindow(EditingContext context);
 
 } // namespace gw

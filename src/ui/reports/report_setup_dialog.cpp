@@ -77,8 +77,9 @@ ReportSetupDialog::ReportSetupDialog(AlignmentDocument& doc, UserInteraction& ui
         tv::Rect{2, 13, 42, 16},
         std::vector<std::string>{"PC, PI and PT", "Max. and Min.", "Listed Range", "Indiv. Points",
                                  "Curve Data", "Force Even Sta."}));
-    insert(std::make_unique<tv::Label>(tv::Rect{2, 12, 18, 13}, "Report ~O~ptions:", optionBoxes));
-    insert(std::make_unique<tv::Button>(tv::Rect{45, 2, 57, 4}, "~O~k", tv::cmOK));
+    insert(std::make_unique<tv::Label>(tv::Rect{2, 12, 18, 13}, "~R~eport Options:", optionBoxes));
+    // Ok is the default button, and Alt-O its key: the options' label takes R.
+    insert(std::make_unique<tv::Button>(tv::Rect{45, 2, 57, 4}, "~O~k", tv::cmOK, tv::bfDefault));
     insert(std::make_unique<tv::Button>(tv::Rect{45, 5, 57, 7}, "Cancel", tv::cmCancel));
     insert(std::make_unique<tv::Button>(tv::Rect{45, 8, 57, 10}, "~P~oints", cmReportPoints));
     selectFirstControl(*this);

@@ -5,10 +5,12 @@
 #include "core/files/defaults.h"
 #include "core/files/program_directory.h"
 #include "core/session/program_info.h"
+#include "tv/command_set.h"
 #include "tv/dos_shell.h"
 #include "tv/help_window.h"
 #include "tv/menu_bar.h"
 #include "tv/status_line.h"
+#include "ui/base/commands.h"
 #include "ui/shell/app_menus.h"
 #include "ui/shell/clock_view.h"
 #include "ui/shell/command_table.h"
@@ -34,11 +36,12 @@ public:
 AppFiles appFilesOfThisRun()
 {
     return {locateDefaultsFile(defaultsDirectoriesOfThisRun()),
-            tv::helpFileLocation(programDirectory()).string()};
+            tv::helpFileLocation(programDirectory()).string(), recentProjectsPathOfThisRun()};
 }
 
 AlignmentApp::AlignmentApp(tv::Terminal& terminal, AppFiles files)
-    : tv::Application(terminal), ui_(*this), session_(ui_, std::move(files.defaults)),
+    : tv::Application(terminal), ui_(*this),
+      session_(ui_, std::move(files.defaults), std::move(files.recentProjectsFile)),
       helpFile_(std::move(files.helpFile))
 {
     initScreen();
@@ -56,6 +59,14 @@ AlignmentApp::~AlignmentApp() = default;
 void AlignmentApp::start()
 {
     session_.start();
+    showRecentProjects();
+}
+
+void AlignmentApp::showRecentProjects()
+{
+    const std::vector<std::string>& recent = session_.recentProjects();
+    if (menuBar() != nullptr) menuBar()->setMenu(programMenu(recent));
+    if (statusLine() != nullptr) statusLine()->setDefs(programStatusLine(recent));
     updateIndicators();
 }
 
@@ -71,6 +82,9 @@ std::unique_ptr<tv::StatusLine> AlignmentApp::initStatusLine(const tv::Rect& r)
 
 void AlignmentApp::getEvent(tv::Event& event)
 {
+    // Every loop of the program, modal ones too, reads its events here: what changed since the
+    // last event is one action of the designer, one undo step.
+    session_.history().closeStep();
     tv::Application::getEvent(event);
     if (event.what == tv::evCommand && event.message.command == tv::cmHelp) {
         if (helpActive) return;
@@ -88,6 +102,11 @@ void AlignmentApp::handleEvent(tv::Event& event)
         !session_.projectCommands().confirmQuit())
         clearEvent(event);
     tv::Application::handleEvent(event);
+    // The second keys of Undo and Redo, which no menu item carries, when no window took them.
+    if (event.what == tv::evKeyDown) {
+        const tv::Command command = undoRedoCommandOfKey(event.keyDown.keyCode);
+        if (command != 0 && tv::commandEnabled(command)) event = tv::Event::command(command);
+    }
     if (event.what == tv::evCommand) {
         const auto& table = commandTable();
         auto action = table.find(event.message.command);
@@ -112,6 +131,8 @@ void AlignmentApp::updateIndicators()
     // the ends of the menu bar and the status line again afterwards.
     keepInFront(clockView_, menuBar());
     keepInFront(fileStatusView_, statusLine());
+    tv::setCommandEnabled(cmUndo, session_.history().canUndo());
+    tv::setCommandEnabled(cmRedo, session_.history().canRedo());
     if (clockView_ != nullptr) clockView_->update();
     if (fileStatusView_ != nullptr)
         fileStatusView_->update(session_.fileName(), session_.document().isModified());

@@ -11,6 +11,7 @@
 #include "tv/application.h"
 #include "ui/base/help_contexts.h"
 #include "ui/base/workspace.h"
+#include "ui/editing/editing_context.h"
 #include "ui/shell/screen_interaction.h"
 
 namespace gw {
@@ -23,6 +24,7 @@ class PreviewWindow;
 struct AppFiles {
     DefaultsLocation defaults;
     std::string helpFile;
+    std::string recentProjectsFile; // none: the list is kept for the run only
 };
 // Found from the program's directory (from /proc/self/exe) and the user's configuration
 // directory.
@@ -52,6 +54,12 @@ public:
     // subsystems see.
     Session& session() { return session_; }
     ScreenInteraction& screenInteraction() { return ui_; }
+    // What the editing screens work on.
+    EditingContext editingContext()
+    {
+        return {session_.document(), session_.history(), session_.selectedPi(),
+                session_.fitRequest(), ui_};
+    }
     // The reference to the preview made last, for the report commands.
     PreviewWindow*& previewWindow() { return previewWindow_; }
 
@@ -70,6 +78,9 @@ public:
     std::optional<LandXmlOrigin>& landXmlOrigin() override { return session_.landXmlOrigin(); }
     UserInteraction& ui() override { return ui_; }
 
+    // The recent projects as the session now has them, in the File menu and the status line.
+    void showRecentProjects();
+
     // Opens the help window on a context and runs it; nothing while help is open already.
     void openHelp(HelpContext context);
 
@@ -85,7 +96,7 @@ public:
     void dosShell() override;
 
 private:
-    // Brings the clock and the file status up to date.
+    // Brings the clock, the file status and the commands that can be given up to date.
     void updateIndicators();
     // Puts `view` in front of `behind` when it is not already.
     void keepInFront(tv::View* view, const tv::View* behind);

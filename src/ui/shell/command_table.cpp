@@ -2,6 +2,7 @@
 
 #include "tv/commands.h"
 #include "ui/editing/curve_restrictions_dialog.h"
+#include "ui/editing/curve_table_window.h"
 #include "ui/editing/edit_alignment_window.h"
 #include "ui/editing/grade_values_dialog.h"
 #include "ui/exchange/exchange_screens.h"
@@ -22,10 +23,38 @@ ProjectCommands& files(AlignmentApp& app)
     return app.session().projectCommands();
 }
 
+// A project file command; the project it opened or saved goes on the recent list.
+template <auto command> void fileCommand(AlignmentApp& app)
+{
+    (files(app).*command)();
+    app.session().noteProjectFile();
+    app.showRecentProjects();
+}
+
+template <std::size_t index> void openRecent(AlignmentApp& app)
+{
+    app.session().openRecentProject(index);
+    app.showRecentProjects();
+}
+
 // A command of a subsystem below the shell: it works on the application as its workspace.
 template <void (*command)(Workspace&)> void onWorkspace(AlignmentApp& app)
 {
     command(app);
+}
+
+// A command whose changes are one undo step, whatever it asks between them (an import: its
+// PIs and end grades).
+template <void (*command)(Workspace&)> void asOneStep(AlignmentApp& app)
+{
+    DocumentHistory::Group step(app.session().history());
+    command(app);
+}
+
+void undoOrRedo(AlignmentApp& app, tv::Command command)
+{
+    EditingContext context = app.editingContext();
+    gw::undoOrRedo(context, command);
 }
 
 } // namespace
@@ -34,10 +63,14 @@ const std::map<CommandCode, CommandAction>& commandTable()
 {
     static const std::map<CommandCode, CommandAction> table = {
         // Project files.
-        {tv::cmNew, [](AlignmentApp& app) { files(app).newFile(); }},
-        {tv::cmOpen, [](AlignmentApp& app) { files(app).openFile(); }},
-        {tv::cmSave, [](AlignmentApp& app) { files(app).saveFile(); }},
-        {tv::cmSaveAs, [](AlignmentApp& app) { files(app).saveFileAs(); }},
+        {tv::cmNew, fileCommand<&ProjectCommands::newFile>},
+        {tv::cmOpen, fileCommand<&ProjectCommands::openFile>},
+        {tv::cmSave, fileCommand<&ProjectCommands::saveFile>},
+        {tv::cmSaveAs, fileCommand<&ProjectCommands::saveFileAs>},
+        {cmRecentProject + 0, openRecent<0>},
+        {cmRecentProject + 1, openRecent<1>},
+        {cmRecentProject + 2, openRecent<2>},
+        {cmRecentProject + 3, openRecent<3>},
         // The shell's own.
         {cmAbout, showAboutBox},
         {cmProjectInformation, editProjectInformation},
@@ -48,10 +81,10 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmHelpOnHelp, [](AlignmentApp& app) { app.openHelp(hcUsingHelp); }},
         {cmHelpContents, [](AlignmentApp& app) { app.openHelp(hcContents); }},
         // Alignment editing.
-        {cmEditAlignment,
-         [](AlignmentApp& app) {
-             openEditAlignmentWindow(app.document(), app.ui(), app.session().fitRequest());
-         }},
+        {cmUndo, [](AlignmentApp& app) { undoOrRedo(app, cmUndo); }},
+        {cmRedo, [](AlignmentApp& app) { undoOrRedo(app, cmRedo); }},
+        {cmEditAlignment, [](AlignmentApp& app) { openEditAlignmentWindow(app.editingContext()); }},
+        {cmCurveTable, [](AlignmentApp& app) { openCurveTable(app.editingContext()); }},
         {cmGrades, [](AlignmentApp& app) { editGradeValues(app.document()); }},
         {cmCurveRestrictions,
          [](AlignmentApp& app) { editCurveRestrictions(app.document(), app.ui()); }},
@@ -65,10 +98,10 @@ const std::map<CommandCode, CommandAction>& commandTable()
         {cmExportGeneric, onWorkspace<exportGeneric>},
         {cmExportDxf, onWorkspace<exportDxf>},
         {cmDxfDefaults, onWorkspace<editDxfExportDefaults>},
-        {cmImportInroads, onWorkspace<importInroads>},
-        {cmImportGeneric, onWorkspace<importGeneric>},
+        {cmImportInroads, asOneStep<importInroads>},
+        {cmImportGeneric, asOneStep<importGeneric>},
         {cmExportLandXml, onWorkspace<exportLandXml>},
-        {cmImportLandXml, onWorkspace<importLandXml>},
+        {cmImportLandXml, asOneStep<importLandXml>},
     };
     return table;
 }

@@ -34,6 +34,7 @@ unsigned buttonFlags(unsigned buttons)
     if (buttons & button::no) flags |= tv::mfNoButton;
     if (buttons & button::ok) flags |= tv::mfOKButton;
     if (buttons & button::cancel) flags |= tv::mfCancelButton;
+    if (buttons & button::noDefault) flags |= tv::mfNoDefault;
     return flags;
 }
 

@@ -100,8 +100,8 @@ TEST(AlignmentCommands, DeleteAsksAndRemovesOnlyOnYes)
     EXPECT_EQ(doc.piCount(), 2);
     EXPECT_EQ(doc.piAt(1).station, 1000.0);
     EXPECT_TRUE(doc.isModified());
-    const std::string question = "box confirmation: Are you sure you want to DELETE the curve?";
-    EXPECT_EQ(ui.log(), (Log{question, question}));
+    EXPECT_EQ(ui.log(), (Log{"box confirmation: Delete curve 2 at station 500.0000?",
+                             "box confirmation: Delete curve 2 at station 500.0000?"}));
     AlignmentDocument empty;
     EXPECT_FALSE(deletePiAfterQuestion(empty, 0, ui));
     EXPECT_EQ(ui.log().size(), 2u);
@@ -125,12 +125,12 @@ TEST(AlignmentCommands, CheckWithoutOverlapRunsTheCodeCheck)
     doc.setEndGrades({2.0, -1.0});
     RecordingInteraction ui;
     ui.answer(cmd::no);
-    checkCurves(doc, ui);
+    EXPECT_EQ(checkCurves(doc, ui), std::optional<int>(0)); // the list selects curve 1
     EXPECT_EQ(ui.log(), (Log{"beep warning",
                              "box warning: Curve length is inadequate.\rMinimum curve length is "
                              "330.0000 !\rError at number 1.\rContinue check?"}));
     RecordingInteraction silent;
-    checkCurves(AlignmentDocument{}, silent);
+    EXPECT_EQ(checkCurves(AlignmentDocument{}, silent), std::nullopt);
     EXPECT_TRUE(silent.log().empty());
 }
 

@@ -41,6 +41,12 @@ TEST_F(MessageBoxTest, AnswersByKeyAndEnterGivesTheFirstButton)
     }
     term.pushKey(kbEnter);
     EXPECT_EQ(messageBox("Done.", mfInformation | mfOKButton), cmOK);
+    // A question whose Yes loses something answers No to Enter; Yes is still a key away.
+    term.pushKey(kbEnter);
+    EXPECT_EQ(messageBox("Delete?", mfConfirmation | mfYesButton | mfNoButton | mfNoDefault), cmNo);
+    term.pushKey('y');
+    EXPECT_EQ(messageBox("Delete?", mfConfirmation | mfYesButton | mfNoButton | mfNoDefault),
+              cmYes);
 }
 
 TEST_F(MessageBoxTest, GivenRectangleAndCentredLine)

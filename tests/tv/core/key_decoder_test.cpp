@@ -35,6 +35,8 @@ TEST(KeyDecoder, BytesToKeyCodes)
         {"\x1b\x1b", {kbEsc, kbEsc}},
         {"\x1b\x1bx", {kbEsc, kbAltX}},
         {"\x1b-", {kbEsc, '-'}},
+        {"\x1b\x7f", {kbAltBack}}, // Alt-Backspace, as xterm and tmux send it
+        {"\x1b\x08", {kbAltBack}},
         {"\r", {kbEnter}},
         {"\n", {kbCtrlEnter}},
         {"\t", {kbTab}},
@@ -112,6 +114,10 @@ TEST(KeyDecoder, NamedKeys)
     EXPECT_EQ(
         keysOf(KeyDecoder::decode({RawInput::fromByte(0x1B), RawInput::fromKey(NamedKey::up)})),
         (std::vector<KeyCode>{kbEsc, kbUp}));
+    // But Esc and the terminal's named Backspace are Alt-Backspace.
+    EXPECT_EQ(keysOf(KeyDecoder::decode(
+                  {RawInput::fromByte(0x1B), RawInput::fromKey(NamedKey::backspace)})),
+              (std::vector<KeyCode>{kbAltBack}));
 }
 
 // Sequences that the terminal description did not name (tmux sends Home as Esc [ 1 ~ and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "tv/command_set.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
 #include "tv/menu_box.h"
@@ -111,6 +112,27 @@ TEST_F(MenuRun, ShortcutKeysWorkWithTheMenuClosedAndOpen)
     term.pushKey(kbAltE);
     term.pushKey(kbF3);
     EXPECT_EQ(run(), (std::vector<Command>{cmTestA, cmTestA}));
+}
+
+TEST_F(MenuRun, ADisabledCommandIsDimmedAndNeitherItsItemNorItsShortcutGivesIt)
+{
+    setCommandEnabled(cmTestA, false);
+    std::uint8_t openAttr = 0, newAttr = 0;
+    term.pushKey(kbF3);
+    term.pushKey(kbAltF);
+    term.pushCheck([&] {
+        openAttr = term.screen().attrAt(3, 2);
+        newAttr = term.screen().attrAt(3, 3);
+    });
+    term.pushKey(kbEnter); // Open is highlighted, but does nothing
+    term.pushKey('o');
+    term.pushKey(kbF3);
+    term.pushKey(kbEsc);
+    const std::vector<Command> given = run();
+    setCommandEnabled(cmTestA, true);
+    EXPECT_TRUE(given.empty());
+    EXPECT_NE(openAttr, newAttr);
+    EXPECT_TRUE(commandEnabled(cmTestA));
 }
 
 // A non-modal window of its own help context has a status line without Alt-X or F4, and its

@@ -1,3 +1,4 @@
+#include "common/editing_fixture.h"
 #include "common/screen_test.h"
 #include "core/model/curve_text.h"
 #include "core/reports/curve_lines.h"
@@ -30,7 +31,7 @@ protected:
     // Runs the window; `script` is what the designer does in it, before Esc closes it.
     void run(const std::function<void(EditAlignmentWindow&)>& script)
     {
-        EditAlignmentWindow window(doc, ui, fit);
+        EditAlignmentWindow window(editing.context);
         script(window);
         term.key(tv::kbEsc);
         program.execView(window);
@@ -48,6 +49,7 @@ protected:
     AlignmentDocument doc;
     RecordingInteraction ui;
     FitRequest fit;
+    test::EditingRun editing{doc, ui, fit};
 };
 
 TEST_F(AlignmentWindow, ShowsTheHeadingsAndOneRowPerPi)
@@ -72,7 +74,8 @@ TEST_F(AlignmentWindow, ShowsTheHeadingsAndOneRowPerPi)
 TEST_F(AlignmentWindow, WithoutPisOnlyInsertAndCloseAct)
 {
     AlignmentDocument empty;
-    EditAlignmentWindow window(empty, ui, fit);
+    test::EditingRun emptyRun(empty, ui, fit);
+    EditAlignmentWindow window(emptyRun.context);
     for (tv::KeyCode k : {tv::kbAltE, tv::kbAltD, tv::kbAltK, tv::kbAltO, tv::kbAltF})
         term.key(k);
     for (tv::Command c : {cmPiEdit, cmCurveInfo, tv::cmListItemSelected})
@@ -170,8 +173,8 @@ TEST_F(AlignmentWindow, CheckRunsTheCodeCheckAndInfoShowsTheFocusedCurve)
 {
     run([&](EditAlignmentWindow&) {
         ui.answer(cmd::no);
-        term.key(tv::kbAltK);
-        term.key(tv::kbDown);
+        term.key(tv::kbAltK); // answered No at curve 2, which the list then selects
+        term.check([&] { EXPECT_EQ(editing.selectedPi, 1); });
         term.key(tv::kbAltO);
         term.check([&, lines = curveInfoLines(doc, 1)] {
             EXPECT_EQ(row(1 + 2, 4 + 27, 13), " Information ") << screenText();

@@ -38,7 +38,7 @@ TEST_F(EditingDialogs, PiDialogTabOrderAndRecord)
     EXPECT_EQ(selectable[2], dialog.curveLengthLine());
     EXPECT_NE(dynamic_cast<tv::RadioButtons*>(selectable[3]), nullptr);
     EXPECT_EQ(dynamic_cast<tv::Button*>(selectable[4])->command(), tv::cmOK);
-    EXPECT_FALSE(dynamic_cast<tv::Button*>(selectable[4])->flags() & tv::bfDefault);
+    EXPECT_TRUE(dynamic_cast<tv::Button*>(selectable[4])->flags() & tv::bfDefault);
     EXPECT_EQ(dynamic_cast<tv::Button*>(selectable[6])->command(), tv::cmHelp);
     EXPECT_EQ(dialog.current(), dialog.stationLine());
     EXPECT_EQ(dialog.dataSize(), 26u);

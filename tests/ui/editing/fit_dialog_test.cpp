@@ -1,3 +1,4 @@
+#include "common/editing_fixture.h"
 #include "common/screen_test.h"
 #include "core/support/recording_interaction.h"
 #include "tv/keys.h"
@@ -160,7 +161,8 @@ TEST_F(FitDialogTest, FitButtonWorksOnTheFocusedPiAndRedrawsItsRow)
     RecordingInteraction ui;
     ui.answer(cmd::yes);
     ui.answer(cmd::no);
-    EditAlignmentWindow window(doc, ui, fit);
+    test::EditingRun editing(doc, ui, fit);
+    EditAlignmentWindow window(editing.context);
     term.key(tv::kbDown);
     term.key(tv::kbAltF);
     term.key(tv::kbAltS);

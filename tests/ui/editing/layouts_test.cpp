@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "common/editing_fixture.h"
 #include "common/screen_test.h"
 #include "core/reports/curve_lines.h"
 #include "core/support/recording_interaction.h"
@@ -101,7 +102,7 @@ TEST_F(Layouts, AddEditPiDialog)
          "3,6,17,7 label \"Curve ~L~ength:\" for 4",
          "3,9,35,12 radio \"20\" \"25\" \"30\" \"35\" \"40\" \"45\" \"50\" \"55\" \"60\" \"65\" "
          "\"70\" \"NA\"",
-         "3,8,18,9 label \"~D~esign Speed: \" for 6", "2,13,12,15 button \"~O~K\" 10",
+         "3,8,18,9 label \"~D~esign Speed: \" for 6", "2,13,12,15 button \"~O~K\" 10 default",
          "14,13,24,15 button \"Cancel\" 11", "26,13,36,15 button \"~H~elp\" 9"});
 }
 
@@ -163,7 +164,8 @@ TEST_F(Layouts, EditAlignmentWindow)
     AlignmentDocument doc;
     RecordingInteraction ui;
     FitRequest fit;
-    expectLayout(EditAlignmentWindow(doc, ui, fit),
+    test::EditingRun editing(doc, ui, fit);
+    expectLayout(EditAlignmentWindow(editing.context),
                  {"2,1,76,19 \"Edit Alignment\"", "69,3,70,13 scroll bar", "4,3,69,13 pi list",
                   "11,2,22,3 text \"PI Station\"", "5,2,8,3 text \"No.\"",
                   "25,2,38,3 text \"PI Elevation\"", "41,2,53,3 text \"Curve Length\"",

@@ -25,7 +25,7 @@ protected:
         oldDir_ = std::filesystem::current_path();
         std::filesystem::current_path(dir.path());
         app = std::make_unique<AlignmentApp>(
-            term, AppFiles{sameDefaultsFile(dir / "pelta.def"), dir / "none.hlp"});
+            term, AppFiles{sameDefaultsFile(dir / "pelta.def"), dir / "none.hlp", dir / "recent"});
         term.keyWhenShown("defaults file", tv::kbEnter);
         app->start();
         AlignmentDocument& doc = app->document();

@@ -96,13 +96,20 @@ TEST_F(ReportSetupDialogTest, LayoutAndOrderOfTheControls)
     EXPECT_EQ(dialog.getBounds(), tv::Rect(9, 2, 70, 20));
     EXPECT_EQ(dialog.title(), "Report Setup");
     const std::vector<Control> expected = {
-        {{20, 2, 40, 3}, "input 18"},         {{5, 2, 19, 3}, "label Report ~T~itle:"},
-        {{20, 4, 40, 5}, "real 13,4"},        {{4, 4, 19, 5}, "label ~S~tart Station:"},
-        {{20, 6, 40, 7}, "real 13,4"},        {{6, 6, 19, 7}, "label ~E~nd Station:"},
-        {{20, 8, 40, 9}, "real 11,4"},        {{3, 8, 19, 9}, "label Sta. ~I~ncrement:"},
-        {{20, 10, 40, 11}, "real 9,4"},       {{1, 10, 19, 11}, "label Elev. ~A~djustment:"},
-        {{2, 13, 42, 16}, "check boxes"},     {{2, 12, 18, 13}, "label Report ~O~ptions:"},
-        {{45, 2, 57, 4}, "button ~O~k"},      {{45, 5, 57, 7}, "button Cancel"},
+        {{20, 2, 40, 3}, "input 18"},
+        {{5, 2, 19, 3}, "label Report ~T~itle:"},
+        {{20, 4, 40, 5}, "real 13,4"},
+        {{4, 4, 19, 5}, "label ~S~tart Station:"},
+        {{20, 6, 40, 7}, "real 13,4"},
+        {{6, 6, 19, 7}, "label ~E~nd Station:"},
+        {{20, 8, 40, 9}, "real 11,4"},
+        {{3, 8, 19, 9}, "label Sta. ~I~ncrement:"},
+        {{20, 10, 40, 11}, "real 9,4"},
+        {{1, 10, 19, 11}, "label Elev. ~A~djustment:"},
+        {{2, 13, 42, 16}, "check boxes"},
+        {{2, 12, 18, 13}, "label ~R~eport Options:"},
+        {{45, 2, 57, 4}, "button ~O~k (default)"},
+        {{45, 5, 57, 7}, "button Cancel"},
         {{45, 8, 57, 10}, "button ~P~oints"},
     };
     EXPECT_EQ(layoutOf(dialog), expected);
@@ -156,13 +163,12 @@ TEST_F(ReportSetupDialogTest, OkStoresTheEditedRecord)
     term.type("Route 9 over the river"); // cut at 18 characters
     term.key(tv::kbAltI);
     term.type("0");
-    term.key(tv::kbAltO); // the options
+    term.key(tv::kbAltR); // the options
     term.key(tv::kbDown);
     term.key(tv::kbSpace); // "Max. and Min." on
-    term.key(tv::kbEnter); // no default button: Enter does not end the dialog
-    term.check([&] { EXPECT_NE(front<ReportSetupDialog>(), nullptr); });
-    term.command(tv::cmOK);
+    term.key(tv::kbEnter); // Ok is the default button
     openReportSetup(doc, ui);
+    EXPECT_EQ(front<ReportSetupDialog>(), nullptr);
 
     ReportSetup expected = sampleSetup();
     expected.title = "Route 9 over the r";
@@ -170,6 +176,18 @@ TEST_F(ReportSetupDialogTest, OkStoresTheEditedRecord)
     expected.options |= roMaxMin;
     EXPECT_EQ(doc.reportSetup(), expected);
     EXPECT_TRUE(doc.isModified());
+}
+
+TEST_F(ReportSetupDialogTest, AltOPressesOk)
+{
+    AlignmentDocument doc = documentWithSetup(sampleSetup());
+    term.key(tv::kbAltR);
+    term.key(tv::kbAltO); // Ok, not the options: the Space after it changes nothing
+    term.key(tv::kbSpace);
+    term.command(tv::cmCancel); // would end the dialog, were it still open
+    openReportSetup(doc, ui);
+    EXPECT_EQ(doc.reportSetup(), sampleSetup());
+    EXPECT_TRUE(doc.isModified()); // ended with Ok
 }
 
 TEST_F(ReportSetupDialogTest, OkWithoutChangesStillMarksTheDocumentModified)

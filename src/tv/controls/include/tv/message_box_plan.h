@@ -23,6 +23,9 @@ inline constexpr unsigned mfOKButton = 0x0400;
 inline constexpr unsigned mfCancelButton = 0x0800;
 inline constexpr unsigned mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton;
 inline constexpr unsigned mfOKCancel = mfOKButton | mfCancelButton;
+// No is the default button (the one Enter presses and the focus starts on) instead of the
+// first: for a question whose Yes loses something.
+inline constexpr unsigned mfNoDefault = 0x1000;
 
 struct MessageBoxPlan {
     // The size a box has when no rectangle is given.
@@ -46,7 +49,8 @@ struct MessageBoxPlan {
     int width = defaultWidth;
     int height = defaultHeight;
     std::vector<TextLine> lines;
-    std::vector<ButtonPlace> buttons; // Yes, No, OK, Cancel as asked; the first is the default
+    std::vector<ButtonPlace> buttons; // Yes, No, OK, Cancel as asked
+    int defaultButton = 0;            // the first unless mfNoDefault names No
 
     int textWidth() const { return width - textLeft - 2; }
     int textRows() const { return height - textTop - 3; }

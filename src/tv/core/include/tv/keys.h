@@ -19,6 +19,7 @@ inline constexpr KeyCode kbTab = 0x0F09;
 inline constexpr KeyCode kbShiftTab = 0x0F00;
 inline constexpr KeyCode kbBack = 0x0E08;
 inline constexpr KeyCode kbCtrlBack = 0x0E7F;
+inline constexpr KeyCode kbAltBack = 0x0E00;
 inline constexpr KeyCode kbSpace = 0x0020;
 
 inline constexpr KeyCode kbUp = 0x4800;

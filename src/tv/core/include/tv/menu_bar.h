@@ -21,6 +21,8 @@ public:
     ~MenuBar() override;
 
     const Menu& menu() const { return menu_; }
+    // Replaces the menu (items that change during the run); only while the menu is closed.
+    void setMenu(Menu menu);
     // The highlighted title while the menu is open, -1 when closed.
     int selectedTitle() const { return selectedTitle_; }
     bool isOpen() const { return selectedTitle_ >= 0; }

@@ -29,6 +29,8 @@ class StatusLine : public View {
 public:
     StatusLine(const Rect& bounds, std::vector<StatusDef> defs);
 
+    // Replaces the sets (texts that change during the run), choosing anew for the context.
+    void setDefs(std::vector<StatusDef> defs);
     // The set for a help context; null when no range holds it.
     const StatusDef* defFor(HelpCtx ctx) const;
     const StatusDef* current() const { return current_; }
@@ -44,6 +46,7 @@ private:
     std::vector<StatusDef> defs_;
     const StatusDef* current_ = nullptr;
     const StatusItem* pressed_ = nullptr;
+    HelpCtx context_ = 0; // of the last update
 };
 
 } // namespace tv

@@ -1,0 +1,119 @@
+#include "core/session/recent_projects.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace gw {
+
+namespace {
+
+// A list file larger than this is no list of ours.
+constexpr std::uintmax_t largestListFile = 64 * 1024;
+
+// A line that can be a path of the list: absolute, without control characters.
+bool isListedPath(const std::string& line)
+{
+    if (line.empty() || line.front() != '/') return false;
+    return std::none_of(line.begin(), line.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
+
+std::string recentProjectsPath(const std::string& xdgStateHome, const std::string& home)
+{
+    if (!xdgStateHome.empty() && xdgStateHome.front() == '/')
+        return (std::filesystem::path(xdgStateHome) / "gradewise" / "recent").string();
+    if (!home.empty() && home.front() == '/')
+        return (std::filesystem::path(home) / ".local/state/gradewise/recent").string();
+    return {};
+}
+
+std::string recentProjectsPathOfThisRun()
+{
+    return recentProjectsPath(environment("XDG_STATE_HOME"), environment("HOME"));
+}
+
+std::string shortenedPath(const std::string& path, std::size_t width)
+{
+    static const std::string ellipsis = "...";
+    if (path.size() <= width) return path;
+    if (width <= ellipsis.size()) return path.substr(path.size() - width);
+    const std::size_t room = width - ellipsis.size();
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameSize = slash == std::string::npos ? path.size() : path.size() - slash;
+    // The end keeps the file name (with its slash) when it leaves some of the beginning.
+    const std::size_t tail = nameSize < room ? std::max(nameSize, room / 2) : room - room / 3;
+    const std::size_t head = room - tail;
+    return path.substr(0, head) + ellipsis + path.substr(path.size() - tail);
+}
+
+RecentProjects::RecentProjects(std::string file) : file_(std::move(file)) {}
+
+void RecentProjects::load()
+{
+    paths_.clear();
+    if (file_.empty()) return;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file_, error);
+    if (error || size > largestListFile || !std::filesystem::is_regular_file(file_, error)) return;
+    std::ifstream in(file_, std::ios::binary);
+    std::string line;
+    std::vector<std::string> read;
+    while (std::getline(in, line)) {
+        if (!isListedPath(line)) return; // damaged: the list counts as empty
+        if (std::find(read.begin(), read.end(), line) == read.end()) read.push_back(line);
+    }
+    if (in.bad()) return;
+    if (read.size() > recentProjectsKept) read.resize(recentProjectsKept);
+    paths_ = std::move(read);
+}
+
+void RecentProjects::add(const std::string& path)
+{
+    if (!isListedPath(path)) return;
+    paths_.erase(std::remove(paths_.begin(), paths_.end(), path), paths_.end());
+    paths_.insert(paths_.begin(), path);
+    if (paths_.size() > recentProjectsKept) paths_.resize(recentProjectsKept);
+    save();
+}
+
+void RecentProjects::remove(const std::string& path)
+{
+    paths_.erase(std::remove(paths_.begin(), paths_.end(), path), paths_.end());
+    save();
+}
+
+void RecentProjects::save() const
+{
+    if (file_.empty()) return;
+    const std::filesystem::path target(file_);
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    // Written whole beside the list, then put in its place: a failure leaves the old list.
+    const std::filesystem::path staged = target.string() + ".new";
+    {
+        std::ofstream out(staged, std::ios::binary | std::ios::trunc);
+        for (const std::string& path : paths_)
+            out << path << '\n';
+        out.flush();
+        if (!out) {
+            std::filesystem::remove(staged, error);
+            return;
+        }
+    }
+    std::filesystem::rename(staged, target, error);
+    if (error) std::filesystem::remove(staged, error);
+}
+
+} // namespace gw

@@ -1,0 +1,171 @@
+#include "ui/editing/curve_table_window.h"
+
+#include <algorithm>
+
+#include "core/model/alignment_commands.h"
+#include "core/model/code_check.h"
+#include "core/model/curve_table.h"
+#include "tv/desktop.h"
+#include "tv/program.h"
+#include "ui/base/run_dialog.h"
+#include "ui/editing/add_edit_pi_dialog.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int sidewaysStep = 8;
+
+} // namespace
+
+CurveTableView::CurveTableView(const tv::Rect& bounds, EditingContext context)
+    : tv::View(bounds), context_(context)
+{
+    options |= tv::ofSelectable | tv::ofFirstClick;
+    growMode = tv::gfGrowHiX | tv::gfGrowHiY;
+}
+
+void CurveTableView::followDocument()
+{
+    const int count = context_.doc.piCount();
+    const int row = gw::selectedRow(context_, count);
+    const int shown = std::max(rowsShown(), 1);
+    if (row < top_) top_ = row;
+    if (row >= top_ + shown) top_ = row - shown + 1;
+    top_ = std::clamp(top_, 0, std::max(count - shown, 0));
+    left_ = std::clamp(left_, 0, std::max(curveTableWidth() - size().x, 0));
+}
+
+void CurveTableView::draw(tv::Canvas& canvas)
+{
+    followDocument();
+    const std::uint8_t normal = mapColor(tv::wpal::textNormal);
+    const std::uint8_t selected = mapColor(tv::wpal::textSelected);
+    const bool colour = program() == nullptr || program()->screenMode() == tv::ScreenMode::color;
+    // Light red on the window's background; bright where there are no colours.
+    const auto warning = static_cast<std::uint8_t>(colour ? (normal & 0xF0) | 0x0C : normal | 0x08);
+    canvas.fill(getExtent(), ' ', normal);
+    const auto shownPart = [&](const std::string& line) {
+        return left_ < static_cast<int>(line.size()) ? line.substr(static_cast<std::size_t>(left_))
+                                                     : std::string();
+    };
+    canvas.text(0, 0, shownPart(curveTableHeading()), normal, size().x);
+    const AlignmentDocument& doc = context_.doc;
+    for (int y = 1; y < size().y; ++y) {
+        const int i = top_ + y - 1;
+        if (i >= doc.piCount()) break;
+        const std::uint8_t attr = i == context_.selectedPi ? selected
+                                  : failsCodeCheck(doc, i) ? warning
+                                                           : normal;
+        if (attr == selected) canvas.fill(0, y, size().x, ' ', selected);
+        canvas.text(0, y, shownPart(curveTableLine(doc, i)), attr, size().x);
+    }
+}
+
+void CurveTableView::moveSelection(int rows)
+{
+    const int count = context_.doc.piCount();
+    if (count == 0) return;
+    context_.selectedPi = std::clamp(context_.selectedPi + rows, 0, count - 1);
+    drawView();
+}
+
+void CurveTableView::scrollColumns(int columns)
+{
+    left_ = std::clamp(left_ + columns, 0, std::max(curveTableWidth() - size().x, 0));
+    drawView();
+}
+
+void CurveTableView::editSelected()
+{
+    const int row = gw::selectedRow(context_, context_.doc.piCount());
+    if (editPi(context_.doc, row, piDialogFor(context_.doc.codeCriterion()))) drawView();
+}
+
+void CurveTableView::handleEvent(tv::Event& event)
+{
+    tv::View::handleEvent(event);
+    if (event.what == tv::evMouseDown) {
+        const int y = makeLocal(event.mouse.where).y;
+        if (y >= 1 && top_ + y - 1 < context_.doc.piCount()) {
+            context_.selectedPi = top_ + y - 1;
+            drawView();
+            if (event.mouse.doubleClick) editSelected();
+        }
+        clearEvent(event);
+        return;
+    }
+    if (event.what != tv::evKeyDown) return;
+    const int page = std::max(rowsShown() - 1, 1);
+    switch (event.keyDown.keyCode) {
+    case tv::kbUp:
+        moveSelection(-1);
+        break;
+    case tv::kbDown:
+        moveSelection(1);
+        break;
+    case tv::kbPgUp:
+        moveSelection(-page);
+        break;
+    case tv::kbPgDn:
+        moveSelection(page);
+        break;
+    case tv::kbCtrlPgUp:
+        moveSelection(-maxListItems);
+        break;
+    case tv::kbCtrlPgDn:
+        moveSelection(maxListItems);
+        break;
+    case tv::kbLeft:
+        scrollColumns(-sidewaysStep);
+        break;
+    case tv::kbRight:
+        scrollColumns(sidewaysStep);
+        break;
+    case tv::kbHome:
+        scrollColumns(-curveTableWidth());
+        break;
+    case tv::kbEnd:
+        scrollColumns(curveTableWidth());
+        break;
+    case tv::kbEnter:
+        if (context_.doc.piCount() > 0) editSelected();
+        break;
+    default:
+        return;
+    }
+    clearEvent(event);
+}
+
+CurveTableWindow::CurveTableWindow(const tv::Rect& bounds, EditingContext context)
+    : tv::Window(bounds, curveTableTitle)
+{
+    growMode = tv::gfGrowHiX | tv::gfGrowHiY;
+    tv::Rect interior = getExtent();
+    interior.grow(-1, -1);
+    view_ = insert(std::make_unique<CurveTableView>(interior, context));
+}
+
+void CurveTableWindow::handleEvent(tv::Event& event)
+{
+    if (event.what == tv::evKeyDown && event.keyDown.keyCode == tv::kbEsc) {
+        clearEvent(event);
+        close();
+        return;
+    }
+    tv::Window::handleEvent(event);
+}
+
+void openCurveTable(EditingContext context)
+{
+    tv::Desktop* desktop = tv::Program::current()->desktop();
+    if (desktop == nullptr) return;
+    if (tv::View* open = desktop->firstThat(
+            [](tv::View& v) { return dynamic_cast<CurveTableWindow*>(&v) != nullptr; })) {
+        open->select();
+        return;
+    }
+    openWindow(std::make_unique<CurveTableWindow>(desktop->getExtent(), context), hcCurveTable);
+}
+
+} // namespace gw
