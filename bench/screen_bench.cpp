@@ -22,59 +22,57 @@
 
 namespace {
 
-// The Curve Table window of 16380 PIs as large as the desktop: a keystroke (Down, back to
-// the first row from the last) and the redraw of the whole screen into the buffer.
-void curveTableRedraw(benchmark::State& state)
-{
+// A program on a scripted terminal with a 16380-PI road and what its editing windows work
+// on, for the redraw benchmarks of those windows.
+struct EditingScreen {
     tv::ScriptedTerminal terminal;
-    tv::Program program(terminal);
-    program.initScreen();
+    tv::Program program{terminal};
     gw::AlignmentDocument doc = gw::bench::rollingRoad(gw::maxListItems);
     gw::RecordingInteraction ui;
     gw::FitRequest fitRequest;
-    gw::DocumentHistory history(doc);
+    gw::DocumentHistory history{doc};
     int selectedPi = 0;
-    auto* window = static_cast<gw::CurveTableWindow*>(
-        program.desktop()->insert(std::make_unique<gw::CurveTableWindow>(
-            program.desktop()->getExtent(),
-            gw::EditingContext{doc, history, selectedPi, fitRequest, ui})));
-    window->select();
-    program.redraw();
-    for (auto _ : state) {
-        const bool atEnd = selectedPi == doc.piCount() - 1;
+
+    EditingScreen() { program.initScreen(); }
+    gw::EditingContext context() { return {doc, history, selectedPi, fitRequest, ui}; }
+    template <class Window> Window* insert(std::unique_ptr<Window> window)
+    {
+        return static_cast<Window*>(program.desktop()->insert(std::move(window)));
+    }
+    // A keystroke (PgDn, back to the first row from the last) and the redraw of the whole
+    // screen into the buffer, as the program does before it waits for the next key.
+    void pageAndRedraw(tv::View& window, bool atEnd)
+    {
         tv::Event key = tv::Event::key(atEnd ? tv::kbCtrlPgUp : tv::kbPgDn);
-        window->handleEvent(key);
+        window.handleEvent(key);
         program.redraw();
         benchmark::DoNotOptimize(program.screenBuffer());
     }
+};
+
+// The Curve Table window of 16380 PIs as large as the desktop.
+void curveTableRedraw(benchmark::State& state)
+{
+    EditingScreen screen;
+    auto* window = screen.insert(std::make_unique<gw::CurveTableWindow>(
+        screen.program.desktop()->getExtent(), screen.context()));
+    window->select();
+    screen.program.redraw();
+    for (auto _ : state)
+        screen.pageAndRedraw(*window, screen.selectedPi == screen.doc.piCount() - 1);
     state.counters["rows_shown"] = window->view()->size().y - 1;
 }
 BENCHMARK(curveTableRedraw)->Unit(benchmark::kMicrosecond);
 
-// A keystroke in the list (PgDn, back to the first row from the last), then the redraw of
-// the whole screen into the buffer, as the program does before it waits for the next key.
+// The Edit Alignment window's list of 16380 PIs.
 void listRedraw(benchmark::State& state)
 {
-    tv::ScriptedTerminal terminal;
-    tv::Program program(terminal);
-    program.initScreen();
-    gw::AlignmentDocument doc = gw::bench::rollingRoad(gw::maxListItems);
-    gw::RecordingInteraction ui;
-    gw::FitRequest fitRequest;
-    gw::DocumentHistory history(doc);
-    int selectedPi = 0;
-    auto* window = static_cast<gw::EditAlignmentWindow*>(
-        program.desktop()->insert(std::make_unique<gw::EditAlignmentWindow>(
-            gw::EditingContext{doc, history, selectedPi, fitRequest, ui})));
+    EditingScreen screen;
+    auto* window = screen.insert(std::make_unique<gw::EditAlignmentWindow>(screen.context()));
     gw::PiListBox* list = window->listBox();
-    program.redraw();
-    for (auto _ : state) {
-        const bool atEnd = list->focused() == list->range() - 1;
-        tv::Event key = tv::Event::key(atEnd ? tv::kbCtrlPgUp : tv::kbPgDn);
-        window->handleEvent(key);
-        program.redraw();
-        benchmark::DoNotOptimize(program.screenBuffer());
-    }
+    screen.program.redraw();
+    for (auto _ : state)
+        screen.pageAndRedraw(*window, list->focused() == list->range() - 1);
     state.counters["rows_shown"] = list->size().y;
 }
 BENCHMARK(listRedraw)->Unit(benchmark::kMicrosecond);
