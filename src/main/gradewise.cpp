@@ -53,8 +53,7 @@ int main(int argc, char** argv)
         });
         app.start();
         if (!line.project.empty()) {
-            app.session().projectCommands().openProject(gw::absoluteFileName(line.project));
-            app.session().noteProjectFile();
+            app.session().openProject(gw::absoluteFileName(line.project));
             app.showRecentProjects();
         }
         app.run();

@@ -41,6 +41,11 @@ void Session::openRecentProject(std::size_t index)
         ui_.messageBox(recentProjectGoneText(path), MessageKind::error, button::ok);
         return;
     }
+    openProject(path);
+}
+
+void Session::openProject(const std::string& path)
+{
     files_.openProject(path);
     noteProjectFile();
 }

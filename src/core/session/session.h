@@ -75,6 +75,9 @@ public:
     // After a file command: a project that is clean under a file of its own (just opened or
     // saved) goes first on the list, by its absolute path.
     void noteProjectFile();
+    // Opens the project file at path as Open does after its dialog (the command line's
+    // project), and notes it on the list.
+    void openProject(const std::string& path);
     // Opens recent project `index` as Open does; a file that is no longer there is taken off
     // the list with a message instead.
     void openRecentProject(std::size_t index);
