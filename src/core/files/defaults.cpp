@@ -1,6 +1,5 @@
 #include "core/files/defaults.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -18,12 +17,6 @@ bool somethingAt(const std::string& path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::exists(std::filesystem::symlink_status(path, error));
-}
-
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
 }
 
 void showError(UserInteraction& ui, std::string_view text)
@@ -82,7 +75,7 @@ DefaultsLocation locateDefaultsFile(const DefaultsDirectories& dirs)
 
 DefaultsDirectories defaultsDirectoriesOfThisRun()
 {
-    return {programDirectory(), environment("XDG_CONFIG_HOME"), environment("HOME")};
+    return {programDirectory(), environmentValue("XDG_CONFIG_HOME"), environmentValue("HOME")};
 }
 
 void loadDefaults(const std::string& path, GeneralDefaults& general, DxfDefaults& dxf,

@@ -21,21 +21,24 @@ std::string sharedDataDirectory(const std::string& programDir)
         .string();
 }
 
+std::string environmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 std::string userStateDirectory(const std::string& xdgStateHome, const std::string& home)
 {
     if (!xdgStateHome.empty() && xdgStateHome.front() == '/')
         return (std::filesystem::path(xdgStateHome) / "gradewise").string();
-    if (!home.empty()) return (std::filesystem::path(home) / ".local/state/gradewise").string();
+    if (!home.empty() && home.front() == '/')
+        return (std::filesystem::path(home) / ".local/state/gradewise").string();
     return {};
 }
 
 std::string userStateDirectoryOfThisRun()
 {
-    const auto variable = [](const char* name) -> std::string {
-        const char* value = std::getenv(name);
-        return value ? value : "";
-    };
-    return userStateDirectory(variable("XDG_STATE_HOME"), variable("HOME"));
+    return userStateDirectory(environmentValue("XDG_STATE_HOME"), environmentValue("HOME"));
 }
 
 } // namespace gw

@@ -14,9 +14,12 @@ std::string programDirectory();
 // beside its bin directory (the help file, the shipped defaults, the examples).
 std::string sharedDataDirectory(const std::string& programDir);
 
+// The value of an environment variable of this run; empty when it is unset.
+std::string environmentValue(const char* name);
+
 // The user's state directory of the program: $XDG_STATE_HOME/gradewise (a relative value is
 // ignored, as the base directory rules ask), else $HOME/.local/state/gradewise; empty when
-// neither is known.
+// neither names an absolute directory.
 std::string userStateDirectory(const std::string& xdgStateHome, const std::string& home);
 // The same from this run's environment.
 std::string userStateDirectoryOfThisRun();

@@ -1,11 +1,12 @@
 #include "core/session/recent_projects.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "core/files/program_directory.h"
 
 namespace gw {
 
@@ -22,26 +23,17 @@ bool isListedPath(const std::string& line)
                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 } // namespace
 
 std::string recentProjectsPath(const std::string& xdgStateHome, const std::string& home)
 {
-    if (!xdgStateHome.empty() && xdgStateHome.front() == '/')
-        return (std::filesystem::path(xdgStateHome) / "gradewise" / "recent").string();
-    if (!home.empty() && home.front() == '/')
-        return (std::filesystem::path(home) / ".local/state/gradewise/recent").string();
-    return {};
+    const std::string directory = userStateDirectory(xdgStateHome, home);
+    return directory.empty() ? directory : (std::filesystem::path(directory) / "recent").string();
 }
 
 std::string recentProjectsPathOfThisRun()
 {
-    return recentProjectsPath(environment("XDG_STATE_HOME"), environment("HOME"));
+    return recentProjectsPath(environmentValue("XDG_STATE_HOME"), environmentValue("HOME"));
 }
 
 std::string shortenedPath(const std::string& path, std::size_t width)
